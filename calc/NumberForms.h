@@ -1,0 +1,31 @@
+// Number forms of the program: the text of a number, reading a typed number, and rounding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnelo::calc {
+
+// The text form of every number the program shows or sends: 15 significant digits, decimal
+// comma, no thousands separator, no trailing fractional zeros, scientific form ("1,5E-5")
+// outside 0.0001 <= |v| < 1e15. Independent of the locale.
+std::string NumberText(double value);
+
+// The fixed-notation digits of NumberText for every magnitude ("0,000015", "100000000000000000000").
+std::string FixedNumberText(double value);
+
+// Reads a number typed with the decimal comma: optional blanks, sign, digits with one comma,
+// optional exponent ("E" or "e", sign, digits). A point, an empty text, letters or a thousands
+// separator give no value.
+std::optional<double> ParseNumber(std::string_view text);
+
+// Rounds a positive value to n decimals through its decimal digits: only the digits at
+// positions n, n+1 and n+2 decide, half-even on the last two. Zero and negative values come back
+// unchanged, as does a value with n or fewer decimals.
+double RoundDecimals(double value, int n);
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+}  // namespace tarnelo::calc

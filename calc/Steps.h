@@ -1,0 +1,95 @@
+// The handlers and calculation steps of tabs 1 to 5, as plain functions over the design state.
+// Each takes the state and the form it talks to; names are the form's control plus event.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DesignState.h"
+#include "UiPort.h"
+
+namespace tarnelo::calc {
+
+// How a calculation step ended. A step stopped by an arithmetic error keeps every value and
+// label written before the failing formula and switches nothing on.
+struct StepOutcome {
+    bool ok = true;
+    std::string error;  // the text shown in the error box when !ok
+};
+
+// Reads a numeric field: the conversion, negative and zero messages with beep and focus.
+// No value when the text is not a number (the caller then keeps the field's previous value).
+std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field);
+
+// Inputs back to their start values, results to "---", later commands off, tab 1 shown.
+void ResetToDefaults(DesignState& s, UiPort& ui);
+
+// Tab 1: load parameters.
+void Edit1Exit(DesignState& s, UiPort& ui);    // P1
+void Edit2Exit(DesignState& s, UiPort& ui);    // W1
+void Edit3Exit(DesignState& s, UiPort& ui);    // U, then the Z1/Z2 proposal
+void Edit4Change(DesignState& s, UiPort& ui);  // Lh
+void Edit5Exit(DesignState& s, UiPort& ui);    // OverloadPercent
+void Edit8Change(DesignState& s, UiPort& ui);  // Q
+void Edit9Exit(DesignState& s, UiPort& ui);    // EfficiencyInput with its band check
+void Edit15Exit(DesignState& s, UiPort& ui);   // Z2
+void ComboBox3Change(DesignState& s, UiPort& ui);  // drive kind
+void ComboBox4Change(DesignState& s, UiPort& ui);  // load mode
+void ProposeTeeth(DesignState& s, UiPort& ui);     // the gear-ratio proposal alone
+StepOutcome Button4Click(DesignState& s, UiPort& ui);  // the load step
+
+// Tab 2: materials and sizing.
+void ComboBox1Change(DesignState& s, UiPort& ui);  // worm steel
+void ComboBox2Change(DesignState& s, UiPort& ui);  // heat treatment
+void ComboBox5Change(DesignState& s, UiPort& ui);  // rim grade
+void ComboBox6Change(DesignState& s, UiPort& ui);  // casting method
+void Edit6Exit(DesignState& s, UiPort& ui);        // Cv
+StepOutcome ComboBox8Change(DesignState& s, UiPort& ui);  // bronze kind
+void Edit10Exit(DesignState& s, UiPort& ui);       // ModuleCoef
+void ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
+void ComboBox11Change(DesignState& s, UiPort& ui); // centre distance picked by the user
+StepOutcome Button6Click(DesignState& s, UiPort& ui);  // sizing, geometry, efficiency, forces
+
+// Tab 4: verification.
+void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad
+void Edit12Exit(DesignState& s, UiPort& ui);   // HeatTransferCoef
+void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp
+StepOutcome Button5Click(DesignState& s, UiPort& ui);
+
+// Tab 5: stores the fifteen title-block entries and switches on the drawing command.
+void Button1Click(DesignState& s, UiPort& ui);
+
+// Value picked from a standard series: the first item >= start; `overflow` tells that even the
+// last item is smaller (the result is then the start value itself).
+struct PickedValue {
+    double value;
+    bool overflow;
+};
+template <typename Series>
+PickedValue PickStandardValue(const Series& items, double start);
+
+// The message texts of the calculation, as the user sees them.
+namespace text {
+inline constexpr std::string_view kNotANumber = "Помилка ввода данних!";
+inline constexpr std::string_view kNegative = "Параметр не може биту відьємним!";
+inline constexpr std::string_view kZero = "Нуль недопустим!";
+inline constexpr std::string_view kOutOfRange = "Вибране значення поза діапазоном";
+inline constexpr std::string_view kKhlRange = "Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15";
+inline constexpr std::string_view kKflRange = "Ошибка! Коефіцієнт Kfl поза діапазоном 0,54<Kfl<1";
+inline constexpr std::string_view kAwOverflow =
+    "Значение межосевого расстояния превышает значение предложенное в стандартном ряду. "
+    "Поэтому принимается максимальное значение стандартого ряда";
+inline constexpr std::string_view kModuleOverflow =
+    "Значение модуля превышает значение предложенное в стандартном ряду";
+inline constexpr std::string_view kShiftRange =
+    "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z";
+inline constexpr std::string_view kContactBand = "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)";
+inline constexpr std::string_view kZeroTeeth =
+    "Число зубців колеса Z2 дорівнює нулю: модуль не можна обчислити. "
+    "Введіть Z2 на вкладці \"Параметри навантаження\"";
+}  // namespace text
+
+}  // namespace tarnelo::calc
+
+#include "Steps.inl"

@@ -1,0 +1,29 @@
+// The link to the drawing application: the calls the drawing command makes, in its order.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnelo::drawing {
+
+// A call the drawing application refused; what() is the text shown to the user.
+class DrawingAppError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DrawingApp {
+public:
+    virtual ~DrawingApp() = default;
+    // Creates the application, or attaches to the running one when creation fails.
+    virtual void Connect() = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // Documents.Add(template): a new document from the template, made the active one.
+    virtual void AddDocument(const std::string& templatePath) = 0;
+    // ActiveDocument.SendCommand(text): the whole command text, answers ended by CR.
+    virtual void SendCommand(const std::string& text) = 0;
+    // Application.Quit.
+    virtual void Quit() = 0;
+};
+
+}  // namespace tarnelo::drawing
