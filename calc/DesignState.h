@@ -9,25 +9,25 @@ namespace tarnelo::calc {
 
 // Field lists in the order of the record. One list drives the struct, the names used by the
 // batch command's results and the report, so a field cannot be added in one place only.
-#define TARNELO_DOUBLE_FIELDS(X)                                                                 \
-    X(P1) X(W1) X(U) X(Lh) X(Q) X(EfficiencyInput) X(P2) X(W2) X(T1) X(T2) X(T2max)              \
-    X(VsEstimate) X(KFE) X(KHE) X(NSum) X(NFE2) X(NHE2) X(Cv) X(SigmaH0) X(SigmaF0)              \
-    X(SigmaHmaxAllow) X(SigmaFmaxAllow) X(KHL) X(SigmaFAllow) X(KFL) X(AwMin) X(Aw) X(AwStd)     \
-    X(MCalc) X(M) X(QMin) X(QAccepted) X(X) X(UActual) X(D1) X(D2) X(Da1) X(Da2) X(Df1) X(Df2)   \
-    X(B2) X(B1) X(Ha) X(Hf) X(H) X(S) X(TanGamma) X(Gamma) X(Vs) X(Zv2) X(Z2) X(ModuleCoef)     \
-    X(Efficiency) X(Ft2) X(Ft1) X(Fr) X(V2) X(KLoad) X(SigmaHAllow) X(SigmaH) X(SigmaHmax)       \
-    X(SigmaF) X(YF2) X(SigmaFmax) X(FWorm) X(I0) X(SupportSpan) X(Deflection) X(ESteel)          \
-    X(DeflectionAllow) X(OilTemp) X(AmbientTemp) X(HeatTransferCoef) X(DaM2) X(OverloadPercent)  \
-    X(HousingArea)
+#define TARNELO_DOUBLE_FIELDS(F)                                                                 \
+    F(P1) F(W1) F(U) F(Lh) F(Q) F(EfficiencyInput) F(P2) F(W2) F(T1) F(T2) F(T2max)              \
+    F(VsEstimate) F(KFE) F(KHE) F(NSum) F(NFE2) F(NHE2) F(Cv) F(SigmaH0) F(SigmaF0)              \
+    F(SigmaHmaxAllow) F(SigmaFmaxAllow) F(KHL) F(SigmaFAllow) F(KFL) F(AwMin) F(Aw) F(AwStd)     \
+    F(MCalc) F(M) F(QMin) F(QAccepted) F(X) F(UActual) F(D1) F(D2) F(Da1) F(Da2) F(Df1) F(Df2)   \
+    F(B2) F(B1) F(Ha) F(Hf) F(H) F(S) F(TanGamma) F(Gamma) F(Vs) F(Zv2) F(Z2) F(ModuleCoef)     \
+    F(Efficiency) F(Ft2) F(Ft1) F(Fr) F(V2) F(KLoad) F(SigmaHAllow) F(SigmaH) F(SigmaHmax)       \
+    F(SigmaF) F(YF2) F(SigmaFmax) F(FWorm) F(I0) F(SupportSpan) F(Deflection) F(ESteel)          \
+    F(DeflectionAllow) F(OilTemp) F(AmbientTemp) F(HeatTransferCoef) F(DaM2) F(OverloadPercent)  \
+    F(HousingArea)
 
-#define TARNELO_INT_FIELDS(X) X(Z1) X(HardnessHRC) X(SigmaB) X(SigmaT)
+#define TARNELO_INT_FIELDS(F) F(Z1) F(HardnessHRC) F(SigmaB) F(SigmaT)
 
-#define TARNELO_TEXT_FIELDS(X)                                                                   \
-    X(LoadModeName) X(DriveKind) X(WormMaterial) X(HeatTreatment) X(WheelMaterial)               \
-    X(CastingMethod) X(StampDeveloper) X(StampChecker) X(StampTechControl) X(StampChief)         \
-    X(StampNormControl) X(StampApprover) X(StampDocumentCode) X(StampDrawingTitle)               \
-    X(StampMaterial) X(StampLiteral) X(StampMass) X(StampScale) X(StampSheet) X(StampSheets)     \
-    X(StampOrganization)
+#define TARNELO_TEXT_FIELDS(F)                                                                   \
+    F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WheelMaterial)               \
+    F(CastingMethod) F(StampDeveloper) F(StampChecker) F(StampTechControl) F(StampChief)         \
+    F(StampNormControl) F(StampApprover) F(StampDocumentCode) F(StampDrawingTitle)               \
+    F(StampMaterial) F(StampLiteral) F(StampMass) F(StampScale) F(StampSheet) F(StampSheets)     \
+    F(StampOrganization)
 
 // Zero-filled at program start; ResetToDefaults puts the inputs to their start values. The
 // drawing application's handle is not part of it: the window's drawing link owns that.

@@ -50,6 +50,9 @@ void Edit10Exit(DesignState& s, UiPort& ui);       // ModuleCoef
 void ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
 void ComboBox11Change(DesignState& s, UiPort& ui); // centre distance picked by the user
 StepOutcome Button6Click(DesignState& s, UiPort& ui);  // sizing, geometry, efficiency, forces
+// The second half of the sizing run alone: geometry, efficiency and forces from M, QAccepted,
+// Z1, Z2 and X.
+StepOutcome ComputeGeometry(DesignState& s, UiPort& ui);
 
 // Tab 4: verification.
 void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad

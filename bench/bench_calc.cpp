@@ -1,0 +1,2 @@
+// Speed of the calculation chain and of the number forms.
+#include <benchmark/benchmark.h>
