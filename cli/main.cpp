@@ -1,3 +1,72 @@
 // tarnelo-cli: replays a design file as a person sets it in the window and writes the results.
 #include <iostream>
-int main() { return 0; }
+
+#include <CLI/CLI.hpp>
+
+#include "cli/BatchRun.h"
+#include "cli/DesignFile.h"
+
+namespace {
+
+constexpr const char* kDescription = R"(Replays a worm-gear design as a person sets it in the Tarnelo window and writes
+the results into the output folder.
+
+DESIGN.json is one UTF-8 JSON object; every key is optional and a missing key keeps
+the window's start value. Numbers are JSON numbers, texts JSON strings.
+  Load (tab 1):    P1, W1, U, Lh, OverloadPercent, Q, EfficiencyInput,
+                   Z2 (after the gear-ratio proposal), LoadMode, DriveKind
+  Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,
+                   ModuleCoef, BronzeKind, BendingBasis ("bronze" or "teeth")
+  After sizing:    ModulePick (a module text such as "6,3")
+  Verification:    KLoad, HeatTransferCoef, AmbientTemp
+  Title block:     StampDeveloper, StampChecker, StampTechControl, StampChief,
+                   StampNormControl, StampApprover, StampDocumentCode,
+                   StampDrawingTitle, StampMaterial, StampLiteral, StampMass,
+                   StampScale, StampSheet, StampSheets, StampOrganization
+  Requirements:    array of the lines of the technical requirements
+
+Every value goes through the handler the window runs when a person sets it, in the
+window's order: load data, load step, materials, sizing, module pick, verification,
+title block, then the report and the drawing.
+
+Writes into DIR (created if missing, never wiped; each file written atomically):
+  results.json   the design state, messages, conclusions, scale, where the chain
+                 stopped (or null) and the drawing's sizes and points
+  report.xlsx    the calculation report
+  drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
+
+Exit status: 0 the chain ran; 1 a step stopped on an error (what ran is still
+written); 2 the design file is unreadable or malformed (nothing written).)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{kDescription, "tarnelo-cli"};
+    std::string designPath;
+    std::string outDir;
+    app.add_option("DESIGN.json", designPath, "the design file")->required();
+    app.add_option("--out", outDir, "the output folder")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+
+    tarnelo::cli::DesignFile design;
+    try {
+        design = tarnelo::cli::ReadDesignFile(designPath);
+    } catch (const tarnelo::cli::DesignFileError& e) {
+        std::cerr << "tarnelo-cli: " << designPath << ": " << e.what() << "\n";
+        return 2;
+    }
+    try {
+        std::vector<tarnelo::cli::BatchOutput*> outputs;
+        return tarnelo::cli::RunBatch(design, outDir, outputs);
+    } catch (const std::exception& e) {
+        std::cerr << "tarnelo-cli: " << e.what() << "\n";
+        return 1;
+    }
+}

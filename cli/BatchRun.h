@@ -1,0 +1,55 @@
+// The batch run: replays a design on a headless form, then writes the results and the files of
+// the later steps into the output folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/DesignState.h"
+#include "calc/HeadlessForm.h"
+#include "cli/DesignFile.h"
+
+namespace tarnelo::cli {
+
+// Where the chain stopped and why.
+struct Stop {
+    std::string step;  // "load", "bronze", "sizing", "verification", "report", "drawing"
+    std::string error;
+};
+
+// A step after the verification that writes files (the report, the drawing). It throws
+// StepStopped to stop the chain; files it wrote before that stay.
+class BatchOutput {
+public:
+    virtual ~BatchOutput() = default;
+    virtual std::string_view step() const = 0;
+    virtual void Write(calc::DesignState& state, calc::HeadlessForm& form,
+                       const std::filesystem::path& outDir, nlohmann::ordered_json& results) = 0;
+};
+
+class StepStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Replays the design as a person sets it in the window, in the window's order, up to and
+// including storing the title block. Returns where it stopped, if it did.
+std::optional<Stop> Replay(const DesignFile& design, calc::DesignState& state, calc::HeadlessForm& form);
+
+// results.json of a replay.
+nlohmann::ordered_json ResultsJson(const calc::DesignState& state, const calc::HeadlessForm& form,
+                           const std::optional<Stop>& stop);
+
+// Replays, runs the outputs, writes results.json; returns the exit status (0 ran, 1 stopped).
+int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
+             const std::vector<BatchOutput*>& outputs);
+
+// Writes a file through a temporary file in the same folder and a rename.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace tarnelo::cli
