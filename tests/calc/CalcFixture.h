@@ -1,0 +1,44 @@
+// A design on a headless form, reset to the start values, with the chain's steps at hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "calc/HeadlessForm.h"
+#include "calc/NumberForms.h"
+#include "calc/Steps.h"
+
+namespace tarnelo::calc {
+
+// How a stored result is shown. A value that already had three decimals or fewer is stored
+// unrounded (207.50400000000002 shows as 207,504), so results are compared as the user sees them.
+inline std::string Shown(double value) { return NumberText(value); }
+
+class CalcFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetToDefaults(s, form); }
+
+    // The typical run up to and including the given step (1: load, 2: sizing, 4: verification).
+    void RunChainTo(int step) {
+        Edit3Exit(s, form);
+        ASSERT_TRUE(Button4Click(s, form).ok);
+        if (step >= 2) {
+            ASSERT_TRUE(Button6Click(s, form).ok);
+        }
+        if (step >= 4) {
+            ASSERT_TRUE(Button5Click(s, form).ok);
+        }
+        form.messages.clear();
+        form.focusHistory.clear();
+    }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : form.messages) texts.push_back(m.text);
+        return texts;
+    }
+
+    DesignState s;
+    HeadlessForm form;
+};
+
+}  // namespace tarnelo::calc

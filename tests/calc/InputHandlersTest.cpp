@@ -1,0 +1,257 @@
+// Reading the input fields, the range checks, the proposals and the materials handlers.
+#include <gtest/gtest.h>
+
+#include "CalcFixture.h"
+#include "calc/Catalogue.h"
+
+namespace tarnelo::calc {
+namespace {
+
+using Handlers = CalcFixture;
+
+TEST_F(Handlers, ReadPositiveNumberMessages) {
+    const struct {
+        const char* text;
+        double stored;  // P1 after leaving Edit1 (10 is the previous value)
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"12,5", 12.5, {}},
+        {" 7 ", 7, {}},
+        {"-3", -3, {"Параметр не може биту відьємним!"}},
+        {"0", 0, {"Нуль недопустим!"}},
+        {"-0", 0, {"Нуль недопустим!"}},
+        {"12.5", 10, {"Помилка ввода данних!"}},
+        {"", 10, {"Помилка ввода данних!"}},
+    };
+    for (const auto& c : cases) {
+        s.P1 = 10;
+        form.messages.clear();
+        form.focusHistory.clear();
+        form.type("Edit1", c.text);
+        Edit1Exit(s, form);
+        EXPECT_EQ(Shown(s.P1), Shown(c.stored)) << c.text;
+        EXPECT_EQ(MessageTexts(), c.messages) << c.text;
+        for (const auto& m : form.messages) EXPECT_TRUE(m.beep);
+        EXPECT_EQ(form.focusHistory.size(), c.messages.size()) << c.text;
+    }
+}
+
+TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
+    const struct {
+        const char* field;
+        void (*handler)(DesignState&, UiPort&);
+        const char* text;
+        bool warns;
+    } cases[] = {
+        {"Edit7", Edit7Exit, "1,3", false},  {"Edit7", Edit7Exit, "1,1", false},
+        {"Edit7", Edit7Exit, "1,31", true},  {"Edit12", Edit12Exit, "9", false},
+        {"Edit12", Edit12Exit, "17", false}, {"Edit12", Edit12Exit, "17,5", true},
+        {"Edit10", Edit10Exit, "1,7", false}, {"Edit10", Edit10Exit, "1,8", true},
+        {"Edit6", Edit6Exit, "0,8", false},  {"Edit6", Edit6Exit, "0,96", true},
+    };
+    for (const auto& c : cases) {
+        form.messages.clear();
+        form.type(c.field, c.text);
+        c.handler(s, form);
+        if (c.warns) {
+            ASSERT_EQ(form.messages.size(), 1u) << c.field << " " << c.text;
+            EXPECT_EQ(form.messages[0].text, "Вибране значення поза діапазоном");
+            EXPECT_FALSE(form.messages[0].beep);
+            EXPECT_EQ(form.focusHistory.back(), c.field);
+        } else {
+            EXPECT_TRUE(form.messages.empty()) << c.field << " " << c.text;
+        }
+    }
+    EXPECT_EQ(Shown(s.Cv), Shown(0.96));  // stored although out of range
+}
+
+TEST_F(Handlers, NotANumberInARangeFieldGivesOneMessageAndKeepsTheValue) {
+    form.type("Edit7", "1.2");
+    Edit7Exit(s, form);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
+    EXPECT_EQ(Shown(s.KLoad), Shown(1.1));
+}
+
+TEST_F(Handlers, EfficiencyBandFollowsTheGearRatio) {
+    const struct {
+        double u;
+        const char* text;
+        bool warns;
+    } cases[] = {
+        {10, "0,87", false}, {10, "0,92", false}, {10, "0,86", true}, {20, "0,74", true},
+        {40, "0,75", false}, {40, "0,76", true},  {14, "0,5", false}, {70, "0,1", false},
+    };
+    for (const auto& c : cases) {
+        s.U = c.u;
+        form.messages.clear();
+        form.type("Edit9", c.text);
+        Edit9Exit(s, form);
+        EXPECT_EQ(form.messages.size(), c.warns ? 1u : 0u) << c.u << " " << c.text;
+    }
+}
+
+TEST_F(Handlers, GearRatioProposal) {
+    const struct {
+        const char* u;
+        int z1;
+        double z2;
+        const char* z2Text;
+    } cases[] = {
+        {"8", 4, 32, "32"}, {"8,5", 4, 40, "40"}, {"12,5", 4, 50, "50"}, {"16", 2, 32, "32"},
+        {"63", 1, 63, "63"}, {"0", 4, 32, "32"},
+    };
+    for (const auto& c : cases) {
+        form.type("Edit3", c.u);
+        Edit3Exit(s, form);
+        EXPECT_EQ(Shown(s.Z1), Shown(c.z1)) << c.u;
+        EXPECT_EQ(Shown(s.Z2), Shown(c.z2)) << c.u;
+        EXPECT_EQ(form.text("Edit15"), c.z2Text);
+        EXPECT_EQ(form.text("Label9"), std::to_string(c.z1));
+    }
+    EXPECT_EQ(form.hint("Edit9"), "0,87...0,92");
+    form.type("Edit3", "64");
+    Edit3Exit(s, form);
+    EXPECT_EQ(Shown(s.Z1), Shown(4));
+    EXPECT_EQ(Shown(s.Z2), Shown(32));
+    EXPECT_EQ(form.hint("Edit8"), "...8");
+}
+
+TEST_F(Handlers, LoadModeAndDriveKind) {
+    form.type("ComboBox4", "середний ривноймовирний");
+    ComboBox4Change(s, form);
+    EXPECT_EQ(form.text("fcLabel33"), "середнього ривноймовирного");
+    EXPECT_EQ(s.LoadModeName, "середній рівноймовірний");
+    EXPECT_EQ(Shown(s.KFE), Shown(0.1));
+    EXPECT_EQ(Shown(s.KHE), Shown(0.2));
+    form.type("ComboBox4", "зовсім інший");
+    ComboBox4Change(s, form);
+    EXPECT_EQ(Shown(s.KFE), Shown(0.1));
+    form.type("ComboBox3", "будь-що");
+    ComboBox3Change(s, form);
+    EXPECT_EQ(s.DriveKind, "будь-що");
+}
+
+TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
+    form.type("ComboBox1", "Cталь 45");
+    ComboBox1Change(s, form);
+    EXPECT_EQ(form.text("ComboBox2"), "");
+    EXPECT_EQ(Shown(s.HardnessHRC), Shown(51));  // unchanged until a treatment is picked
+    form.type("ComboBox2", "гартування з видпусканням");
+    ComboBox2Change(s, form);
+    EXPECT_EQ(Shown(s.HardnessHRC), Shown(44));
+    EXPECT_EQ(form.text("Label11"), "44");
+    form.type("ComboBox1", "Cталь 50");
+    ComboBox1Change(s, form);
+    form.type("ComboBox2", "нормализация");
+    ComboBox2Change(s, form);
+    EXPECT_EQ(Shown(s.HardnessHRC), Shown(47));
+    // A Cyrillic first letter is another steel name.
+    form.type("ComboBox1", "Сталь 45");
+    form.type("ComboBox2", "нормализация");
+    ComboBox2Change(s, form);
+    EXPECT_EQ(Shown(s.HardnessHRC), Shown(47));
+}
+
+TEST_F(Handlers, RimGradeFillsTheCastingList) {
+    const struct {
+        double vs;
+        const char* grade;
+        std::vector<std::string> items;
+        const char* text;
+    } cases[] = {
+        {11, "Бр010Н1Ф1", {}, "відцентровий"},
+        {11, "Бр010Ф1", {"у кокіль", "у землю"}, ""},
+        {3, "БрА10Ж4Н4", {"відцентровий", "у кокіль"}, ""},
+        {2, "СЧ15", {}, ""},
+        {1, "СЧ18", {"у землю"}, "у землю"},
+        {1, "БрА10Ж3Мц1", {"у землю", "у кокіль", "у землю"}, "у землю"},
+    };
+    for (const auto& c : cases) {
+        s.VsEstimate = c.vs;
+        form.type("ComboBox5", c.grade);
+        ComboBox5Change(s, form);
+        EXPECT_EQ(s.WheelMaterial, c.grade);
+        EXPECT_EQ(form.items("ComboBox6"), c.items) << c.grade;
+        EXPECT_EQ(form.text("ComboBox6"), c.text) << c.grade;
+    }
+    EXPECT_EQ(s.CastingMethod, "у кокіль");  // only the casting box's own change stores it
+}
+
+TEST_F(Handlers, BronzeKindChange) {
+    // Before the load step there are no cycles: nothing happens.
+    s.NHE2 = 0;
+    form.type("ComboBox8", "оловяна бронза");
+    EXPECT_TRUE(ComboBox8Change(s, form).ok);
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(form.text("Label19"), "---");
+
+    // A life factor above 1.15: beep, error box, switched to tin-free, stress formed all the same.
+    s.NHE2 = 1e6;
+    s.SigmaH0 = 200;
+    EXPECT_TRUE(ComboBox8Change(s, form).ok);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].text, "Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15");
+    EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(form.messages[0].beep);
+    EXPECT_EQ(Shown(s.KHL), Shown(1.334));
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(266.8));
+    EXPECT_EQ(form.text("ComboBox8"), "безоловяна бронза");
+    EXPECT_EQ(form.text("Edit27"), "безоловяна бронза");
+
+    // Tin-free alone changes nothing.
+    s.SigmaHAllow = 1;
+    EXPECT_TRUE(ComboBox8Change(s, form).ok);
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(1));
+}
+
+TEST_F(Handlers, ListPicksAfterSizing) {
+    form.type("ComboBox9", "6,3");
+    ComboBox9Change(s, form);
+    EXPECT_EQ(Shown(s.M), Shown(6.3));
+    form.type("ComboBox9", "6.3");
+    ComboBox9Change(s, form);
+    EXPECT_EQ(Shown(s.M), Shown(6.3));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
+    form.type("ComboBox11", "200");
+    ComboBox11Change(s, form);
+    EXPECT_EQ(Shown(s.AwStd), Shown(200));
+}
+
+TEST_F(Handlers, ResetAfterAFullChain) {
+    RunChainTo(4);
+    form.type("Edit6", "0,85");
+    form.type("Edit24", "ТОВ Привід");
+    Button1Click(s, form);
+    const double t2 = s.T2;
+    ResetToDefaults(s, form);
+    for (auto label : {"Label1", "Label64", "Label65", "Label19", "Label35", "Label63", "fcLabel173"}) {
+        EXPECT_EQ(form.text(label), "---") << label;
+    }
+    EXPECT_TRUE(form.isVisible("fcLabel173"));  // shown once, stays shown
+    for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button3", "N4", "N8", "N9", "N10"}) {
+        EXPECT_FALSE(form.isEnabled(command)) << command;
+    }
+    EXPECT_TRUE(form.isEnabled("Button4"));
+    EXPECT_EQ(form.currentTab, 0);
+    EXPECT_EQ(s.T2, t2);  // computed fields keep their values
+    EXPECT_EQ(form.text("Edit6"), "0,85");
+    EXPECT_EQ(Shown(s.Cv), Shown(0.9));
+    EXPECT_EQ(s.StampOrganization, "ТОВ Привід");
+    EXPECT_EQ(form.text("Edit12"), "14");
+    EXPECT_EQ(Shown(s.AmbientTemp), Shown(23));
+}
+
+TEST_F(Handlers, StoringTheTitleBlockCopiesEveryEntryUnchanged) {
+    form.type("Edit20", "  Коваль ");
+    form.type("ComboBox10", "1:2");
+    Button1Click(s, form);
+    EXPECT_EQ(s.StampChief, "  Коваль ");
+    EXPECT_EQ(s.StampScale, "1:2");
+    EXPECT_EQ(s.StampDrawingTitle, "  Колесо черв'ячне");
+    EXPECT_EQ(s.StampSheet, " 1");
+    EXPECT_TRUE(form.isEnabled("Button2"));
+    EXPECT_TRUE(form.isEnabled("N9"));
+}
+
+}  // namespace
+}  // namespace tarnelo::calc

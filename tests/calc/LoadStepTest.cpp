@@ -1,0 +1,80 @@
+// The load step of tab 1: torques, speeds, sliding-speed estimate, cycles, rim grades.
+#include <gtest/gtest.h>
+
+#include "CalcFixture.h"
+
+namespace tarnelo::calc {
+namespace {
+
+using LoadStep = CalcFixture;
+
+TEST_F(LoadStep, StartValues) {
+    Edit3Exit(s, form);
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    const struct {
+        const char* label;
+        const char* text;
+        double value;
+    } rows[] = {
+        {"Label1", "8,2", s.P2},         {"Label2", "12", s.W2},
+        {"Label3", "33,333", s.T1},      {"Label4", "683,333", s.T2},
+        {"Label5", "1025", s.T2max},     {"Label6", "11,362", s.VsEstimate},
+        {"Label64", "0,01", s.KFE},      {"Label7", "1375098,7", s.NFE2},
+        {"Label65", "0,05", s.KHE},      {"Label8", "6875493,5", s.NHE2},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(form.text(row.label), row.text) << row.label;
+        EXPECT_EQ(NumberText(row.value), row.text) << row.label;
+    }
+    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"Бр010Н1Ф1", "Бр010Ф1"}));
+    EXPECT_EQ(form.text("ComboBox5"), "Бр010Ф1");
+    for (auto control : {"Edit6", "fcLabel60", "fcLabel61"}) EXPECT_TRUE(form.isVisible(control));
+    EXPECT_TRUE(form.isEnabled("Button6"));
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(LoadStep, BandDecidesTheRimGrades) {
+    Edit3Exit(s, form);
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(form.items("ComboBox5").size(), 2u);
+    s.W1 = 60;  // VsEstimate 3.89: middle band
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"БрА10Ж4Н4", "БрА10Ж3Мц1"}));
+    s.W1 = 20;  // VsEstimate 1.87, low band: cast irons, no yield strength
+    s.SigmaT = 200;
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_LE(s.VsEstimate, 2);
+    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"СЧ15", "СЧ18"}));
+    EXPECT_EQ(s.SigmaT, 0);
+    EXPECT_EQ(form.text("Label13"), "0");
+}
+
+TEST_F(LoadStep, ZeroGearRatioStopsAtTheWheelSpeed) {
+    form.type("Edit3", "0");
+    Edit3Exit(s, form);
+    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Нуль недопустим!"});
+    const auto outcome = Button4Click(s, form);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "Ділення на нуль");
+    EXPECT_EQ(form.messages.back().kind, MessageKind::Error);
+    EXPECT_EQ(form.text("Label1"), "8,2");
+    EXPECT_EQ(form.text("Label2"), "---");
+    EXPECT_EQ(s.W2, 0);
+    EXPECT_FALSE(form.isEnabled("Button6"));
+    EXPECT_TRUE(form.items("ComboBox5").empty());
+}
+
+TEST_F(LoadStep, NegativeTorqueStopsAtTheCubeRoot) {
+    form.type("Edit1", "-10");
+    Edit1Exit(s, form);
+    const auto outcome = Button4Click(s, form);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "Корінь з від'ємного числа");
+    EXPECT_EQ(form.text("Label5"), "-1025");
+    EXPECT_EQ(form.text("Label6"), "---");
+    EXPECT_FALSE(form.isEnabled("Button6"));
+}
+
+}  // namespace
+}  // namespace tarnelo::calc

@@ -1,0 +1,171 @@
+// The sizing run of tab 2: allowable stresses, standard centre distance and module, tool shift.
+#include <gtest/gtest.h>
+
+#include "CalcFixture.h"
+
+namespace tarnelo::calc {
+namespace {
+
+using Sizing = CalcFixture;
+
+TEST_F(Sizing, StartDesign) {
+    RunChainTo(2);
+    EXPECT_EQ(Shown(s.ESteel), Shown(210000));
+    EXPECT_EQ(Shown(s.SigmaB), Shown(275));
+    EXPECT_EQ(Shown(s.SigmaT), Shown(200));
+    EXPECT_EQ(Shown(s.SigmaH0), Shown(198));
+    EXPECT_EQ(Shown(s.SigmaF0), Shown(72));  // 0.25 sT + 0.08 sB, non-reversing
+    EXPECT_EQ(Shown(s.KHL), Shown(1.048));
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(207.504));
+    EXPECT_EQ(Shown(s.AwMin), Shown(153.293));
+    EXPECT_EQ(form.text("ComboBox11"), "160");
+    EXPECT_EQ(Shown(s.MCalc), Shown(4.8));
+    EXPECT_EQ(form.text("ComboBox9"), "5");
+    EXPECT_EQ(Shown(s.Z2), Shown(50));
+    EXPECT_EQ(Shown(s.QMin), Shown(10.6));
+    EXPECT_EQ(Shown(s.UActual), Shown(25));
+    EXPECT_EQ(Shown(s.KFL), Shown(0.965));
+    EXPECT_EQ(Shown(s.SigmaFAllow), Shown(69.48));
+    EXPECT_EQ(Shown(s.X), Shown(0.5));
+    EXPECT_TRUE(form.isVisible("Label18"));
+    EXPECT_TRUE(form.isVisible("Label20"));
+    EXPECT_TRUE(form.isEnabled("Button5"));
+    EXPECT_EQ(form.text("Edit27"), "оловяна бронза");
+}
+
+TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
+    const struct {
+        double vs;
+        const char* grade;
+        const char* casting;
+        const char* drive;
+        int hrc;
+        double f0, h0, hMax, fMax;
+    } cases[] = {
+        {2, "СЧ15", "у землю", "нереверсивна", 51, 37.8, 130, 519.75, 236.25},
+        {2, "СЧ18", "у землю", "реверсивна", 44, 26.625, 105, 585.75, 266.25},
+        {5, "БрА10Ж4Н4", "у кокіль", "нереверсивна", 45, 159.5, 175, 860, 344},
+        {5, "БрА10Ж4Н4", "відцентровий", "реверсивна", 44, 112, 150, 920, 368},
+        {5.001, "Бр010Ф1", "у землю", "нереверсивна", 44, 53.4, 155.25, 560, 112},
+        {5.001, "Бр010Н1Ф1", "", "реверсивна", 50, 45.6, 205.2, 660, 132},
+    };
+    for (const auto& c : cases) {
+        RunChainTo(1);
+        s.VsEstimate = c.vs;
+        s.DriveKind = c.drive;
+        s.HardnessHRC = c.hrc;
+        form.type("ComboBox5", c.grade);
+        form.type("ComboBox6", c.casting);
+        ASSERT_TRUE(Button6Click(s, form).ok) << c.grade;
+        EXPECT_EQ(Shown(s.SigmaF0), Shown(c.f0)) << c.grade << " " << c.drive;
+        EXPECT_EQ(Shown(s.SigmaH0), Shown(c.h0)) << c.grade << " " << c.hrc;
+        EXPECT_EQ(Shown(s.SigmaHmaxAllow), Shown(c.hMax)) << c.grade;
+        EXPECT_EQ(Shown(s.SigmaFmaxAllow), Shown(c.fMax)) << c.grade;
+    }
+}
+
+TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
+    RunChainTo(2);
+    s.DriveKind = "інша";
+    form.type("ComboBox6", "у землю");
+    form.type("ComboBox5", "БрА10Ж4Н4");  // no strength for this pair
+    form.type("ComboBox8", "латунь");
+    s.SigmaHAllow = 123;
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(Shown(s.SigmaF0), Shown(72));
+    EXPECT_EQ(Shown(s.SigmaB), Shown(275));
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(123));
+}
+
+TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
+    RunChainTo(1);
+    form.type("ComboBox8", "безоловяна бронза");
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(s.SigmaHAllow, s.SigmaH0);
+    EXPECT_FALSE(form.isVisible("Label18"));
+}
+
+TEST_F(Sizing, SeriesOverflow) {
+    RunChainTo(1);
+    s.T2 = 100000;
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(Shown(s.AwStd), Shown(400));
+    EXPECT_EQ(form.text("ComboBox11"), "400");
+    EXPECT_EQ(MessageTexts().front(),
+              "Значение межосевого расстояния превышает значение предложенное в стандартном ряду. "
+              "Поэтому принимается максимальное значение стандартого ряда");
+
+    RunChainTo(1);
+    s.T2 = 100000;
+    s.Z2 = 28;  // MCalc = 1.5 * 400 / 28 = 21.429: above the series, kept
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(Shown(s.M), Shown(21.429));
+    EXPECT_EQ(form.text("ComboBox9"), "21,429");
+    EXPECT_NE(std::find(form.messages.begin(), form.messages.end(),
+                        Message{"Значение модуля превышает значение предложенное в стандартном ряду",
+                                MessageKind::Message, false}),
+              form.messages.end());
+}
+
+TEST_F(Sizing, PickStandardValueEdges) {
+    const std::array<std::string_view, 3> series{"40", "50", "63"};
+    EXPECT_EQ(PickStandardValue(series, 50).value, 50);
+    EXPECT_EQ(PickStandardValue(series, 12).value, 40);
+    EXPECT_EQ(PickStandardValue(series, 50.001).value, 63);
+    EXPECT_FALSE(PickStandardValue(series, 63).overflow);
+    EXPECT_TRUE(PickStandardValue(series, 63.001).overflow);
+}
+
+TEST_F(Sizing, ZeroWheelTeethStopsAtTheModule) {
+    RunChainTo(1);
+    form.type("Edit15", "0");
+    Edit15Exit(s, form);
+    const auto outcome = Button6Click(s, form);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("Z2"), std::string::npos);
+    EXPECT_EQ(form.text("ComboBox11"), "160");  // steps before it stay
+    EXPECT_EQ(form.text("Label41"), "---");
+    EXPECT_FALSE(form.isEnabled("Button5"));
+}
+
+TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
+    const struct {
+        double nfe2;
+        double kfl;
+    } cases[] = {{1000, 1}, {1e12, 0.54}};
+    for (const auto& c : cases) {
+        RunChainTo(1);
+        s.NFE2 = c.nfe2;
+        ASSERT_TRUE(Button6Click(s, form).ok);
+        EXPECT_EQ(Shown(s.KFL), Shown(c.kfl));
+        EXPECT_EQ(s.SigmaFAllow, RoundDecimals(s.SigmaF0 * c.kfl, 3));
+        ASSERT_FALSE(form.messages.empty());
+        EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
+        EXPECT_TRUE(form.messages[0].beep);
+        EXPECT_EQ(form.messages[0].text.rfind("Ошибка! Коефіцієнт Kfl поза діапазоном 0,54<Kfl<1", 0), 0u);
+    }
+}
+
+TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
+    RunChainTo(1);
+    form.check("RadioButton2");
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(s.SigmaFAllow, s.SigmaF0);
+    EXPECT_FALSE(form.isVisible("Label20"));
+}
+
+TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
+    RunChainTo(1);
+    s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3
+    form.showTab(1);
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(Shown(s.X), Shown(-3));
+    EXPECT_EQ(MessageTexts().back(),
+              "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z");
+    EXPECT_EQ(form.currentTab, 0);
+    EXPECT_EQ(form.focusHistory.back(), "Edit15");
+    EXPECT_TRUE(form.isEnabled("Button5"));
+}
+
+}  // namespace
+}  // namespace tarnelo::calc

@@ -1,0 +1,154 @@
+// The verification of tab 4: stresses, stiffness, heat balance, verdicts and the scale.
+#include <gtest/gtest.h>
+
+#include "CalcFixture.h"
+
+namespace tarnelo::calc {
+namespace {
+
+class Verification : public CalcFixture {
+protected:
+    void SetUp() override {
+        CalcFixture::SetUp();
+        RunChainTo(2);
+    }
+    std::string Verdict(const char* label) const { return form.text(label); }
+};
+
+TEST_F(Verification, StartDesign) {
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Shown(s.SigmaH), Shown(206.47));
+    EXPECT_EQ(Shown(s.SigmaHmax), Shown(252.873));
+    EXPECT_EQ(Shown(s.YF2), Shown(1.4));
+    EXPECT_EQ(Shown(s.SigmaF), Shown(20.75));
+    EXPECT_EQ(Shown(s.FWorm), Shown(2238.49));
+    EXPECT_EQ(Shown(s.SupportSpan), Shown(200));
+    EXPECT_EQ(Shown(s.DeflectionAllow), Shown(0.05));
+    EXPECT_EQ(Shown(s.HousingArea), Shown(0.53));
+    EXPECT_EQ(Shown(s.DaM2), Shown(272));
+    EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування забезпечується");
+    EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість червяка достатня");
+    EXPECT_EQ(Verdict("fcLabel173"), "Температурна умова роботи не виконується");
+    EXPECT_EQ(form.text("ComboBox10"), "1:2");
+    for (auto command : {"Button1", "N8", "N4"}) EXPECT_TRUE(form.isEnabled(command));
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(Verification, ContactBand) {
+    const struct {
+        double ratio;
+        bool secured;
+    } cases[] = {{0.9, true}, {0.84, false}, {1.04, false}};
+    for (const auto& c : cases) {
+        form.messages.clear();
+        s.SigmaHAllow = 206.47 / c.ratio;
+        ASSERT_TRUE(Button5Click(s, form).ok);
+        EXPECT_EQ(form.messages.size(), c.secured ? 0u : 1u) << c.ratio;
+        EXPECT_EQ(Verdict("fcLabel138").ends_with(c.secured ? " забезпечується" : " не забезпечується"), true);
+    }
+    EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)");
+}
+
+TEST_F(Verification, EqualityGivesThePositiveVerdict) {
+    s.SigmaHmaxAllow = 252.873;
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців забезпечується");
+    s.SigmaHmaxAllow = 252.872;
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців не забезпечується");
+}
+
+TEST_F(Verification, ToothFormFactorTable) {
+    const struct {
+        double zv2, yf2;
+    } cases[] = {{27.9, 1.80}, {28, 1.76}, {99.9, 1.30}, {100, 1.27}, {149.9, 1.27}, {150, 1.24}, {400, 1.24}};
+    for (const auto& c : cases) {
+        s.Zv2 = c.zv2;
+        ASSERT_TRUE(Button5Click(s, form).ok);
+        EXPECT_EQ(Shown(s.YF2), Shown(c.yf2)) << c.zv2;
+    }
+}
+
+TEST_F(Verification, HousingAreaTable) {
+    const struct {
+        double aw, area;
+    } cases[] = {{80, 0.16}, {80.5, 0.24}, {160, 0.53}, {280, 1.34}, {281, 1.4}};
+    for (const auto& c : cases) {
+        s.Aw = c.aw;
+        ASSERT_TRUE(Button5Click(s, form).ok);
+        EXPECT_EQ(Shown(s.HousingArea), Shown(c.area)) << c.aw;
+    }
+}
+
+TEST_F(Verification, OilTemperatureLimitIsInclusive) {
+    // (1 - 0.797) * 10 * 1000 / (14 * 0.53) = 273.5849...; the ambient makes it 85 or 85.001.
+    const struct {
+        double ambient;
+        const char* verdict;
+    } cases[] = {{-188.5849, "Температурна умова роботи виконується"},
+                 {-188.5839, "Температурна умова роботи не виконується"}};
+    for (const auto& c : cases) {
+        s.AmbientTemp = c.ambient;
+        ASSERT_TRUE(Button5Click(s, form).ok);
+        EXPECT_EQ(Verdict("fcLabel173"), c.verdict) << s.OilTemp;
+    }
+}
+
+TEST_F(Verification, GreatestDiameterAndScale) {
+    const struct {
+        double da2, m;
+        int z1;
+        double aw;
+        double daM2;
+        const char* scale;  // nullptr: the box keeps its text
+    } cases[] = {
+        {121.5, 5, 2, 160, 129, "1:1"}, {120, 5, 1, 160, 130, "1:1"}, {120, 2.5, 4, 160, 122, "1:1"},
+        {92.5, 5, 2, 160, 100, "1:1"},  {32.5, 5, 2, 160, 40, "2:1"},  {292.5, 5, 2, 200, 300, "1:2"},
+        {592.5, 5, 2, 200, 600, "1:2,5"}, {792.5, 5, 2, 200, 800, "1:4"}, {1092.5, 5, 2, 200, 1100, "1:5"},
+        {182.5, 5, 2, 200, 190, nullptr},
+    };
+    for (const auto& c : cases) {
+        s.Da2 = c.da2;
+        s.M = c.m;
+        s.Z1 = c.z1;
+        s.Aw = c.aw;
+        form.setText("ComboBox10", "без змін");
+        ASSERT_TRUE(Button5Click(s, form).ok);
+        EXPECT_EQ(Shown(s.DaM2), Shown(c.daM2)) << c.da2;
+        EXPECT_EQ(form.text("ComboBox10"), c.scale ? c.scale : "без змін") << c.daM2;
+    }
+}
+
+TEST_F(Verification, LoadFactorIsReadAgainAtTheStart) {
+    form.type("Edit7", "1,35");
+    Edit7Exit(s, form);
+    ASSERT_EQ(form.messages.size(), 1u);
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    ASSERT_GE(form.messages.size(), 2u);  // the contact band may complain after it
+    EXPECT_EQ(form.messages[1].text, "Вибране значення поза діапазоном");
+    EXPECT_EQ(Shown(s.KLoad), Shown(1.35));
+}
+
+TEST_F(Verification, ArithmeticErrorStopsAndKeepsEarlierResults) {
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    ResetToDefaults(s, form);  // later commands off, labels "---"
+    RunChainTo(2);
+    s.Df1 = 0;  // I0 = 0: the deflection divides by it
+    const auto outcome = Button5Click(s, form);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "Ділення на нуль");
+    EXPECT_EQ(form.text("Label57"), "2238,49");
+    EXPECT_EQ(form.text("Label58"), "0");
+    EXPECT_EQ(form.text("Label60"), "---");
+    EXPECT_EQ(form.text("fcLabel167"), "---");
+    EXPECT_FALSE(form.isEnabled("N4"));
+
+    s.Df1 = 53;
+    s.T2 = -1;  // the square root of a negative number
+    const auto negative = Button5Click(s, form);
+    EXPECT_FALSE(negative.ok);
+    EXPECT_EQ(negative.error, "Корінь з від'ємного числа");
+}
+
+}  // namespace
+}  // namespace tarnelo::calc
