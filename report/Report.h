@@ -1,0 +1,32 @@
+// The calculation report as a spreadsheet file: what the window's "&Звіт" and the batch command
+// call. Writing never leaves a partial file and never replaces a report it was not asked to.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "calc/Catalogue.h"
+#include "calc/DesignState.h"
+
+namespace tarnelo::report {
+
+// Writes the report of `state` to `file`, replacing a file of that name only when the new one is
+// complete (a temporary file in the same folder, then a rename). `bronzeKind` is the text of the
+// bronze-kind box of the materials tab (row 34), which the design state does not hold; the
+// default is the box's start text. Throws std::runtime_error whose what() names the file and
+// the reason in Ukrainian; on failure nothing on disk has changed.
+void WriteReport(const calc::DesignState& state, const std::filesystem::path& file,
+                 std::string_view bronzeKind = calc::kTinBronze);
+
+// "Розрахунок черв'ячної передачі.xlsx" in `folder`, or the first of "… (2).xlsx",
+// "… (3).xlsx", … that does not exist.
+std::filesystem::path NextReportPath(const std::filesystem::path& folder);
+
+// Writes a new report into `folder` under the name NextReportPath gives and returns its path.
+// Never overwrites: if another report takes the name first, the next free one is used.
+// Throws std::runtime_error as WriteReport does.
+std::filesystem::path CreateReport(const calc::DesignState& state,
+                                   const std::filesystem::path& folder,
+                                   std::string_view bronzeKind = calc::kTinBronze);
+
+}  // namespace tarnelo::report

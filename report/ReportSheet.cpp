@@ -1,0 +1,180 @@
+// Builds the report sheet from the design state: texts of the row table, values rounded to
+// three decimals and formatted as the program shows numbers.
+#include "report/ReportSheet.h"
+
+#include <cmath>
+
+#include "calc/NumberForms.h"
+#include "report/ReportRows.h"
+
+namespace tarnelo::report {
+namespace {
+
+// A spreadsheet cell holds at most this many characters.
+constexpr std::size_t kMaxCellChars = 32767;
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is not a valid one.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) return 1;
+    std::size_t len = 0;
+    unsigned cp = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, cp = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return len;
+}
+
+// A text as a cell can hold it: valid UTF-8 (a broken byte becomes U+FFFD), characters that XML
+// cannot carry dropped, at most kMaxCellChars characters. Well-formed texts pass unchanged.
+std::string CellText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size() && chars < kMaxCellChars;) {
+        std::size_t len = Utf8SequenceLength(text, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            const auto b0 = static_cast<unsigned char>(text[i]);
+            const bool xmlChar = b0 >= 0x20 || b0 == '\t' || b0 == '\n' || b0 == '\r';
+            if (xmlChar) out.append(text.substr(i, len));
+            i += len;
+            if (!xmlChar) continue;
+        }
+        ++chars;
+    }
+    return out;
+}
+
+CellValue NumberValue(double value) {
+    if (!std::isfinite(value)) return calc::NumberText(value);
+    double rounded = calc::RoundDecimals(value, 3);
+    if (rounded == 0) rounded = 0;  // no negative zero in the sheet
+    return rounded;
+}
+
+CellFormat TableFormat(HAlign align) {
+    CellFormat f;
+    f.align = align;
+    f.border = true;
+    return f;
+}
+
+SheetRow MergedRow(std::string_view text, CellFormat format, double height) {
+    SheetRow r;
+    r.merged = true;
+    r.height = height;
+    for (Cell& c : r.cells) c.format = format;
+    r.cells[0].value = std::string(text);
+    return r;
+}
+
+CellValue ValueOf(const ValueSource& source, const calc::DesignState& state,
+                  std::string_view bronzeKind) {
+    switch (source.kind) {
+        case ValueKind::None: return {};
+        case ValueKind::Literal: return std::string(source.literal);
+        case ValueKind::Number: return NumberValue(state.*source.number);
+        case ValueKind::Integer: return NumberValue(state.*source.integer);
+        case ValueKind::Text: return CellText(state.*source.text);
+        case ValueKind::BronzeKind: return CellText(bronzeKind);
+    }
+    return {};
+}
+
+SheetRow TableRow(const ReportRow& row, const calc::DesignState& state,
+                  std::string_view bronzeKind) {
+    SheetRow r;
+    const bool heading = row.kind == RowKind::Heading;
+    r.cells[0].format = TableFormat(heading ? HAlign::Center : HAlign::General);
+    r.cells[1].format = TableFormat(HAlign::Center);
+    r.cells[2].format = TableFormat(HAlign::Center);
+    r.cells[3].format = TableFormat(heading ? HAlign::Center : HAlign::Left);
+    if (heading) {
+        for (Cell& c : r.cells) c.format.bold = true, c.format.fontSize = 12;
+        r.height = 15.75;
+    }
+    if (!row.name.empty()) r.cells[0].value = std::string(row.name);
+    if (!row.symbol.empty()) r.cells[1].value = std::string(row.symbol);
+    if (!row.unit.empty()) r.cells[2].value = std::string(row.unit);
+    r.cells[3].value = ValueOf(row.value, state, bronzeKind);
+    if (const double* number = std::get_if<double>(&r.cells[3].value)) {
+        r.cells[3].format.numberFormat = NumberFormatFor(*number);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string NumberFormatFor(double value) {
+    const std::string text = calc::NumberText(value);
+    const std::size_t e = text.find('E');
+    const std::size_t comma = text.find(',');
+    if (e != std::string::npos) {
+        // "1,5E-5": one decimal of the mantissa; the exponent's sign only when negative.
+        std::string format = "0";
+        if (comma != std::string::npos) format += "." + std::string(e - comma - 1, '0');
+        return format + "E-0";
+    }
+    if (comma == std::string::npos) return "0";
+    return "0." + std::string(text.size() - comma - 1, '0');
+}
+
+ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view bronzeKind) {
+    ReportSheet sheet;
+    sheet.name = "Аркуш1";
+    sheet.columnWidths = {60, 10, 10, 15};
+    sheet.rows.reserve(kReportRows.size());
+    for (const ReportRow& row : kReportRows) {
+        switch (row.kind) {
+            case RowKind::Title: {
+                CellFormat f;
+                f.bold = true;
+                f.fontName = "Courier New";
+                f.fontSize = 18;
+                f.align = HAlign::Center;
+                sheet.rows.push_back(MergedRow(row.name, f, 23.25));
+                break;
+            }
+            case RowKind::Section: {
+                CellFormat f;
+                f.bold = true;
+                f.fontSize = 14;
+                f.align = HAlign::Center;
+                sheet.rows.push_back(MergedRow(row.name, f, 18.75));
+                break;
+            }
+            case RowKind::Heading:
+            case RowKind::Data: sheet.rows.push_back(TableRow(row, state, bronzeKind)); break;
+        }
+    }
+    sheet.marginInches = 0.44;
+    sheet.landscape = true;
+    sheet.paperSize = 9;  // A4
+    sheet.printAreaRows = kReportRowCount;
+    sheet.showGridlines = false;
+    sheet.pageBreakPreview = true;
+    sheet.zoom = 120;
+    return sheet;
+}
+
+}  // namespace tarnelo::report

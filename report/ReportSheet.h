@@ -1,0 +1,65 @@
+// The report as a sheet: every cell with its value and format, the column widths, merges, page
+// and window settings. Built from the design state; the package writer turns it into a file.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/DesignState.h"
+
+namespace tarnelo::report {
+
+enum class HAlign { General, Center, Left };
+
+struct CellFormat {
+    bool bold = false;
+    std::string fontName;  // empty: the workbook's default font
+    double fontSize = 0;   // points; 0: the default size
+    HAlign align = HAlign::General;
+    bool border = false;           // thin continuous line on all four sides
+    std::string numberFormat;      // empty: General
+    bool operator==(const CellFormat&) const = default;
+};
+
+// An empty cell, a text, or a number.
+using CellValue = std::variant<std::monostate, std::string, double>;
+
+struct Cell {
+    CellValue value;
+    CellFormat format;
+};
+
+struct SheetRow {
+    std::array<Cell, 4> cells;
+    bool merged = false;  // A:D merged into one cell that shows A's value
+    double height = 0;    // points; 0: the default height
+};
+
+struct ReportSheet {
+    std::string name;
+    std::array<double, 4> columnWidths{};  // in characters of the default font
+    std::vector<SheetRow> rows;
+
+    // Page setup
+    double marginInches = 0;  // all four margins
+    bool landscape = false;
+    int paperSize = 0;        // spreadsheet paper code; 0: the printer's default
+    int printAreaRows = 0;    // print area A1 to column D of this row
+
+    // Window
+    bool showGridlines = true;
+    bool pageBreakPreview = false;
+    int zoom = 100;
+};
+
+// The sheet of a report. `bronzeKind` is the text of the bronze-kind box of the materials tab.
+ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view bronzeKind);
+
+// The number format that shows a stored value as the program's number text shows it: "0" for
+// whole numbers, "0.00" for two decimals, "0.0E-0" for the scientific form.
+std::string NumberFormatFor(double value);
+
+}  // namespace tarnelo::report

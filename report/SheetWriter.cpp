@@ -1,0 +1,165 @@
+// The report sheet through libxlsxwriter: one format per distinct cell format, merges, column
+// widths, row heights, page setup and window settings.
+#include "report/SheetWriter.h"
+
+#include <locale.h>
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "report/WriteFailure.h"
+
+namespace tarnelo::report {
+namespace {
+
+// libxlsxwriter prints numbers with printf ("%.16G"), which follows LC_NUMERIC: under a locale
+// with the decimal comma (a desktop program sets the user's locale) it would write "0,44" into
+// the XML and the package would be broken. This thread prints in the C locale while it writes.
+class CNumericLocale {
+public:
+    CNumericLocale() {
+        c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (c_ == static_cast<locale_t>(nullptr)) ThrowSystemError(errno);
+        previous_ = uselocale(c_);
+    }
+    ~CNumericLocale() {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_;
+};
+
+// The workbook is freed by workbook_close, which also writes it; a workbook abandoned on an
+// error is closed by the guard (its file is a temporary that the caller removes).
+struct WorkbookGuard {
+    lxw_workbook* workbook;
+    ~WorkbookGuard() {
+        if (workbook != nullptr) workbook_close(workbook);
+    }
+};
+
+void Check(lxw_error error) {
+    if (error == LXW_NO_ERROR) return;
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) ThrowSystemError(ENOMEM);
+    throw WriteFailure(std::string("помилка побудови аркуша (") + lxw_strerror(error) + ")");
+}
+
+uint8_t Alignment(HAlign align) {
+    switch (align) {
+        case HAlign::Center: return LXW_ALIGN_CENTER;
+        case HAlign::Left: return LXW_ALIGN_LEFT;
+        case HAlign::General: break;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+class FormatCache {
+public:
+    explicit FormatCache(lxw_workbook* workbook) : workbook_(workbook) {}
+
+    lxw_format* Get(const CellFormat& f) {
+        for (const auto& [known, format] : formats_) {
+            if (known == f) return format;
+        }
+        lxw_format* format = workbook_add_format(workbook_);
+        if (format == nullptr) ThrowSystemError(ENOMEM);
+        if (f.bold) format_set_bold(format);
+        if (!f.fontName.empty()) format_set_font_name(format, f.fontName.c_str());
+        if (f.fontSize > 0) format_set_font_size(format, f.fontSize);
+        if (f.align != HAlign::General) format_set_align(format, Alignment(f.align));
+        if (f.border) format_set_border(format, LXW_BORDER_THIN);
+        if (!f.numberFormat.empty()) format_set_num_format(format, f.numberFormat.c_str());
+        formats_.emplace_back(f, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    std::vector<std::pair<CellFormat, lxw_format*>> formats_;
+};
+
+void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell,
+               lxw_format* format) {
+    if (const auto* text = std::get_if<std::string>(&cell.value)) {
+        Check(worksheet_write_string(ws, row, col, text->c_str(), format));
+    } else if (const double* number = std::get_if<double>(&cell.value)) {
+        Check(worksheet_write_number(ws, row, col, *number, format));
+    } else {
+        Check(worksheet_write_blank(ws, row, col, format));
+    }
+}
+
+std::string CloseFailure(lxw_error error, int savedErrno) {
+    switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED: return SystemErrorReason(ENOMEM);
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+            return "не вдалося створити проміжний файл у системній теці тимчасових файлів" +
+                   (savedErrno != 0 ? " (" + SystemErrorReason(savedErrno) + ")" : std::string());
+        default:
+            if (savedErrno != 0) return SystemErrorReason(savedErrno);
+            return std::string("не вдалося записати файл (") + lxw_strerror(error) + ")";
+    }
+}
+
+}  // namespace
+
+void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& file) {
+    CNumericLocale cLocale;
+    lxw_workbook_options options{};
+    WorkbookGuard guard{workbook_new_opt(file.c_str(), &options)};
+    if (guard.workbook == nullptr) ThrowSystemError(ENOMEM);
+    lxw_workbook* wb = guard.workbook;
+
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
+    if (ws == nullptr) throw WriteFailure("не вдалося створити аркуш");
+
+    FormatCache formats(wb);
+    for (lxw_col_t col = 0; col < sheet.columnWidths.size(); ++col) {
+        Check(worksheet_set_column(ws, col, col, sheet.columnWidths[col], nullptr));
+    }
+    for (lxw_row_t r = 0; r < sheet.rows.size(); ++r) {
+        const SheetRow& row = sheet.rows[r];
+        if (row.height > 0) Check(worksheet_set_row(ws, r, row.height, nullptr));
+        if (row.merged) {
+            const Cell& first = row.cells[0];
+            const auto* text = std::get_if<std::string>(&first.value);
+            Check(worksheet_merge_range(ws, r, 0, r, row.cells.size() - 1,
+                                        text != nullptr ? text->c_str() : "",
+                                        formats.Get(first.format)));
+            continue;
+        }
+        for (lxw_col_t col = 0; col < row.cells.size(); ++col) {
+            WriteCell(ws, r, col, row.cells[col], formats.Get(row.cells[col].format));
+        }
+    }
+
+    worksheet_set_margins(ws, sheet.marginInches, sheet.marginInches, sheet.marginInches,
+                          sheet.marginInches);
+    if (sheet.landscape) worksheet_set_landscape(ws);
+    if (sheet.paperSize > 0) worksheet_set_paper(ws, static_cast<uint8_t>(sheet.paperSize));
+    if (sheet.printAreaRows > 0) {
+        Check(worksheet_print_area(ws, 0, 0, sheet.printAreaRows - 1,
+                                   static_cast<lxw_col_t>(sheet.columnWidths.size() - 1)));
+    }
+    if (!sheet.showGridlines) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+    worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.zoom));
+    worksheet_set_selection(ws, 0, 0, 0, 0);
+    worksheet_activate(ws);
+
+    errno = 0;
+    lxw_error closed = workbook_close(wb);
+    const int savedErrno = errno;
+    guard.workbook = nullptr;
+    if (closed != LXW_NO_ERROR) throw WriteFailure(CloseFailure(closed, savedErrno));
+}
+
+}  // namespace tarnelo::report

@@ -1,0 +1,20 @@
+// Why writing a report failed, in the user's words: the reason part of the message that names
+// the file. The public functions wrap it into the full message.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnelo::report {
+
+struct WriteFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The reason for a system error number ("на диску немає місця", "теки немає", ...).
+std::string SystemErrorReason(int error);
+
+// Throws the WriteFailure of a system error number.
+[[noreturn]] void ThrowSystemError(int error);
+
+}  // namespace tarnelo::report

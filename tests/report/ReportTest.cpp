@@ -1,0 +1,334 @@
+// Tests of the calculation report: the written file read back by a real reader, the values and
+// formats of the sheet, the names of new reports, and failures that must leave the disk as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <clocale>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calc/HeadlessForm.h"
+#include "calc/Steps.h"
+#include "report/Report.h"
+#include "report/ReportSheet.h"
+
+namespace tarnelo::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A finished design (the start design after the verification), with the tool shift made
+// negative so that a value left unrounded shows all its digits, and the unrounded radial force.
+calc::DesignState FullDesign() {
+    calc::DesignState s;
+    s.P1 = 10, s.W1 = 300, s.U = 25, s.Lh = 20000, s.Q = 13, s.EfficiencyInput = 0.82;
+    s.P2 = 8.2, s.W2 = 12, s.T1 = 33.333, s.T2 = 683.333, s.T2max = 1025, s.VsEstimate = 11.362;
+    s.KFE = 0.01, s.KHE = 0.05, s.NSum = 137509870.831398, s.NFE2 = 1375098.7, s.NHE2 = 6875493.5;
+    s.Cv = 0.9, s.SigmaH0 = 198, s.SigmaF0 = 72, s.SigmaHmaxAllow = 800, s.SigmaFmaxAllow = 160;
+    s.KHL = 1.048, s.SigmaFAllow = 69.48, s.KFL = 0.965, s.AwMin = 153.293, s.Aw = 160;
+    s.AwStd = 160, s.MCalc = 4.8, s.M = 5, s.QMin = 10.6, s.QAccepted = 13, s.X = -0.4375;
+    s.UActual = 25, s.D1 = 65, s.D2 = 250, s.Da1 = 75, s.Da2 = 265, s.Df1 = 53, s.Df2 = 243;
+    s.B2 = 56.8, s.B1 = 70, s.Ha = 5, s.Hf = 6, s.H = 11, s.S = 7.854, s.TanGamma = 0.154;
+    s.Gamma = 8.755, s.Vs = 9.865, s.Zv2 = 51.789, s.Z2 = 50, s.ModuleCoef = 1.5;
+    s.Efficiency = 0.797, s.Ft2 = 5466.664, s.Ft1 = 1025.631, s.Fr = 1989.70297673461;
+    s.V2 = 1.5, s.KLoad = 1.1, s.SigmaHAllow = 207.504, s.SigmaH = 206.47, s.SigmaHmax = 252.873;
+    s.SigmaF = 20.75, s.YF2 = 1.4, s.SigmaFmax = 31.125, s.FWorm = 2238.49, s.I0 = 387323.08;
+    s.SupportSpan = 200, s.Deflection = 0.005, s.ESteel = 210000, s.DeflectionAllow = 0.05;
+    s.OilTemp = 296.585, s.AmbientTemp = 23, s.HeatTransferCoef = 14, s.DaM2 = 272;
+    s.OverloadPercent = 150, s.HousingArea = 0.53;
+    s.Z1 = 2, s.HardnessHRC = 51, s.SigmaB = 275, s.SigmaT = 200;
+    s.LoadModeName = "легкий", s.DriveKind = "нереверсивна", s.WormMaterial = "Сталь 40Х";
+    s.HeatTreatment = "нормализация", s.WheelMaterial = "Бр010Ф1", s.CastingMethod = "у кокіль";
+    s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У", s.StampOrganization = "ВЕЛКО ";
+    return s;
+}
+
+constexpr std::string_view kBronze = "безоловяна бронза";
+
+// A word for the shell, whatever it holds (the report's name has an apostrophe).
+std::string Quoted(std::string_view word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs the reader; an empty result means every check passed, otherwise the reader's findings.
+std::string ReadBack(const fs::path& file, bool fixtureValues) {
+    const std::string command = Quoted(TARNELO_PYTHON) + " " + Quoted(TARNELO_CHECK_SCRIPT) + " " +
+                                Quoted(file.string()) + (fixtureValues ? " --fixture" : "") + " 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return "cannot run the reader";
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (status != 0 && output.empty()) output = "reader failed with status " + std::to_string(status);
+    return status == 0 ? std::string() : output;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Listing(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+class ReportFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tarnelo-report-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+const fs::path kFirstName = "Розрахунок черв'ячної передачі.xlsx";
+const fs::path kSecondName = "Розрахунок черв'ячної передачі (2).xlsx";
+
+TEST_F(ReportFiles, ReadsBackWithEveryRuleAndValue) {
+    const fs::path file = dir_ / "report.xlsx";
+    WriteReport(FullDesign(), file, kBronze);
+    EXPECT_EQ(ReadBack(file, true), "");
+    EXPECT_EQ(Listing(dir_), std::set<std::string>{"report.xlsx"}) << "no temporary file left";
+}
+
+TEST_F(ReportFiles, CommaLocaleDoesNotBreakTheNumbers) {
+    // A desktop program runs under the user's locale, where printf writes "0,44".
+    const char* locales[] = {"uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+    std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* found = nullptr;
+    for (const char* name : locales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = name;
+            break;
+        }
+    }
+    if (found == nullptr) GTEST_SKIP() << "no locale with the decimal comma is installed";
+    const fs::path file = dir_ / "report.xlsx";
+    WriteReport(FullDesign(), file, kBronze);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(ReadBack(file, true), "") << "under " << found;
+}
+
+TEST_F(ReportFiles, TwoReportsMakeTwoFilesAndLeaveTheStateAlone) {
+    const calc::DesignState state = FullDesign();
+    const calc::DesignState before = state;
+    EXPECT_EQ(NextReportPath(dir_), dir_ / kFirstName);
+    EXPECT_EQ(CreateReport(state, dir_, kBronze), dir_ / kFirstName);
+    const std::string first = Bytes(dir_ / kFirstName);
+    EXPECT_EQ(NextReportPath(dir_), dir_ / kSecondName);
+    EXPECT_EQ(CreateReport(state, dir_, kBronze), dir_ / kSecondName);
+    EXPECT_EQ(Bytes(dir_ / kFirstName), first) << "the first report is untouched";
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{kFirstName, kSecondName}));
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(ReadBack(dir_ / kSecondName, true), "");
+}
+
+TEST_F(ReportFiles, NextNameSkipsAnythingThatHoldsTheName) {
+    std::ofstream(dir_ / kFirstName) << "x";
+    fs::create_directory(dir_ / kSecondName);
+    fs::create_symlink(dir_ / "nowhere", dir_ / "Розрахунок черв'ячної передачі (3).xlsx");
+    EXPECT_EQ(NextReportPath(dir_), dir_ / "Розрахунок черв'ячної передачі (4).xlsx");
+    fs::remove(dir_ / kSecondName);
+    EXPECT_EQ(NextReportPath(dir_), dir_ / kSecondName) << "a gap is filled";
+    EXPECT_EQ(CreateReport(FullDesign(), dir_), dir_ / kSecondName);
+    EXPECT_EQ(Bytes(dir_ / kFirstName), "x");
+}
+
+TEST_F(ReportFiles, RacingReportsNeverShareAName) {
+    constexpr int kPerThread = 8;
+    const calc::DesignState state = FullDesign();
+    std::vector<fs::path> made[2];
+    std::vector<std::thread> threads;
+    for (auto& list : made) {
+        threads.emplace_back([&state, &list, this] {
+            for (int i = 0; i < kPerThread; ++i) list.push_back(CreateReport(state, dir_));
+        });
+    }
+    for (auto& t : threads) t.join();
+    std::set<fs::path> all(made[0].begin(), made[0].end());
+    all.insert(made[1].begin(), made[1].end());
+    EXPECT_EQ(all.size(), 2u * kPerThread);
+    EXPECT_EQ(Listing(dir_).size(), 2u * kPerThread) << "no temporary file left";
+    for (int n = 1; n <= 2 * kPerThread; ++n) {
+        const fs::path expected = n == 1 ? dir_ / kFirstName
+                                         : dir_ / ("Розрахунок черв'ячної передачі (" +
+                                                   std::to_string(n) + ").xlsx");
+        EXPECT_TRUE(all.contains(expected)) << expected;
+    }
+}
+
+TEST_F(ReportFiles, WriteReplacesAnEarlierFileWhole) {
+    const fs::path file = dir_ / "report.xlsx";
+    std::ofstream(file) << "an earlier report";
+    WriteReport(FullDesign(), file, kBronze);
+    EXPECT_EQ(ReadBack(file, true), "");
+}
+
+// What must hold after a failed write: the message names the file and a reason, and the folder
+// holds exactly what it held before.
+void ExpectCleanFailure(const std::function<void()>& write, const fs::path& named,
+                        std::string_view reason, const fs::path& folder) {
+    const bool folderExists = fs::is_directory(folder);
+    const std::set<std::string> before = folderExists ? Listing(folder) : std::set<std::string>{};
+    try {
+        write();
+        ADD_FAILURE() << "no error for " << named;
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Не вдалося записати звіт «" + named.string() + "»"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+    }
+    if (folderExists) {
+        EXPECT_EQ(Listing(folder), before);
+    }
+}
+
+TEST_F(ReportFiles, FailuresLeaveTheDiskAsItWas) {
+    const calc::DesignState state = FullDesign();
+    const fs::path missing = dir_ / "missing";
+    ExpectCleanFailure([&] { WriteReport(state, missing / "r.xlsx"); }, missing / "r.xlsx",
+                       "такої теки немає", dir_);
+    ExpectCleanFailure([&] { CreateReport(state, missing); }, missing / kFirstName,
+                       "такої теки немає", dir_);
+    EXPECT_FALSE(fs::exists(missing));
+
+    const fs::path notAFolder = dir_ / "file";
+    std::ofstream(notAFolder) << "keep";
+    ExpectCleanFailure([&] { CreateReport(state, notAFolder); }, notAFolder / kFirstName,
+                       "частина шляху не є текою", dir_);
+
+    const fs::path folderInTheWay = dir_ / "report.xlsx";
+    fs::create_directory(folderInTheWay);
+    ExpectCleanFailure([&] { WriteReport(state, folderInTheWay); }, folderInTheWay,
+                       "на місці файлу є тека", dir_);
+    EXPECT_TRUE(fs::is_directory(folderInTheWay));
+    EXPECT_EQ(Bytes(notAFolder), "keep");
+}
+
+TEST_F(ReportFiles, AFullDiskKeepsTheEarlierReport) {
+    // A file-size limit makes every write past it fail as a full disk would.
+    const fs::path file = dir_ / "report.xlsx";
+    std::ofstream(file) << "an earlier report";
+    const std::set<std::string> before = Listing(dir_);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 3000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        WriteReport(FullDesign(), file);
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(message.find("Не вдалося записати звіт «" + file.string() + "»"), std::string::npos)
+        << message;
+    EXPECT_EQ(Bytes(file), "an earlier report");
+    EXPECT_EQ(Listing(dir_), before);
+}
+
+TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
+    calc::DesignState state = FullDesign();
+    state.WormMaterial = "Сталь\x01 40Х\x1F";          // control characters
+    state.HeatTreatment = "норм\xD0ализация\xFF";      // broken UTF-8
+    state.WheelMaterial = std::string(40000, 'W');     // beyond a cell's 32767 characters
+    state.CastingMethod = "<у кокіль> & \"пісок\"";  // XML's own characters
+    const fs::path file = dir_ / "report.xlsx";
+    WriteReport(state, file, "оловяна\x7F бронза\x0B");
+    EXPECT_EQ(ReadBack(file, false), "");
+}
+
+// The values of column D: rounded to three decimals, stored as numbers, shown through a format
+// that prints exactly the program's number text.
+struct NumberCase {
+    double value;
+    double stored;
+    const char* format;
+};
+
+TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
+    const NumberCase cases[] = {
+        {2, 2, "0"},                       // whole number: no decimals
+        {12.34, 12.34, "0.00"},            // no trailing zeros
+        {12.34567, 12.346, "0.000"},       // rounded to three decimals
+        {3.9996, 4, "0"},                  // carry into the whole number
+        {1989.70297673461, 1989.703, "0.000"},
+        {-1.23456, -1.23456, "0.00000"},   // negative values keep every digit
+        {0.0004999, 0, "0"},
+        {-0.0, 0, "0"},
+        {2e20, 2e20, "0E-0"},              // the scientific form of the number text
+        {-1.5e-5, -1.5e-5, "0.0E-0"},
+    };
+    for (const NumberCase& c : cases) {
+        calc::DesignState s = FullDesign();
+        s.P1 = c.value;
+        const ReportSheet sheet = BuildReportSheet(s, kBronze);
+        const Cell& cell = sheet.rows[3].cells[3];  // D4
+        ASSERT_TRUE(std::holds_alternative<double>(cell.value)) << c.value;
+        EXPECT_EQ(std::get<double>(cell.value), c.stored) << c.value;
+        EXPECT_FALSE(std::signbit(std::get<double>(cell.value)) && c.stored == 0) << c.value;
+        EXPECT_EQ(cell.format.numberFormat, c.format) << c.value;
+    }
+    calc::DesignState s = FullDesign();
+    s.P1 = std::numeric_limits<double>::quiet_NaN();
+    const Cell& cell = BuildReportSheet(s, kBronze).rows[3].cells[3];
+    EXPECT_TRUE(std::holds_alternative<std::string>(cell.value)) << "no NaN in the package";
+}
+
+TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
+    calc::DesignState s = FullDesign();
+    s.Aw = 157.5, s.X = 0.5, s.B2 = 56.8;
+    const ReportSheet before = BuildReportSheet(s, kBronze);
+    EXPECT_EQ(std::get<double>(before.rows[36].cells[3].value), 157.5);  // D37
+    s.Aw = 158, s.X = 0.5, s.B2 = 57;  // as the drawing rounds them in place
+    const ReportSheet after = BuildReportSheet(s, kBronze);
+    EXPECT_EQ(std::get<double>(after.rows[36].cells[3].value), 158);
+    EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
+    EXPECT_EQ(std::get<double>(after.rows[38].cells[3].value), 0.5);  // D39
+    EXPECT_EQ(std::get<double>(after.rows[48].cells[3].value), 57);   // D49
+}
+
+// The report of a design calculated by the steps themselves, as the window makes it.
+TEST_F(ReportFiles, ReportOfACalculatedDesignChangesNothingInIt) {
+    calc::DesignState s;
+    calc::HeadlessForm form;
+    calc::ResetToDefaults(s, form);
+    ASSERT_TRUE(calc::Button4Click(s, form).ok);
+    ASSERT_TRUE(calc::ComboBox8Change(s, form).ok);
+    ASSERT_TRUE(calc::Button6Click(s, form).ok);
+    ASSERT_TRUE(calc::Button5Click(s, form).ok);
+    s.EfficiencyInput = 0.75;  // entered after the calculation: the report must not copy it
+    const calc::DesignState before = s;
+    const fs::path file = CreateReport(s, dir_, form.text("ComboBox8"));
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(ReadBack(file, false), "");
+    const ReportSheet sheet = BuildReportSheet(s, form.text("ComboBox8"));
+    EXPECT_EQ(std::get<double>(sheet.rows[11].cells[3].value), 0.75);          // D12: as entered
+    EXPECT_EQ(std::get<double>(sheet.rows[57].cells[3].value), s.Efficiency);  // D58: computed
+    EXPECT_EQ(std::get<std::string>(sheet.rows[33].cells[3].value), "оловяна бронза");
+}
+
+}  // namespace
+}  // namespace tarnelo::report
