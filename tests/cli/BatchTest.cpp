@@ -1,0 +1,159 @@
+// The batch command: replaying design files, results.json, exit status, malformed files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/BatchRun.h"
+#include "cli/DesignFile.h"
+
+namespace tarnelo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tarnelo-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+
+    fs::path Write(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return dir / name;
+    }
+
+    // Runs the executable; returns its exit status, stderr in `err`.
+    int Run(const fs::path& design, const fs::path& out, std::string* err = nullptr) {
+        const fs::path errFile = dir / "stderr.txt";
+        const std::string command = std::string("'") + TARNELO_CLI + "' '" + design.string() +
+                                    "' --out '" + out.string() + "' 2>'" + errFile.string() + "'";
+        const int status = std::system(command.c_str());
+        if (err) {
+            std::stringstream buffer;
+            buffer << std::ifstream(errFile).rdbuf();
+            *err = buffer.str();
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static nlohmann::ordered_json Results(const fs::path& out) {
+        return nlohmann::ordered_json::parse(std::ifstream(out / "results.json"));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(BatchCommand, StartDesignEndToEnd) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
+    const auto r = Results(out);
+    EXPECT_TRUE(r["stopped"].is_null());
+    EXPECT_EQ(r["state"]["T2"], 683.333);
+    EXPECT_EQ(r["state"]["Aw"], 160);
+    EXPECT_EQ(r["state"]["M"], 5);
+    EXPECT_EQ(r["state"]["Z1"], 2);
+    EXPECT_EQ(r["state"]["DaM2"], 272);
+    EXPECT_EQ(r["state"]["StampDeveloper"], "Коваленко");
+    EXPECT_EQ(r["state"]["StampMaterial"], "Бр010Ф1 ГОСТ 613-79");
+    EXPECT_EQ(r["state"]["StampScale"], "1:2");
+    EXPECT_EQ(r["scale"], "1:2");
+    ASSERT_EQ(r["conclusions"].size(), 6u);
+    EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
+    EXPECT_TRUE(r["messages"].empty());
+    // Every field of the design state is there.
+    size_t fields = 0;
+    calc::DesignState blank;
+    calc::ForEachField(
+        blank, [&](auto, auto&) { ++fields; }, [&](auto, auto&) { ++fields; },
+        [&](auto, auto&) { ++fields; });
+    EXPECT_EQ(r["state"].size(), fields);
+}
+
+TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
+    const struct {
+        const char* json;
+        const char* step;  // nullptr: ran to the end
+        std::vector<std::string> messages;
+    } cases[] = {
+        // U = 0 also puts the start efficiency outside the band of small ratios.
+        {R"({"U": 0})", "load", {"Нуль недопустим!", "Вибране значення поза діапазоном", "Ділення на нуль"}},
+        {R"({"Z2": 0})", "sizing", {"Нуль недопустим!"}},
+        {R"({"Lh": 0})", "sizing", {"Нуль недопустим!"}},
+        {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
+    };
+    for (const auto& c : cases) {
+        calc::DesignState state;
+        calc::HeadlessForm form;
+        const auto stop = Replay(ParseDesignFile(nlohmann::json::parse(c.json)), state, form);
+        ASSERT_EQ(stop.has_value(), c.step != nullptr) << c.json;
+        if (stop) {
+            EXPECT_EQ(stop->step, c.step) << c.json;
+        }
+        std::vector<std::string> texts;
+        for (const auto& m : form.messages) texts.push_back(m.text);
+        ASSERT_GE(texts.size(), c.messages.size()) << c.json;
+        EXPECT_TRUE(std::equal(c.messages.begin(), c.messages.end(), texts.begin())) << c.json;
+    }
+}
+
+TEST_F(BatchCommand, StoppedStepIsWrittenWithExitOne) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(Run(Write("d.json", R"({"U": 0})"), out), 1);
+    const auto r = Results(out);
+    EXPECT_EQ(r["stopped"]["step"], "load");
+    EXPECT_EQ(r["stopped"]["error"], "Ділення на нуль");
+    EXPECT_EQ(r["state"]["P2"], 8.2);
+    EXPECT_EQ(r["messages"][2]["kind"], "error");
+    EXPECT_EQ(r["messages"][0]["beep"], true);
+    EXPECT_EQ(r["conclusions"][0], "");
+}
+
+TEST_F(BatchCommand, MalformedFilesWriteNothing) {
+    const struct {
+        const char* content;
+        const char* mentions;
+    } cases[] = {
+        {"{not json", "JSON"},
+        {"[1, 2]", "object"},
+        {R"({"P1": "10"})", "\"P1\""},
+        {R"({"Power": 10})", "\"Power\""},
+        {R"({"WormMaterial": 45})", "\"WormMaterial\""},
+        {R"({"BendingBasis": "steel"})", "\"BendingBasis\""},
+        {R"({"Requirements": "one line"})", "\"Requirements\""},
+        {R"({"StampMass": "1\n2"})", "\"StampMass\""},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = dir / "out";
+        std::string err;
+        EXPECT_EQ(Run(Write("bad.json", c.content), out, &err), 2) << c.content;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_FALSE(fs::exists(out)) << c.content;
+    }
+    std::string err;
+    EXPECT_EQ(Run(dir / "missing.json", dir / "out", &err), 2);
+}
+
+TEST_F(BatchCommand, ExistingFolderIsUsedNotWiped) {
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    Write("out/keep.txt", "mine");
+    ASSERT_EQ(Run(Write("d.json", "{}"), out), 0);
+    EXPECT_TRUE(fs::exists(out / "keep.txt"));
+    EXPECT_TRUE(fs::exists(out / "results.json"));
+    for (const auto& entry : fs::directory_iterator(out)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarnelo::cli
