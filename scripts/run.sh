@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the Tarnelo desktop program.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh" "$root/build"
+if [ -x "$root/build/app/tarnelo" ]; then
+  exec "$root/build/app/tarnelo" "$@"
+fi
+# Without the window, replay the example design with the batch command.
+"$root/build/cli/tarnelo-cli" "$root/examples/start-design.json" --out "$root/out"
+echo "Results written to $root/out"
