@@ -1,0 +1,26 @@
+// The texts of the sheet: title block, the wheel's parameter table and technical requirements.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/DesignState.h"
+
+namespace tarnelo::drawing {
+
+// Appends the title-block texts, the values of the parameter table (GOST 2.406) and the lines
+// of the technical requirements, the last line first, to `script` (after the switch to the text
+// layer). `s` holds the values the drawing has stored back (Aw whole, X with one decimal).
+void AppendAnnotations(std::string& script, const calc::DesignState& s,
+                       const std::vector<std::string>& requirementLines);
+
+// A title-block entry as the sheet shows it: blanks and control characters removed at both
+// ends, a line break inside (which would end the answer early) turned into a blank.
+std::string StampText(std::string_view entry);
+
+// The lines of the requirements box: split at each line break (CR LF, LF or CR); a break at the
+// very end starts no further line, and an empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace tarnelo::drawing

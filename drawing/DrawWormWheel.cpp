@@ -1,0 +1,38 @@
+// The drawing of the worm wheel in its order: geometry, link, document, one text sent once.
+#include "DrawWormWheel.h"
+
+#include <system_error>
+
+#include "Annotations.h"
+#include "DrawingScript.h"
+
+namespace tarnelo::drawing {
+
+std::filesystem::path ExecutableDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+std::string TemplatePath(const std::filesystem::path& executableDirectory) {
+    return (executableDirectory / kTemplateFileName).string();
+}
+
+std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
+                             const std::vector<std::string>& requirementLines) {
+    std::string text = DrawingScript(s, w);
+    AppendAnnotations(text, s, requirementLines);
+    return text;
+}
+
+WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
+                           const std::vector<std::string>& requirementLines) {
+    WheelDrawing w = ComputeWheelDrawing(s);
+    app.Connect();
+    app.SetVisible(true);
+    app.AddDocument(templatePath);
+    app.SendCommand(BuildDrawingText(s, w, requirementLines));
+    return w;
+}
+
+}  // namespace tarnelo::drawing

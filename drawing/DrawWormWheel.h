@@ -1,0 +1,35 @@
+// The drawing of the worm wheel from start to end: geometry, then the drawing application.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DrawingApp.h"
+#include "WheelDrawing.h"
+#include "calc/DesignState.h"
+
+namespace tarnelo::drawing {
+
+// The template of the sheet (layers, text style, frame, title block, parameter-table labels),
+// shipped as a DXF file beside the executable.
+inline constexpr std::string_view kTemplateFileName = "tarnelo.dxf";
+
+// Directory of the running executable (from /proc/self/exe); empty when it cannot be read.
+std::filesystem::path ExecutableDirectory();
+
+// The template beside the executable in `executableDirectory`.
+std::string TemplatePath(const std::filesystem::path& executableDirectory);
+
+// The whole command text of one drawing: the drawing steps, then the annotations.
+std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
+                             const std::vector<std::string>& requirementLines);
+
+// Computes the geometry first (an error there: nothing contacted, the error propagates), then
+// connects, shows the application, adds a document from the template, builds the whole text and
+// sends it in one call. Errors of the application propagate as DrawingAppError.
+WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
+                           const std::vector<std::string>& requirementLines);
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,23 @@
+// The commands of tab 5 that drive the drawing application, without any window: the window (and
+// its menu items N9 and N10) only wires them and shows the hourglass cursor around Button2Click.
+#pragma once
+
+#include <string>
+
+#include "DrawingApp.h"
+#include "calc/DesignState.h"
+#include "calc/Steps.h"
+#include "calc/UiPort.h"
+
+namespace tarnelo::drawing {
+
+// "Накреслити": draws the wheel with the requirement lines of Memo1 as the form holds them now.
+// Any error is shown in an error box and switches nothing on; on success the close command
+// (Button3 and N10) is switched on.
+calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
+                               const std::string& templatePath);
+
+// "Закрити AutoCad ": asks the drawing application to quit; an error is shown in an error box.
+calc::StepOutcome Button3Click(calc::UiPort& ui, DrawingApp& app);
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,135 @@
+// The drawing steps of the worm wheel in the order the result relies on.
+#include "DrawingScript.h"
+
+#include "CommandText.h"
+#include "calc/NumberForms.h"
+
+namespace tarnelo::drawing {
+namespace {
+
+double Round(double v) { return calc::RoundHalfEven(v); }
+
+// "x,y" of two computed values.
+std::string Pt(double x, double y) { return CoordinateText(x) + "," + CoordinateText(y); }
+
+constexpr const char* kDiameter = "%%c<>";
+constexpr const char* kChamfers = "<>x45%%d\\X2 фаски";
+
+}  // namespace
+
+std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
+    std::string script;
+    script.reserve(8192);
+    CommandText c(script);
+    auto P = [&w](int n) { return w.P(n).text(); };
+    const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2,
+                 Df2 = s.Df2;
+
+    // End view of the bore with its keyway (steps 1-8); it lies right of the mirror window.
+    c.Layer(kLayerAxes);
+    c.Line(P(54), P(55));
+    c.Line(P(56), P(57));
+    c.Layer(kLayerOutlines);
+    c.Line(P(59), P(60));
+    c.Line(P(60), P(61));
+    c.Line(P(61), P(62));
+    c.Arc(P(58), P(59), P(62));
+
+    // Centre lines of the section (steps 9-12).
+    c.Layer(kLayerAxes);
+    c.Line(P(1), P(2));
+    c.Line(P(39), P(40));
+    c.Arc(P(42), P(4), P(7));
+
+    // Upper half of the section outline (steps 13-40).
+    c.Layer(kLayerOutlines);
+    constexpr int kOutline[][2] = {
+        {2, 3},   {3, 4},   {4, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 10},
+        {10, 11}, {11, 12}, {12, 13}, {12, 14}, {15, 16}, {16, 17}, {17, 18},
+        {18, 19}, {19, 20}, {21, 22}, {23, 24}, {16, 19}, {9, 25},  {25, 26},
+        {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
+    };
+    for (const auto& [a, b] : kOutline) c.Line(P(a), P(b));
+
+    // Tooth zone (steps 41-44): the throat arc is kept in a56 for the radius dimension, so the
+    // statement must follow its arc directly.
+    c.Arc(P(42), P(5), P(6));
+    c.Raw("(setq a56 (entlast) ) ");
+    c.Arc(P(42), P(34), P(33));
+    c.Arc(P(42), P(35), P(36));
+
+    // Mirror everything of the section to the lower half, keeping the source (step 45).
+    c.Answer("_.mirror").Answer("_w").Answer(P(43)).Answer(P(44)).Answer("");
+    c.Answer(P(1)).Answer(P(2)).Answer("");
+    // Keyway bottom, upper half only (step 46); this command goes without the prefix.
+    c.Answer("line").Answer(P(26)).Answer(P(27)).Answer("");
+
+    // Hatching after the mirror, before the auxiliary arcs (steps 47-53).
+    c.Layer(kLayerHatching);
+    for (int n : {45, 46, 47, 48, 52, 53}) c.Hatch(P(n));
+
+    // Auxiliary arcs (steps 54-56).
+    c.Layer(kLayerAuxiliary);
+    c.Arc(P(42), P(38), P(37));
+    c.Arc(P(51), P(50), P(49));
+
+    // Dimensions (steps 57-76).
+    c.Layer(kLayerDimensions);
+    const double middleX = ox + Round(B2 / 2);
+    const double yh = oy - Round(w.HoleCircleDiameter / 2 + w.HoleDiameter / 2);
+    const SheetPoint& p3 = w.P(3);
+    const SheetPoint& p4 = w.P(4);
+    const SheetPoint& p12 = w.P(12);
+    const SheetPoint& p14 = w.P(14);
+    const SheetPoint& p19 = w.P(19);
+    const SheetPoint& p16 = w.P(16);
+    const SheetPoint& p29 = w.P(29);
+    const SheetPoint& p39 = w.P(39);
+    const SheetPoint& p40 = w.P(40);
+    const SheetPoint& p42 = w.P(42);
+    const SheetPoint& p55 = w.P(55);
+    const SheetPoint& p58 = w.P(58);
+    const SheetPoint& p60 = w.P(60);
+    const SheetPoint& p24 = w.P(24);
+    const SheetPoint& p23 = w.P(23);
+    const SheetPoint& p26 = w.P(26);
+
+    c.DimT(P(29), Pt(p29.x, oy - Round(w.BoreDiameter / 2)), kDiameter, Pt(ox - 10, oy + 7));
+    c.DimT(P(19), Pt(p19.x, oy - Round(w.HubDiameter / 2)), kDiameter, Pt(ox - 20, oy - 7));
+    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter,
+           Pt(ox - 30, oy + 7));
+    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter,
+           Pt(ox - 40, oy - 7));
+    c.DimT(P(22), P(23), kDiameter, Pt(p39.x + 7, p39.y - 5));
+    c.DimT(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy - Round(Df2 / 2)), kDiameter,
+           Pt(ox + w.HubLength + 22, oy - 7));
+    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter,
+           Pt(ox + w.HubLength + 32, oy + 7));
+    // Steps 65, 66 and 75 place their lines at a half millimetre when DaM2 or the bore is odd.
+    c.Dim(Pt(ox, oy - Round(w.HubDiameter / 2)), Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)),
+          Pt(ox + 10, oy - (DaM2 / 2 + 24)));
+    c.Dim(Pt(ox, oy - Round(DaM2 / 2 - w.TipChamfer)),
+          Pt(ox + B2, oy - Round(DaM2 / 2 - w.TipChamfer)), Pt(ox + 10, oy - (DaM2 / 2 + 12)));
+    c.Dim(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)),
+          Pt(ox + B2 + 10, oy - 7));
+    c.DimT(Pt(middleX, oy + Round(w.CrownInnerDiameter / 2 - w.AuxDepth)),
+           Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)), calc::NumberText(w.AuxDepth),
+           Pt(ox - 10, oy - 7));
+    c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + 5));
+    c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + 5));
+    c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - 32, p4.y + 10));
+    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + 15, p40.y + 11));
+    c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
+           Pt(ox + 10, oy + Round(w.BoreDiameter / 4)));
+    // Radius of the throat: the arc kept in a56, picked at the worm axis.
+    c.Answer("_.dimradius");
+    c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
+    c.Answer(Pt(ox + Round(B2 / 2 - 0.7 * w.WormRadius), oy + Round(Aw - 0.7 * w.WormRadius)));
+    c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + 10, oy));
+    c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + 10));
+
+    c.Layer(kLayerText);
+    return script;
+}
+
+}  // namespace tarnelo::drawing

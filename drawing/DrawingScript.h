@@ -1,0 +1,24 @@
+// The command text that draws the worm wheel: layers, end view, section, mirror, hatching,
+// auxiliary arcs and dimensions, up to the switch to the text layer.
+#pragma once
+
+#include <string>
+
+#include "WheelDrawing.h"
+#include "calc/DesignState.h"
+
+namespace tarnelo::drawing {
+
+// The layers the template provides; the text never creates one.
+inline constexpr const char* kLayerAxes = "Osevie";
+inline constexpr const char* kLayerOutlines = "Osnovnie";
+inline constexpr const char* kLayerHatching = "Shtrichovka";
+inline constexpr const char* kLayerAuxiliary = "Vspomogatelnie";
+inline constexpr const char* kLayerDimensions = "Razmery";
+inline constexpr const char* kLayerText = "Text";
+
+// The 77 drawing steps for the wheel `w`, computed from `s` (which ComputeWheelDrawing has
+// already rewritten). The title block and the requirements follow (AppendAnnotations).
+std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w);
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,32 @@
+// The drawing's part of the batch command's results.
+#include "DrawingSummary.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace tarnelo::drawing {
+namespace {
+
+// A whole number is written without a fraction ("200", not "200.0").
+nlohmann::json Number(double v) {
+    if (std::trunc(v) == v && std::fabs(v) < 9007199254740992.0) {
+        return static_cast<std::int64_t>(v);
+    }
+    return v;
+}
+
+}  // namespace
+
+nlohmann::json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w) {
+    nlohmann::json sizes = nlohmann::json::object();
+    for (const WheelSize& size : kWheelSizes) sizes[std::string(size.name)] = Number(w.*size.field);
+    nlohmann::json points = nlohmann::json::object();
+    for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+        points["P" + std::to_string(n)] = {Number(w.P(n).x), Number(w.P(n).y)};
+    }
+    return {{"B2", Number(s.B2)},     {"Aw", Number(s.Aw)}, {"X", Number(s.X)},
+            {"DaM2", Number(s.DaM2)}, {"sizes", sizes},     {"points", points}};
+}
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,14 @@
+// What the batch command reports of a drawing: the four rewritten fields, the sizes, the points.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "WheelDrawing.h"
+#include "calc/DesignState.h"
+
+namespace tarnelo::drawing {
+
+// {"B2", "Aw", "X", "DaM2", "sizes": {name: number}, "points": {"P1": [x, y], ... "P62": [x, y]}}
+nlohmann::json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w);
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,214 @@
+// The drawing geometry of the worm wheel: sizes from the design results, then the sheet points.
+#include "WheelDrawing.h"
+
+#include <string>
+
+#include "KeyTable.h"
+#include "calc/NumberForms.h"
+
+namespace tarnelo::drawing {
+namespace {
+
+using calc::Num;
+
+Num Round(Num v) { return Num(calc::RoundHalfEven(v.v)); }
+
+std::string MillimetreText(double v) { return calc::NumberText(v); }
+
+constexpr std::string_view kRemedy =
+    " Збільште коефіцієнт діаметра черв'яка q або зменште число зубців колеса Z2 і повторіть "
+    "розрахунок.";
+
+// Height above the wheel axis where an arc of the given radius around the worm axis crosses a
+// wheel face: Aw - sqrt(R^2 - B2^2/4). An arc narrower than the face never reaches it.
+Num FaceCrossing(Num aw, Num radius, Num b2, std::string_view arcName) {
+    const Num radicand = radius * radius - b2 * b2 / 4;
+    if (radicand.v < 0) {
+        throw WheelGeometryError("Колесо не можна накреслити: " + std::string(arcName) +
+                                 " радіусом " + MillimetreText(radius.v) +
+                                 " мм вужча за ширину вінця b2 = " + MillimetreText(b2.v) +
+                                 " мм." + std::string(kRemedy));
+    }
+    return aw - calc::Sqrt(radicand);
+}
+
+}  // namespace
+
+std::string CoordinateText(double value) {
+    std::string text = calc::NumberText(value == 0 ? 0.0 : value);  // no "-0"
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    return text;
+}
+
+WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
+    // 1. The design values the drawing and everything after it work with.
+    s.B2 = calc::RoundHalfEven(s.B2);
+    s.Aw = calc::RoundHalfEven(s.Aw);
+    s.X = calc::RoundDecimals(s.X, 1);
+    const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Da2 = s.Da2,
+              Df2 = s.Df2, T2 = s.T2;
+
+    // 2.-8. Sizes from unrounded values.
+    const Num bore = calc::Power(1000 * T2 / 5, 1.0 / 3);
+    Num hubLength = 1.5 * bore;
+    if (hubLength.v < B2.v) hubLength = B2;
+    const Num hubDiameter = 1.7 * bore;
+    const Num discThickness = 0.25 * B2;
+    const Num discOffset = (B2 - discThickness) / 2;
+    const Num holeDiameter = 25;
+    const Num crownThickness = 2.5 * M;
+    const Num tipChamfer = 0.5 * M;
+    const Num auxDepth = 0.35 * (0.45 * B2);
+    const Num crownInner = Df2 - 2 * crownThickness;
+    const Num rimInner = crownInner - 2 * (1.25 * S);
+    const Num holeCircle = (rimInner - hubDiameter) / 2 + hubDiameter;
+    const Num wormRadius = D1 / 2;
+    // The tooth zone is bounded by arcs around the worm axis that touch the wheel's tip and root
+    // circles: with the shifted centre distance these are the throat radius d1/2 - m and the
+    // worm's tip radius plus clearance d1/2 + 1.2 m.
+    const Num throatRadius = D1 / 2 - M;
+    const Num rootArcRadius = D1 / 2 + 1.2 * M;
+    const Num daM2 = 6 * M / (Num(s.Z1) + 2) + Da2;
+    const Num crownArcRadius = rootArcRadius + S;
+    const Num auxArcRadius = crownArcRadius + auxDepth;
+
+    // 9.-11. Round them; the key follows the rounded bore.
+    WheelDrawing w;
+    w.BoreDiameter = Round(bore).v;
+    w.HubLength = Round(hubLength).v;
+    w.HubDiameter = Round(hubDiameter).v;
+    w.DiscThickness = Round(discThickness).v;
+    w.DiscOffset = Round(discOffset).v;
+    w.HoleDiameter = Round(holeDiameter).v;
+    w.CrownThickness = Round(crownThickness).v;
+    w.TipChamfer = Round(tipChamfer).v;
+    w.AuxDepth = Round(auxDepth).v;
+    w.CrownInnerDiameter = Round(crownInner).v;
+    w.RimInnerDiameter = Round(rimInner).v;
+    w.HoleCircleDiameter = Round(holeCircle).v;
+    w.WormRadius = Round(wormRadius).v;
+    w.ThroatRadius = Round(throatRadius).v;
+    w.RootArcRadius = Round(rootArcRadius).v;
+    s.DaM2 = Round(daM2).v;
+    w.CrownArcRadius = Round(crownArcRadius).v;
+    w.AuxArcRadius = Round(auxArcRadius).v;
+    const KeySize key = KeyTable(w.BoreDiameter);
+    w.KeywayDepth = Round(key.hubDepth).v;
+    w.KeyWidth = Round(key.width).v;
+    w.OriginX = 120;
+    w.OriginY = 200;
+
+    // 12. Points, from the rounded sizes.
+    const Num ox = w.OriginX, oy = w.OriginY, hubL = w.HubLength, hubD = w.HubDiameter,
+              discT = w.DiscThickness, discO = w.DiscOffset, holeD = w.HoleDiameter,
+              tip = w.TipChamfer, crownT = w.CrownThickness, crownD = w.CrownInnerDiameter,
+              rimD = w.RimInnerDiameter, holeC = w.HoleCircleDiameter, boreD = w.BoreDiameter,
+              keyW = w.KeyWidth, keyT = w.KeywayDepth, throat = w.ThroatRadius,
+              daM = s.DaM2;
+
+    // Half-width of the throat at the outer diameter.
+    const Num throatOffset = Aw - daM / 2;
+    const Num throatRadicand = throat * throat - throatOffset * throatOffset;
+    if (throatRadicand.v < 0) {
+        throw WheelGeometryError(
+            "Колесо не можна накреслити: дуга вершин зубців радіусом " +
+            MillimetreText(throat.v) + " мм не доходить до найбільшого діаметра колеса " +
+            MillimetreText(daM.v) + " мм (міжосьова відстань " + MillimetreText(Aw.v) + " мм)." +
+            std::string(kRemedy));
+    }
+    const Num W = calc::Sqrt(throatRadicand);
+    const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
+    const Num crownY = FaceCrossing(Aw, Num(w.CrownArcRadius), B2, "дуга обода під зубцями");
+    const Num auxY = FaceCrossing(Aw, Num(w.AuxArcRadius), B2, "допоміжна дуга");
+    const Num cx = ox + hubL + 44 + Round(boreD / 2);
+
+    auto set = [&w](int n, Num x, Num y) {
+        SheetPoint& p = w.P(n);
+        p.x = x.v;
+        p.y = y.v;
+        p.xText = CoordinateText(x.v);
+        p.yText = CoordinateText(y.v);
+    };
+    const Num outerY = oy + Round(daM / 2);
+    const Num chamferY = oy + Round(daM / 2 - tip);
+    const Num hubY = oy + Round(hubD / 2);
+    const Num rimY = oy + Round(rimD / 2);
+    const Num rimChamferY = oy + Round(rimD / 2 + 2);
+    const Num holeTopY = oy + Round(holeC / 2 + holeD / 2);
+    const Num holeBottomY = oy + Round(holeC / 2 - holeD / 2);
+    const Num keywayY = oy + Round(boreD / 2 + keyT);
+    const Num boreY = oy + Round(boreD / 2);
+    const Num boreChamferY = oy + Round(boreD / 2 + 2);
+    const Num rootArcY = oy + Round(rootY);
+    const Num crownArcY = oy + Round(crownY);
+    const Num auxArcY = oy + Round(auxY);
+    const Num middleX = ox + Round(B2 / 2);
+
+    set(1, ox + hubL, oy);
+    set(2, ox, oy);
+    set(3, ox, chamferY);
+    set(4, ox + tip, outerY);
+    set(5, Round(ox + B2 / 2 - W), outerY);
+    set(6, Round(ox + B2 / 2 + W), outerY);
+    set(7, ox + B2 - tip, outerY);
+    set(8, ox + B2, chamferY);
+    set(9, ox + B2, hubY);
+    set(10, ox + B2 - discO, hubY);
+    set(11, ox + B2 - discO, rimY);
+    set(12, ox + B2 - 2, rimY);
+    set(13, ox + B2 - 2, hubY);
+    set(14, ox + B2, rimChamferY);
+    set(15, ox, rimChamferY);
+    set(16, ox + 2, rimY);
+    set(17, ox + discO, rimY);
+    set(18, ox + discO, hubY);
+    set(19, ox + 2, hubY);
+    set(20, ox, oy + Round(hubD / 2 - 2));
+    set(21, ox + discO, holeTopY);
+    set(22, ox + B2 - discO, holeTopY);
+    set(23, ox + B2 - discO, holeBottomY);
+    set(24, ox + discO, holeBottomY);
+    set(25, ox + hubL, hubY);
+    set(26, ox + hubL, keywayY);
+    set(27, ox, keywayY);
+    set(28, ox, boreChamferY);
+    set(29, ox + 2, boreY);
+    set(30, ox + 2, oy);
+    set(31, ox + hubL - 2, boreY);
+    set(32, ox + hubL - 2, oy);
+    set(33, ox + B2, rootArcY);
+    set(34, ox, rootArcY);
+    set(35, ox, crownArcY);
+    set(36, ox + B2, crownArcY);
+    set(37, ox + B2, auxArcY);
+    set(38, ox, auxArcY);
+    set(39, ox + discO + discT + 3, oy + Round(holeC / 2));
+    set(40, ox + discO - 3, oy + Round(holeC / 2));
+    set(41, ox + hubL, boreChamferY);
+    set(42, middleX, oy + Aw);
+    set(43, ox - 100, oy + Round(daM / 2 + 100));
+    set(44, ox + hubL + 10, oy - 60);
+    set(45, ox + discO + 5, oy + Round(rimD / 2 + 5));
+    set(46, ox + discO + 2, oy + Round(hubD / 2 - 2));
+    set(47, ox + discO + 5, oy - Round(rimD / 2 + 5));
+    set(48, ox + discO + 2, oy - Round(hubD / 2 - 2));
+    set(49, ox, oy - Round(auxY));
+    set(50, ox + B2, oy - Round(auxY));
+    set(51, middleX, oy - Aw);
+    set(52, middleX, oy + Round(crownD / 2 + crownT / 2));
+    set(53, middleX, oy - Round(crownD / 2 + crownT / 2));
+    set(54, ox + hubL + 40, oy);
+    set(55, ox + hubL + 48 + boreD, oy);
+    set(56, cx, oy - Round(boreD / 2 + 4));
+    set(57, cx, oy + Round(boreD / 2 + keyT + 4));
+    set(58, cx, oy);
+    set(59, cx - Round(keyW / 2), boreY);
+    set(60, cx - Round(keyW / 2), boreY + keyT);
+    set(61, cx + Round(keyW / 2), boreY + keyT);
+    set(62, cx + Round(keyW / 2), boreY);
+    return w;
+}
+
+}  // namespace tarnelo::drawing

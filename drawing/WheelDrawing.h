@@ -1,0 +1,102 @@
+// The drawn worm wheel: every size of the construction and the points P1 ... P62 of the sheet.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/CheckedMath.h"
+#include "calc/DesignState.h"
+
+namespace tarnelo::drawing {
+
+// A point of the sheet in millimetres. Each coordinate is a whole number, turned into its text
+// once, when the point is computed.
+struct SheetPoint {
+    double x = 0;
+    double y = 0;
+    std::string xText;
+    std::string yText;
+    // "x,y", the form the command line takes.
+    std::string text() const { return xText + "," + yText; }
+};
+
+// Sizes in whole millimetres (each computed from unrounded values, then rounded half-even).
+struct WheelDrawing {
+    double BoreDiameter = 0;
+    double HubLength = 0;
+    double HubDiameter = 0;
+    double DiscThickness = 0;
+    double DiscOffset = 0;
+    double HoleDiameter = 0;
+    double CrownThickness = 0;
+    double TipChamfer = 0;
+    double AuxDepth = 0;
+    double CrownInnerDiameter = 0;
+    double RimInnerDiameter = 0;
+    double HoleCircleDiameter = 0;
+    double WormRadius = 0;
+    double ThroatRadius = 0;
+    double RootArcRadius = 0;
+    double CrownArcRadius = 0;
+    double AuxArcRadius = 0;
+    double KeyWidth = 0;
+    double KeywayDepth = 0;
+    double OriginX = 0;
+    double OriginY = 0;
+
+    static constexpr int kPointCount = 62;
+    std::array<SheetPoint, kPointCount> points;
+
+    // P(1) ... P(62).
+    const SheetPoint& P(int n) const { return points[static_cast<std::size_t>(n - 1)]; }
+    SheetPoint& P(int n) { return points[static_cast<std::size_t>(n - 1)]; }
+};
+
+// The sizes by name, in the order of the record, for the batch command's results.
+struct WheelSize {
+    std::string_view name;
+    double WheelDrawing::*field;
+};
+inline constexpr std::array<WheelSize, 21> kWheelSizes{{
+    {"BoreDiameter", &WheelDrawing::BoreDiameter},
+    {"HubLength", &WheelDrawing::HubLength},
+    {"HubDiameter", &WheelDrawing::HubDiameter},
+    {"DiscThickness", &WheelDrawing::DiscThickness},
+    {"DiscOffset", &WheelDrawing::DiscOffset},
+    {"HoleDiameter", &WheelDrawing::HoleDiameter},
+    {"CrownThickness", &WheelDrawing::CrownThickness},
+    {"TipChamfer", &WheelDrawing::TipChamfer},
+    {"AuxDepth", &WheelDrawing::AuxDepth},
+    {"CrownInnerDiameter", &WheelDrawing::CrownInnerDiameter},
+    {"RimInnerDiameter", &WheelDrawing::RimInnerDiameter},
+    {"HoleCircleDiameter", &WheelDrawing::HoleCircleDiameter},
+    {"WormRadius", &WheelDrawing::WormRadius},
+    {"ThroatRadius", &WheelDrawing::ThroatRadius},
+    {"RootArcRadius", &WheelDrawing::RootArcRadius},
+    {"CrownArcRadius", &WheelDrawing::CrownArcRadius},
+    {"AuxArcRadius", &WheelDrawing::AuxArcRadius},
+    {"KeyWidth", &WheelDrawing::KeyWidth},
+    {"KeywayDepth", &WheelDrawing::KeywayDepth},
+    {"OriginX", &WheelDrawing::OriginX},
+    {"OriginY", &WheelDrawing::OriginY},
+}};
+
+// A wheel that cannot be drawn with these sizes; what() names the cause and the remedy. It is
+// an arithmetic error of the drawing step, so whoever reports calculation errors reports it.
+class WheelGeometryError : public calc::CalcError {
+public:
+    using calc::CalcError::CalcError;
+};
+
+// Rounds B2 and Aw to whole millimetres and X to one decimal in place, writes the rounded
+// greatest diameter DaM2, and derives the sizes and points of the drawing. Throws
+// WheelGeometryError when a tooth-zone arc does not reach the face or the outer cylinder (the
+// four fields keep their new values), calc::CalcError on any other invalid arithmetic.
+WheelDrawing ComputeWheelDrawing(calc::DesignState& s);
+
+// The text of a coordinate or other number sent to the command line: the number text form with
+// "." as the decimal point, because "," separates the coordinates of a point.
+std::string CoordinateText(double value);
+
+}  // namespace tarnelo::drawing

@@ -1,0 +1,116 @@
+// Tests of the drawing command and the close command: order of the calls, errors, enabling.
+#include <gtest/gtest.h>
+
+#include "StartDesign.h"
+#include "drawing/Annotations.h"
+#include "drawing/DrawWormWheel.h"
+#include "drawing/DrawingCommands.h"
+#include "drawing/DrawingSummary.h"
+#include "drawing/RecordingDrawingApp.h"
+
+namespace tarnelo::drawing {
+namespace {
+
+const std::string kTemplate = "/opt/tarnelo/tarnelo.dxf";
+
+TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
+    testing::StartDesign design;
+    RecordingDrawingApp app;
+    EXPECT_FALSE(design.form.isEnabled("Button3"));
+    const calc::StepOutcome outcome = Button2Click(design.state, design.form, app, kTemplate);
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"Connect", "SetVisible(1)",
+                                                   "AddDocument(" + kTemplate + ")",
+                                                   "SendCommand"}));
+    ASSERT_EQ(app.sentTexts.size(), 1u);
+    EXPECT_TRUE(design.form.isEnabled("Button3"));
+    EXPECT_TRUE(design.form.isEnabled("N10"));
+    EXPECT_TRUE(design.form.messages.empty());
+    // The memo's lines as the form holds them at drawing time reach the sheet.
+    EXPECT_NE(app.lastText().find("404,87\r4\r0\r3. Неуказанные"), std::string::npos);
+}
+
+// Drawing again rounds nothing further: the same four fields and the same text.
+TEST(Button2Click, DrawingTwiceGivesTheSameTextAndFields) {
+    testing::StartDesign design;
+    RecordingDrawingApp app;
+    ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
+    const calc::DesignState afterFirst = design.state;
+    ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
+    EXPECT_EQ(design.state.B2, afterFirst.B2);
+    EXPECT_EQ(design.state.Aw, afterFirst.Aw);
+    EXPECT_EQ(design.state.X, afterFirst.X);
+    EXPECT_EQ(design.state.DaM2, afterFirst.DaM2);
+    ASSERT_EQ(app.sentTexts.size(), 2u);
+    EXPECT_EQ(app.sentTexts[0], app.sentTexts[1]);
+}
+
+// A wheel that cannot be drawn: the message names the cause, the application is never
+// contacted, the close command stays off.
+TEST(Button2Click, ImpossibleGeometryContactsNothing) {
+    testing::StartDesign design;
+    design.state.B2 = 4 * design.state.Aw;  // every tooth-zone arc narrower than the face
+    RecordingDrawingApp app;
+    const calc::StepOutcome outcome = Button2Click(design.state, design.form, app, kTemplate);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(app.calls.empty());
+    ASSERT_EQ(design.form.messages.size(), 1u);
+    EXPECT_EQ(design.form.messages[0].kind, calc::MessageKind::Error);
+    EXPECT_EQ(design.form.messages[0].text, outcome.error);
+    EXPECT_NE(outcome.error.find("Колесо не можна накреслити"), std::string::npos);
+    EXPECT_FALSE(design.form.isEnabled("Button3"));
+    EXPECT_FALSE(design.form.isEnabled("N10"));
+}
+
+// A refused call ends the drawing there: its text is shown, nothing is sent.
+TEST(Button2Click, ApplicationErrorIsShownAndNothingSent) {
+    for (const char* failing : {"Connect", "AddDocument", "SendCommand"}) {
+        SCOPED_TRACE(failing);
+        testing::StartDesign design;
+        RecordingDrawingApp app;
+        app.failingCall = failing;
+        app.failureText = "Шаблон не знайдено";
+        const calc::StepOutcome outcome = Button2Click(design.state, design.form, app, kTemplate);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(app.calls.back().rfind(failing, 0), 0u);
+        ASSERT_EQ(design.form.messages.size(), 1u);
+        EXPECT_EQ(design.form.messages[0].text, "Шаблон не знайдено");
+        EXPECT_EQ(design.form.messages[0].kind, calc::MessageKind::Error);
+        EXPECT_FALSE(design.form.isEnabled("Button3"));
+    }
+}
+
+TEST(Button3Click, QuitsAndReportsARefusal) {
+    calc::HeadlessForm form;
+    RecordingDrawingApp app;
+    EXPECT_TRUE(Button3Click(form, app).ok);
+    EXPECT_EQ(app.calls, std::vector<std::string>{"Quit"});
+    app.failingCall = "Quit";
+    EXPECT_FALSE(Button3Click(form, app).ok);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].kind, calc::MessageKind::Error);
+}
+
+TEST(TemplatePath, BesideTheExecutable) {
+    EXPECT_EQ(TemplatePath("/opt/tarnelo"), "/opt/tarnelo/tarnelo.dxf");
+    EXPECT_EQ(TemplatePath("/opt/tarnelo/"), "/opt/tarnelo/tarnelo.dxf");
+    EXPECT_FALSE(ExecutableDirectory().empty());
+}
+
+TEST(DrawingSummary, FieldsSizesAndPoints) {
+    calc::DesignState s = testing::WorkedExample();
+    const WheelDrawing w = ComputeWheelDrawing(s);
+    const nlohmann::json j = DrawingSummary(s, w);
+    EXPECT_EQ(j["B2"], 53);
+    EXPECT_EQ(j["Aw"], 150);
+    EXPECT_EQ(j["X"], 0);
+    EXPECT_EQ(j["DaM2"], 268);
+    EXPECT_EQ(j["sizes"].size(), kWheelSizes.size());
+    EXPECT_EQ(j["sizes"]["BoreDiameter"], 46);
+    EXPECT_EQ(j["points"].size(), 62u);
+    EXPECT_EQ(j["points"]["P42"], nlohmann::json::array({146, 350}));
+    EXPECT_EQ(j["points"]["P62"].dump(), "[264,223]");
+}
+
+}  // namespace
+}  // namespace tarnelo::drawing

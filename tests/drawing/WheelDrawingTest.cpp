@@ -1,0 +1,181 @@
+// Tests of the drawing geometry: the key table, the edge cases of the construction, the failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "StartDesign.h"
+#include "drawing/KeyTable.h"
+#include "drawing/WheelDrawing.h"
+
+namespace tarnelo::drawing {
+namespace {
+
+using testing::TorqueForBore;
+using testing::WorkedExample;
+
+TEST(KeyTable, RowsByShaftDiameter) {
+    struct Row {
+        double d, width, depth;
+    };
+    for (const Row& r : std::initializer_list<Row>{
+             {5, 0, 0},      {6, 2, 1.0},     {8, 2, 1.0},     {9, 3, 1.4},     {10, 3, 1.4},
+             {11, 4, 1.8},   {22, 6, 2.8},    {23, 8, 3.3},    {260, 56, 12.4}, {261, 63, 12.4},
+             {441, 100, 19.5}, {500, 100, 19.5}, {501, 0, 0},
+         }) {
+        const KeySize key = KeyTable(r.d);
+        EXPECT_EQ(key.width, r.width) << "d = " << r.d;
+        EXPECT_EQ(key.hubDepth, r.depth) << "d = " << r.d;
+    }
+}
+
+// The edge cases of the construction, each a variation of the worked example.
+struct GeometryCase {
+    const char* name;
+    double bore, b2, da2, aw;
+    // expected
+    double keyWidth, keywayDepth, hubLength, discThickness, discOffset, daM2;
+    double outerY, keywayBottomY /* P26 */, endViewKeywayY /* P60 */;
+};
+
+TEST(ComputeWheelDrawing, EdgeCases) {
+    const GeometryCase cases[] = {
+        // name          bore  b2     da2    aw   b   t  hubL disc off DaM2 P4.y P26.y P60.y
+        {"bore 8 row 1", 8, 53.25, 260, 150, 2, 1, 53, 13, 20, 268, 334, 205, 205},
+        {"bore 9 row 2", 9, 53.25, 260, 150, 3, 1, 53, 13, 20, 268, 334, 206, 205},
+        {"bore 10 row 2", 10, 53.25, 260, 150, 3, 1, 53, 13, 20, 268, 334, 206, 206},
+        {"bore 5 no row", 5, 53.25, 260, 150, 0, 0, 53, 13, 20, 268, 334, 202, 202},
+        // The hub follows the unrounded bore, 500.99999999999983: 751.4999... gives 751.
+        {"bore 501 no row", 501, 53.25, 260, 150, 0, 0, 751, 13, 20, 268, 334, 450, 450},
+        {"bore 21 depth 3", 21, 53.25, 260, 150, 6, 3, 53, 13, 20, 268, 334, 214, 213},
+        {"bore 23 depth 3", 23, 53.25, 260, 150, 8, 3, 53, 13, 20, 268, 334, 214, 215},
+        {"B2 44", 46, 44, 260, 150, 14, 4, 69, 11, 16, 268, 334, 227, 227},
+        {"DaM2 171", 46, 53.25, 163.5, 100, 14, 4, 69, 13, 20, 171, 286, 227, 227},
+        {"DaM2 173", 46, 53.25, 165.5, 100, 14, 4, 69, 13, 20, 173, 286, 227, 227},
+    };
+    for (const GeometryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::DesignState s = WorkedExample();
+        s.T2 = TorqueForBore(c.bore);
+        s.B2 = c.b2;
+        s.Da2 = c.da2;
+        s.Aw = c.aw;
+        const WheelDrawing w = ComputeWheelDrawing(s);
+        EXPECT_EQ(w.BoreDiameter, c.bore);
+        EXPECT_EQ(w.KeyWidth, c.keyWidth);
+        EXPECT_EQ(w.KeywayDepth, c.keywayDepth);
+        EXPECT_EQ(w.HubLength, c.hubLength);
+        EXPECT_EQ(w.DiscThickness, c.discThickness);
+        EXPECT_EQ(w.DiscOffset, c.discOffset);
+        EXPECT_EQ(s.DaM2, c.daM2);
+        EXPECT_EQ(w.P(4).y, c.outerY);
+        EXPECT_EQ(w.P(26).y, c.keywayBottomY);
+        EXPECT_EQ(w.P(60).y, c.endViewKeywayY);
+
+        // The hole's centre line reaches 3 beyond both disc faces.
+        EXPECT_EQ(w.P(40).x, w.OriginX + w.DiscOffset - 3);
+        EXPECT_EQ(w.P(39).x - w.P(40).x, w.DiscThickness + 6);
+        // A hub no longer than the face ends on the right face.
+        if (w.HubLength == s.B2) {
+            EXPECT_EQ(w.P(25).text(), w.P(9).text());
+            EXPECT_EQ(w.P(1).x, w.OriginX + s.B2);
+        }
+        // Without a key the four keyway corners fall on one point.
+        if (c.keyWidth == 0) {
+            for (int n : {60, 61, 62}) EXPECT_EQ(w.P(n).text(), w.P(59).text()) << "P" << n;
+        }
+        // Every coordinate is whole and written as a plain integer.
+        for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+            const SheetPoint& p = w.P(n);
+            EXPECT_EQ(std::trunc(p.x), p.x) << "P" << n;
+            EXPECT_EQ(std::trunc(p.y), p.y) << "P" << n;
+            EXPECT_EQ(p.text().find_first_not_of("-0123456789,"), std::string::npos) << "P" << n;
+        }
+    }
+}
+
+// Worked by hand: throat radius 20 at 16 from the outer cylinder gives a half-width of 12;
+// 26.5 and the other halves go to the even neighbour.
+TEST(ComputeWheelDrawing, WorkedExamplePoints) {
+    calc::DesignState s = WorkedExample();
+    const WheelDrawing w = ComputeWheelDrawing(s);
+    EXPECT_EQ(w.ThroatRadius, 20);
+    EXPECT_EQ(w.RootArcRadius, 31);
+    EXPECT_EQ(w.CrownArcRadius, 39);
+    EXPECT_EQ(w.AuxDepth, 8);
+    EXPECT_EQ(w.AuxArcRadius, 47);
+    EXPECT_EQ(w.BoreDiameter, 46);
+    EXPECT_EQ(w.HubDiameter, 79);
+    const std::pair<int, const char*> expected[] = {
+        {1, "190,200"}, {4, "122,334"},  {5, "134,334"}, {6, "158,334"}, {7, "171,334"},
+        {33, "173,334"}, {35, "120,321"}, {37, "173,311"}, {42, "146,350"}, {49, "120,89"},
+        {51, "146,50"},  {58, "257,200"}, {59, "250,223"}, {60, "250,227"}, {62, "264,223"},
+    };
+    for (const auto& [n, text] : expected) EXPECT_EQ(w.P(n).text(), text) << "P" << n;
+}
+
+TEST(ComputeWheelDrawing, RewritesTheFourFieldsIdempotently) {
+    calc::DesignState s = WorkedExample();
+    s.B2 = 52.5;   // to the even 52
+    s.Aw = 150.5;  // to the even 150
+    s.X = 0.45;    // one decimal: the digits 4|50 decide, half to even: 0.4
+    const WheelDrawing first = ComputeWheelDrawing(s);
+    EXPECT_EQ(s.B2, 52);
+    EXPECT_EQ(s.Aw, 150);
+    EXPECT_EQ(s.X, 0.4);
+    EXPECT_EQ(s.DaM2, 268);  // 260 + 30/4 = 267.5, to the even 268
+    const calc::DesignState afterFirst = s;
+    const WheelDrawing second = ComputeWheelDrawing(s);
+    EXPECT_EQ(s, afterFirst);
+    for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+        EXPECT_EQ(second.P(n).text(), first.P(n).text()) << "P" << n;
+    }
+}
+
+// A wheel that cannot be drawn names the arc and the remedy; the four fields are rewritten.
+TEST(ComputeWheelDrawing, ImpossibleGeometryNamesTheCause) {
+    struct Row {
+        const char* name;
+        double aw, b2;
+        const char* cause;
+    };
+    for (const Row& r : {Row{"throat short of the outer cylinder", 200.4, 53.25,
+                             "дуга вершин зубців радіусом 20 мм не доходить"},
+                         Row{"root arc narrower than the face", 150, 63.4,
+                             "дуга западин зубців радіусом 31 мм вужча за ширину вінця b2 = 63"}}) {
+        SCOPED_TRACE(r.name);
+        calc::DesignState s = WorkedExample();
+        s.Aw = r.aw;
+        s.B2 = r.b2;
+        try {
+            ComputeWheelDrawing(s);
+            ADD_FAILURE() << "no error";
+        } catch (const WheelGeometryError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(r.cause), std::string::npos) << text;
+            EXPECT_NE(text.find("Збільште коефіцієнт діаметра черв'яка q"), std::string::npos);
+        }
+        EXPECT_EQ(s.Aw, std::round(r.aw));
+        EXPECT_EQ(s.B2, calc::RoundHalfEven(r.b2));
+        EXPECT_EQ(s.DaM2, 268);
+    }
+}
+
+// Values no calculation gives (a negative torque) stop the step with an error, not a NaN.
+TEST(ComputeWheelDrawing, InvalidArithmeticIsAnError) {
+    calc::DesignState s = WorkedExample();
+    s.T2 = -1;
+    EXPECT_THROW(ComputeWheelDrawing(s), calc::CalcError);
+    s = WorkedExample();
+    s.Z1 = -2;  // 6 m / (z1 + 2)
+    EXPECT_THROW(ComputeWheelDrawing(s), calc::CalcError);
+}
+
+TEST(CoordinateText, PointAsDecimalSeparator) {
+    EXPECT_EQ(CoordinateText(200), "200");
+    EXPECT_EQ(CoordinateText(-12), "-12");
+    EXPECT_EQ(CoordinateText(143.5), "143.5");
+    EXPECT_EQ(CoordinateText(-0.0), "0");
+}
+
+}  // namespace
+}  // namespace tarnelo::drawing
