@@ -20,23 +20,50 @@ struct Decimal15 {
 Decimal15 ToDecimal15(double magnitude) {
     Decimal15 d;
     char buf[40];
-    // Fast path: the shortest round-trip digits. When there are 15 or fewer of them they are the
-    // value rounded to 15 digits, because a double's half-ulp is far below half a unit of the
-    // fifteenth digit.
+    // The shortest round-trip digits S of the value. With 15 or fewer digits S is the value
+    // rounded to 15 digits. With more, rounding S gives the same as rounding the exact value,
+    // except when S lies exactly halfway between two 15-digit decimals: had the exact value
+    // been on the other side of that midpoint, the midpoint itself (shorter, or as short and
+    // closer) would have been the shortest digits. Only that tie needs the exact expansion.
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', res.ptr - buf));
-    int mantissaDigits = (e - buf) - (e - buf > 1 ? 1 : 0);  // minus the point
-    if (mantissaDigits > 15) {
-        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-        e = static_cast<const char*>(std::memchr(buf, 'e', res.ptr - buf));
-    }
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
+    char digits[20];
+    int count = 0;
     for (const char* p = buf; p < e; ++p) {
-        if (*p != '.') d.digits[d.count++] = *p;
+        if (*p != '.') digits[count++] = *p;
     }
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-    int exp = 0;
-    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exp);
-    d.exponent = exp;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+
+    if (count > 15) {
+        const int d16 = digits[15] - '0';
+        const bool beyond = count > 16 && digits[16] != '0';
+        if (d16 == 5 && !beyond) {
+            res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+            e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
+            count = 0;
+            for (const char* p = buf; p < e; ++p) {
+                if (*p != '.') digits[count++] = *p;
+            }
+            std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+        } else {
+            count = 15;
+            if (d16 >= 5) {  // round up, carrying through nines
+                int i = 14;
+                while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+                if (i >= 0) {
+                    ++digits[i];
+                } else {
+                    digits[0] = '1';
+                    ++exponent;
+                }
+            }
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+    std::memcpy(d.digits, digits, static_cast<size_t>(count));
+    d.count = count;
+    d.exponent = exponent;
     return d;
 }
 
@@ -76,24 +103,33 @@ double ParsePointText(const std::string& text) {
 std::string NumberText(double value) {
     if (!std::isfinite(value)) return SpecialText(value);
     if (value == 0) return "0";
-    Decimal15 d = ToDecimal15(std::fabs(value));
-    std::string out;
-    out.reserve(24);
-    if (value < 0) out.push_back('-');
+    const Decimal15 d = ToDecimal15(std::fabs(value));
+    char buf[48];
+    char* p = buf;
+    if (value < 0) *p++ = '-';
     if (d.exponent >= -4 && d.exponent <= 14) {
-        AppendFixed(out, d);
-    } else {
-        out.push_back(d.digits[0]);
-        if (d.count > 1) {
-            out.push_back(',');
-            out.append(d.digits + 1, d.digits + d.count);
+        if (d.exponent >= 0) {
+            for (int i = 0; i <= d.exponent; ++i) *p++ = i < d.count ? d.digits[i] : '0';
+            if (d.count > d.exponent + 1) {
+                *p++ = ',';
+                for (int i = d.exponent + 1; i < d.count; ++i) *p++ = d.digits[i];
+            }
+        } else {
+            *p++ = '0';
+            *p++ = ',';
+            for (int i = 0; i < -d.exponent - 1; ++i) *p++ = '0';
+            for (int i = 0; i < d.count; ++i) *p++ = d.digits[i];
         }
-        out.push_back('E');
-        char buf[8];
-        auto r = std::to_chars(buf, buf + sizeof buf, d.exponent);
-        out.append(buf, r.ptr);
+    } else {
+        *p++ = d.digits[0];
+        if (d.count > 1) {
+            *p++ = ',';
+            for (int i = 1; i < d.count; ++i) *p++ = d.digits[i];
+        }
+        *p++ = 'E';
+        p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
     }
-    return out;
+    return std::string(buf, p);
 }
 
 std::string FixedNumberText(double value) {
@@ -151,47 +187,56 @@ std::optional<double> ParseNumber(std::string_view text) {
     return negative ? -v : v;
 }
 
+namespace {
+
+constexpr std::array<double, 10> kPowersUp = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+
+// The digit at 1-based fractional position p of a decimal.
+int FractionDigit(const Decimal15& d, int p) {
+    const int index = d.exponent + p;
+    return index >= 0 && index < d.count ? d.digits[index] - '0' : 0;
+}
+
+// The number of the decimal text "I,F1…Fn" where the fraction is cut (not rounded) after n
+// digits and, optionally, the n-th digit is replaced. Built as an integer over 10^n: one
+// correctly rounded division gives the double nearest to the text, as reading the text would.
+double CutToDecimals(const Decimal15& d, int n, int lastDigit) {
+    double k = 0;
+    const int intDigits = d.exponent + 1;
+    for (int i = 0; i < intDigits; ++i) k = k * 10 + (i < d.count ? d.digits[i] - '0' : 0);
+    for (int p = 1; p <= n; ++p) k = k * 10 + (p == n && lastDigit >= 0 ? lastDigit : FractionDigit(d, p));
+    if (k < kExactIntegers) return k / kPowersUp[static_cast<size_t>(n)];
+    // Beyond 2^53 the integer is not exact: read the text instead.
+    std::string text;
+    for (int i = 0; i < intDigits; ++i) text.push_back(i < d.count ? d.digits[i] : '0');
+    if (intDigits <= 0) text.push_back('0');
+    text.push_back('.');
+    for (int p = 1; p <= n; ++p) {
+        text.push_back(static_cast<char>('0' + (p == n && lastDigit >= 0 ? lastDigit : FractionDigit(d, p))));
+    }
+    return ParsePointText(text);
+}
+
+}  // namespace
+
 double RoundDecimals(double value, int n) {
     if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
         return value;
     const Decimal15 d = ToDecimal15(value);
-    // Integer digits I and fractional digits F of the fixed notation.
-    std::string intPart, frac;
-    if (d.exponent >= 0) {
-        for (int i = 0; i <= d.exponent; ++i) intPart.push_back(i < d.count ? d.digits[i] : '0');
-        if (d.count > d.exponent + 1) frac.assign(d.digits + d.exponent + 1, d.digits + d.count);
-    } else {
-        intPart = "0";
-        frac.assign(static_cast<size_t>(-d.exponent - 1), '0');
-        frac.append(d.digits, d.digits + d.count);
-    }
-    if (static_cast<int>(frac.size()) <= n) return value;
+    const int fractionDigits = d.count - d.exponent - 1;
+    if (fractionDigits <= n) return value;
 
-    auto digitAt = [&](int pos) {  // 1-based position in F; beyond the end counts as 0
-        return pos <= static_cast<int>(frac.size()) ? frac[pos - 1] - '0' : 0;
-    };
-    const int N = digitAt(n) * 100 + digitAt(n + 1) * 10 + digitAt(n + 2);
+    const int N = FractionDigit(d, n) * 100 + FractionDigit(d, n + 1) * 10 + FractionDigit(d, n + 2);
     int e = N / 100;
     const int rest = N % 100;
     if (rest > 50 || (rest == 50 && e % 2 == 1)) ++e;
+    if (e <= 9) return CutToDecimals(d, n, e);
 
-    std::string text = intPart;
-    text.push_back('.');
-    if (e <= 9) {
-        text.append(frac, 0, static_cast<size_t>(n - 1));
-        text.push_back(static_cast<char>('0' + e));
-        return ParsePointText(text);
-    }
-    // Carry: the first n digits plus one unit of the n-th decimal, cut after n decimals.
-    text.append(frac, 0, static_cast<size_t>(n));
-    const double sum = ParsePointText(text) + kPowersDown[static_cast<size_t>(n)];
-    std::string sumText = FixedNumberText(sum);
-    const size_t comma = sumText.find(',');
-    if (comma != std::string::npos) {
-        if (sumText.size() > comma + 1 + static_cast<size_t>(n)) sumText.resize(comma + 1 + n);
-        sumText[comma] = '.';
-    }
-    return ParsePointText(sumText);
+    // Carry: the first n digits plus one unit of the n-th decimal, written in the number text
+    // form and cut after n decimals.
+    const double sum = CutToDecimals(d, n, -1) + kPowersDown[static_cast<size_t>(n)];
+    return CutToDecimals(ToDecimal15(sum), n, -1);
 }
 
 double RoundHalfEven(double value) {

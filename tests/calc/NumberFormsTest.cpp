@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "calc/NumberForms.h"
 
@@ -72,6 +76,40 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(122.5), 122);
     EXPECT_EQ(RoundHalfEven(128.5000001), 129);
     EXPECT_EQ(RoundHalfEven(-2.5), -2);
+}
+
+}  // namespace
+}  // namespace tarnelo::calc
+
+namespace tarnelo::calc {
+namespace {
+
+// The 15-digit text built the slow, exact way: printf-style rounding of the binary value.
+std::string ReferenceDigits(double v) {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    return std::string(buf, r.ptr);
+}
+
+TEST(NumberText, FastDigitsAgreeWithExactRounding) {
+    // Values of every magnitude, and values lying on 15-digit midpoints, where a shortcut
+    // through the shortest digits could round the wrong way.
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    for (int i = 0; i < 200000; ++i) {
+        double v = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 4 == 0) {  // a midpoint: 15 digits then a 5
+            char text[40];
+            auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 15);
+            char* e = std::find(text, r.ptr, 'e');
+            e[-1] = '5';
+            std::from_chars(text, r.ptr, v);
+        }
+        const std::string ref = ReferenceDigits(v);
+        const double rounded = std::stod(ref);  // the value rounded to 15 digits (C locale)
+        ASSERT_EQ(NumberText(v), NumberText(rounded)) << ref;
+    }
 }
 
 }  // namespace
