@@ -107,15 +107,19 @@ void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::file
 
     bool sheetFound = false;
     std::vector<char> buffer;
+    std::vector<char> extra;
     for (int step = unzGoToFirstFile(in.file); step != UNZ_END_OF_LIST_OF_FILE;
          step = unzGoToNextFile(in.file)) {
         CheckZip(step);
         unz_file_info64 info{};
         char name[512];
-        std::vector<char> extra(65536);
-        CheckZip(unzGetCurrentFileInfo64(in.file, &info, name, sizeof name, extra.data(),
-                                         static_cast<uLong>(extra.size()), nullptr, 0));
+        CheckZip(unzGetCurrentFileInfo64(in.file, &info, name, sizeof name, nullptr, 0, nullptr, 0));
+        if (info.size_filename >= sizeof name) Malformed();
         extra.resize(info.size_file_extra);
+        if (!extra.empty()) {
+            CheckZip(unzGetCurrentFileInfo64(in.file, nullptr, nullptr, 0, extra.data(),
+                                             static_cast<uLong>(extra.size()), nullptr, 0));
+        }
 
         zip_fileinfo zi{};
         zi.dosDate = info.dosDate;

@@ -109,22 +109,37 @@ TEST_F(ReportFiles, ReadsBackWithEveryRuleAndValue) {
     EXPECT_EQ(Listing(dir_), std::set<std::string>{"report.xlsx"}) << "no temporary file left";
 }
 
+// Switches the process to a locale with the decimal comma: an installed one, or one compiled
+// into `scratch` from the system's locale sources. False when neither is possible.
+bool UseCommaLocale(const fs::path& scratch) {
+    for (const char* name : {"uk_UA.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) return true;
+    }
+    const fs::path compiled = scratch / "uk_UA.utf8";
+    const std::string command = "localedef -i uk_UA -f UTF-8 " + Quoted(compiled.string()) +
+                                " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    ::setenv("LOCPATH", scratch.c_str(), 1);
+    return std::setlocale(LC_ALL, "uk_UA.UTF-8") != nullptr;
+}
+
 TEST_F(ReportFiles, CommaLocaleDoesNotBreakTheNumbers) {
     // A desktop program runs under the user's locale, where printf writes "0,44".
-    const char* locales[] = {"uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
-    std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* found = nullptr;
-    for (const char* name : locales) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            found = name;
-            break;
-        }
-    }
-    if (found == nullptr) GTEST_SKIP() << "no locale with the decimal comma is installed";
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const fs::path scratch = dir_ / "locale";
+    fs::create_directory(scratch);
+    if (!UseCommaLocale(scratch)) GTEST_SKIP() << "no locale with the decimal comma";
     const fs::path file = dir_ / "report.xlsx";
-    WriteReport(FullDesign(), file, kBronze);
+    std::string error;
+    try {
+        WriteReport(FullDesign(), file, kBronze);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
     std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_EQ(ReadBack(file, true), "") << "under " << found;
+    ::unsetenv("LOCPATH");
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(ReadBack(file, true), "");
 }
 
 TEST_F(ReportFiles, TwoReportsMakeTwoFilesAndLeaveTheStateAlone) {

@@ -1,0 +1,60 @@
+// Benchmarks of the calculation report: building the sheet, and building plus writing the file.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "calc/HeadlessForm.h"
+#include "calc/Steps.h"
+#include "report/Report.h"
+#include "report/ReportSheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tarnelo;
+
+// The start design after the verification, as the window holds it when "&Звіт" is pressed.
+calc::DesignState FinishedDesign() {
+    calc::DesignState s;
+    calc::HeadlessForm form;
+    calc::ResetToDefaults(s, form);
+    calc::Button4Click(s, form);
+    calc::ComboBox8Change(s, form);
+    calc::Button6Click(s, form);
+    calc::Button5Click(s, form);
+    return s;
+}
+
+void BM_BuildReportSheet(benchmark::State& st) {
+    const calc::DesignState s = FinishedDesign();
+    for (auto _ : st) {
+        report::ReportSheet sheet = report::BuildReportSheet(s, calc::kTinBronze);
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_BuildReportSheet);
+
+// The whole "&Звіт" path: sheet, package, page-break preview, flush to disk, move into place.
+void BM_WriteReport(benchmark::State& st) {
+    const calc::DesignState s = FinishedDesign();
+    if (st.range(0) != 0) {
+        // The program's own choice: keep freed heap instead of giving it back after every zip
+        // entry (zlib takes and frees 256 KiB per entry; on this virtual machine each return to
+        // the kernel costs a TLB flush). Process-wide, so this case runs last.
+        mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    }
+    std::string pattern = (fs::temp_directory_path() / "tarnelo-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        st.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path file = fs::path(pattern) / "report.xlsx";
+    for (auto _ : st) report::WriteReport(s, file);
+    fs::remove_all(pattern);
+}
+BENCHMARK(BM_WriteReport)->ArgName("keepFreedHeap")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
