@@ -10,7 +10,9 @@ namespace tarnelo::drawing {
 namespace {
 
 // No blank, no control character: the start and end of a title-block text.
-bool IsVisible(char c) { return static_cast<unsigned char>(c) > ' '; }
+bool IsVisible(char c) {
+    return static_cast<unsigned char>(c) > ' ';
+}
 
 std::string WithoutBreaks(std::string_view text) {
     std::string out(text);
@@ -83,10 +85,17 @@ void AppendAnnotations(std::string& script, const calc::DesignState& s,
     // generating worm (GOST 19036-94), accuracy and fit (GOST 3675-81: degree 8, fit type В),
     // centre distance, reference diameter, mating worm type, its threads, its drawing.
     const std::string values[] = {
-        calc::NumberText(s.M),  calc::NumberText(s.Z2), "Правое",
-        calc::NumberText(s.X),  "ГОСТ 19036-94",        "8-В",
-        calc::NumberText(s.Aw), calc::NumberText(s.D2), "ZK1",
-        std::to_string(s.Z1),   "-",
+        calc::NumberText(s.M),
+        calc::NumberText(s.Z2),
+        "Правое",
+        calc::NumberText(s.X),
+        "ГОСТ 19036-94",
+        "8-В",
+        calc::NumberText(s.Aw),
+        calc::NumberText(s.D2),
+        "ZK1",
+        std::to_string(s.Z1),
+        "-",
     };
     const char* rows[] = {"558,333", "558,323", "558,310", "558,297", "555,286", "558,272",
                           "558,261", "558,248", "558,232", "558,217", "558,203"};

@@ -7,10 +7,14 @@
 namespace tarnelo::drawing {
 namespace {
 
-double Round(double v) { return calc::RoundHalfEven(v); }
+double Round(double v) {
+    return calc::RoundHalfEven(v);
+}
 
 // "x,y" of two computed values.
-std::string Pt(double x, double y) { return CoordinateText(x) + "," + CoordinateText(y); }
+std::string Pt(double x, double y) {
+    return CoordinateText(x) + "," + CoordinateText(y);
+}
 
 constexpr const char* kDiameter = "%%c<>";
 constexpr const char* kChamfers = "<>x45%%d\\X2 фаски";
@@ -19,11 +23,10 @@ constexpr const char* kChamfers = "<>x45%%d\\X2 фаски";
 
 std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     std::string script;
-    script.reserve(8192);
+    script.reserve(6144);  // the whole text of a usual sheet
     CommandText c(script);
-    auto P = [&w](int n) { return w.P(n).text(); };
-    const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2,
-                 Df2 = s.Df2;
+    auto P = [&w](int n) -> const std::string& { return w.P(n).text(); };
+    const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2, Df2 = s.Df2;
 
     // End view of the bore with its keyway (steps 1-8); it lies right of the mirror window.
     c.Layer(kLayerAxes);
@@ -44,10 +47,9 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     // Upper half of the section outline (steps 13-40).
     c.Layer(kLayerOutlines);
     constexpr int kOutline[][2] = {
-        {2, 3},   {3, 4},   {4, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 10},
-        {10, 11}, {11, 12}, {12, 13}, {12, 14}, {15, 16}, {16, 17}, {17, 18},
-        {18, 19}, {19, 20}, {21, 22}, {23, 24}, {16, 19}, {9, 25},  {25, 26},
-        {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
+        {2, 3},   {3, 4},   {4, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12},
+        {12, 13}, {12, 14}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {21, 22}, {23, 24},
+        {16, 19}, {9, 25},  {25, 26}, {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
     };
     for (const auto& [a, b] : kOutline) c.Line(P(a), P(b));
 
@@ -96,18 +98,15 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
 
     c.DimT(P(29), Pt(p29.x, oy - Round(w.BoreDiameter / 2)), kDiameter, Pt(ox - 10, oy + 7));
     c.DimT(P(19), Pt(p19.x, oy - Round(w.HubDiameter / 2)), kDiameter, Pt(ox - 20, oy - 7));
-    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter,
-           Pt(ox - 30, oy + 7));
-    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter,
-           Pt(ox - 40, oy - 7));
+    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter, Pt(ox - 30, oy + 7));
+    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter, Pt(ox - 40, oy - 7));
     c.DimT(P(22), P(23), kDiameter, Pt(p39.x + 7, p39.y - 5));
     c.DimT(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy - Round(Df2 / 2)), kDiameter,
            Pt(ox + w.HubLength + 22, oy - 7));
-    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter,
-           Pt(ox + w.HubLength + 32, oy + 7));
+    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter, Pt(ox + w.HubLength + 32, oy + 7));
     // Steps 65, 66 and 75 place their lines at a half millimetre when DaM2 or the bore is odd.
-    c.Dim(Pt(ox, oy - Round(w.HubDiameter / 2)), Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)),
-          Pt(ox + 10, oy - (DaM2 / 2 + 24)));
+    c.Dim(Pt(ox, oy - Round(w.HubDiameter / 2)),
+          Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)), Pt(ox + 10, oy - (DaM2 / 2 + 24)));
     c.Dim(Pt(ox, oy - Round(DaM2 / 2 - w.TipChamfer)),
           Pt(ox + B2, oy - Round(DaM2 / 2 - w.TipChamfer)), Pt(ox + 10, oy - (DaM2 / 2 + 12)));
     c.Dim(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)),

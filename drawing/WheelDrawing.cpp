@@ -1,6 +1,8 @@
 // The drawing geometry of the worm wheel: sizes from the design results, then the sheet points.
 #include "WheelDrawing.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "KeyTable.h"
@@ -11,9 +13,13 @@ namespace {
 
 using calc::Num;
 
-Num Round(Num v) { return Num(calc::RoundHalfEven(v.v)); }
+Num Round(Num v) {
+    return Num(calc::RoundHalfEven(v.v));
+}
 
-std::string MillimetreText(double v) { return calc::NumberText(v); }
+std::string MillimetreText(double v) {
+    return calc::NumberText(v);
+}
 
 constexpr std::string_view kRemedy =
     " Збільште коефіцієнт діаметра черв'яка q або зменште число зубців колеса Z2 і повторіть "
@@ -26,8 +32,8 @@ Num FaceCrossing(Num aw, Num radius, Num b2, std::string_view arcName) {
     if (radicand.v < 0) {
         throw WheelGeometryError("Колесо не можна накреслити: " + std::string(arcName) +
                                  " радіусом " + MillimetreText(radius.v) +
-                                 " мм вужча за ширину вінця b2 = " + MillimetreText(b2.v) +
-                                 " мм." + std::string(kRemedy));
+                                 " мм вужча за ширину вінця b2 = " + MillimetreText(b2.v) + " мм." +
+                                 std::string(kRemedy));
     }
     return aw - calc::Sqrt(radicand);
 }
@@ -35,7 +41,14 @@ Num FaceCrossing(Num aw, Num radius, Num b2, std::string_view arcName) {
 }  // namespace
 
 std::string CoordinateText(double value) {
-    std::string text = calc::NumberText(value == 0 ? 0.0 : value);  // no "-0"
+    // Whole numbers, almost every coordinate, directly: the same digits NumberText writes.
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        char digits[24];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        return std::string(digits, end.ptr);
+    }
+    std::string text = calc::NumberText(value);
     for (char& c : text) {
         if (c == ',') c = '.';
     }
@@ -47,8 +60,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     s.B2 = calc::RoundHalfEven(s.B2);
     s.Aw = calc::RoundHalfEven(s.Aw);
     s.X = calc::RoundDecimals(s.X, 1);
-    const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Da2 = s.Da2,
-              Df2 = s.Df2, T2 = s.T2;
+    const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Da2 = s.Da2, Df2 = s.Df2,
+              T2 = s.T2;
 
     // 2.-8. Sizes from unrounded values.
     const Num bore = calc::Power(1000 * T2 / 5, 1.0 / 3);
@@ -105,18 +118,16 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
               discT = w.DiscThickness, discO = w.DiscOffset, holeD = w.HoleDiameter,
               tip = w.TipChamfer, crownT = w.CrownThickness, crownD = w.CrownInnerDiameter,
               rimD = w.RimInnerDiameter, holeC = w.HoleCircleDiameter, boreD = w.BoreDiameter,
-              keyW = w.KeyWidth, keyT = w.KeywayDepth, throat = w.ThroatRadius,
-              daM = s.DaM2;
+              keyW = w.KeyWidth, keyT = w.KeywayDepth, throat = w.ThroatRadius, daM = s.DaM2;
 
     // Half-width of the throat at the outer diameter.
     const Num throatOffset = Aw - daM / 2;
     const Num throatRadicand = throat * throat - throatOffset * throatOffset;
     if (throatRadicand.v < 0) {
         throw WheelGeometryError(
-            "Колесо не можна накреслити: дуга вершин зубців радіусом " +
-            MillimetreText(throat.v) + " мм не доходить до найбільшого діаметра колеса " +
-            MillimetreText(daM.v) + " мм (міжосьова відстань " + MillimetreText(Aw.v) + " мм)." +
-            std::string(kRemedy));
+            "Колесо не можна накреслити: дуга вершин зубців радіусом " + MillimetreText(throat.v) +
+            " мм не доходить до найбільшого діаметра колеса " + MillimetreText(daM.v) +
+            " мм (міжосьова відстань " + MillimetreText(Aw.v) + " мм)." + std::string(kRemedy));
     }
     const Num W = calc::Sqrt(throatRadicand);
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
@@ -130,6 +141,7 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
         p.y = y.v;
         p.xText = CoordinateText(x.v);
         p.yText = CoordinateText(y.v);
+        p.xyText = p.xText + "," + p.yText;
     };
     const Num outerY = oy + Round(daM / 2);
     const Num chamferY = oy + Round(daM / 2 - tip);

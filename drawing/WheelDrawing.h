@@ -17,8 +17,9 @@ struct SheetPoint {
     double y = 0;
     std::string xText;
     std::string yText;
-    // "x,y", the form the command line takes.
-    std::string text() const { return xText + "," + yText; }
+    std::string xyText;  // "x,y", the form the command line takes
+
+    const std::string& text() const { return xyText; }
 };
 
 // Sizes in whole millimetres (each computed from unrounded values, then rounded half-even).

@@ -37,7 +37,7 @@ std::vector<TextCommand> TextCommands(const calc::DesignState& s,
 TEST(AppendAnnotations, StartEntriesAndParameterTable) {
     testing::StartDesign design;
     calc::DesignState& s = design.state;
-    s.Aw = 200;  // as the drawing stores it back
+    s.Aw = 200;       // as the drawing stores it back
     s.X = -0.123456;  // a negative shift is left unrounded and written whole
     const std::vector<TextCommand> expected = {
         {"485,48", "7", "0", "ВЕЛКО.ДМ."},

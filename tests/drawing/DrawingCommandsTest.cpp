@@ -19,9 +19,9 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_FALSE(design.form.isEnabled("Button3"));
     const calc::StepOutcome outcome = Button2Click(design.state, design.form, app, kTemplate);
     EXPECT_TRUE(outcome.ok) << outcome.error;
-    EXPECT_EQ(app.calls, (std::vector<std::string>{"Connect", "SetVisible(1)",
-                                                   "AddDocument(" + kTemplate + ")",
-                                                   "SendCommand"}));
+    EXPECT_EQ(app.calls,
+              (std::vector<std::string>{"Connect", "SetVisible(1)",
+                                        "AddDocument(" + kTemplate + ")", "SendCommand"}));
     ASSERT_EQ(app.sentTexts.size(), 1u);
     EXPECT_TRUE(design.form.isEnabled("Button3"));
     EXPECT_TRUE(design.form.isEnabled("N10"));

@@ -46,6 +46,8 @@ inline calc::DesignState WorkedExample() {
 }
 
 // The torque whose bore diameter cube root (1000 T2 / 5)^(1/3) is d.
-inline double TorqueForBore(double d) { return d * d * d * 5 / 1000; }
+inline double TorqueForBore(double d) {
+    return d * d * d * 5 / 1000;
+}
 
 }  // namespace tarnelo::drawing::testing

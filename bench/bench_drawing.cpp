@@ -1,0 +1,39 @@
+// Benchmark of the drawing: geometry and the whole command text of the start design.
+#include <benchmark/benchmark.h>
+
+#include "calc/HeadlessForm.h"
+#include "calc/Steps.h"
+#include "drawing/Annotations.h"
+#include "drawing/DrawWormWheel.h"
+#include "drawing/WheelDrawing.h"
+
+namespace {
+
+using namespace tarnelo;
+
+calc::DesignState StartDesign(calc::HeadlessForm& form) {
+    calc::DesignState s;
+    calc::ResetToDefaults(s, form);
+    calc::Edit3Exit(s, form);
+    calc::Button4Click(s, form);
+    calc::Button6Click(s, form);
+    calc::Button5Click(s, form);
+    calc::Button1Click(s, form);
+    return s;
+}
+
+// What one click of the drawing command computes before it sends: goal 20 µs.
+void BM_GeometryAndText(benchmark::State& bench) {
+    calc::HeadlessForm form;
+    const calc::DesignState start = StartDesign(form);
+    const std::vector<std::string> lines = drawing::SplitLines(form.text("Memo1"));
+    for (auto _ : bench) {
+        calc::DesignState s = start;
+        const drawing::WheelDrawing w = drawing::ComputeWheelDrawing(s);
+        std::string text = drawing::BuildDrawingText(s, w, lines);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_GeometryAndText);
+
+}  // namespace
