@@ -1,0 +1,64 @@
+// The calls of the drawing link on the built-in drawing application.
+#include "cad/BuiltInDrawingApp.h"
+
+#include "cad/CommandInterpreter.h"
+#include "cad/SheetTemplate.h"
+
+namespace tarnelo::cad {
+
+void BuiltInDrawingApp::RequireRunning(const char* call) const {
+    if (!running_)
+        throw drawing::DrawingAppError(std::string("Програму креслення закрито або не запущено: виклик ") + call +
+                                       " неможливий");
+}
+
+void BuiltInDrawingApp::Connect() {
+    // Creating the application always succeeds here; after a Quit it starts afresh.
+    if (!running_) {
+        running_ = true;
+        visible_ = false;
+        documents_.clear();
+        active_.reset();
+    }
+}
+
+void BuiltInDrawingApp::SetVisible(bool visible) {
+    RequireRunning("Visible");
+    visible_ = visible;
+    if (onVisibilityChanged) onVisibilityChanged(visible);
+}
+
+void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
+    RequireRunning("Documents.Add");
+    auto doc = std::make_shared<Document>();
+    try {
+        doc->drawing = LoadSheetTemplate(templatePath);
+    } catch (const std::exception& e) {
+        throw drawing::DrawingAppError(e.what());
+    }
+    doc->name = "Креслення " + std::to_string(++counter_);
+    documents_.push_back(doc);
+    active_ = doc;
+}
+
+void BuiltInDrawingApp::SendCommand(const std::string& text) {
+    RequireRunning("SendCommand");
+    if (!active_) throw drawing::DrawingAppError("Немає активного документа: спершу створіть креслення з шаблону");
+    CommandInterpreter interpreter(active_->drawing);
+    interpreter.Run(text);
+    active_->commandText += text;
+    const auto& rejected = interpreter.Rejected();
+    active_->rejected.insert(active_->rejected.end(), rejected.begin(), rejected.end());
+    if (onDocumentDrawn) onDocumentDrawn(active_);
+}
+
+void BuiltInDrawingApp::Quit() {
+    RequireRunning("Quit");
+    running_ = false;
+    visible_ = false;
+    documents_.clear();
+    active_.reset();
+    if (onQuit) onQuit();
+}
+
+}  // namespace tarnelo::cad

@@ -1,0 +1,51 @@
+// The program's own drawing application behind the drawing link: documents made from the sheet
+// template, command texts run on the active one, the documents kept for the viewer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/Drawing.h"
+#include "cad/RejectedAnswer.h"
+#include "drawing/DrawingApp.h"
+
+namespace tarnelo::cad {
+
+struct Document {
+    std::string name;                     // "Креслення 1", "Креслення 2", ...
+    Drawing drawing;
+    std::string commandText;              // everything sent to it, for saving as SCR
+    std::vector<RejectedAnswer> rejected;
+};
+
+class BuiltInDrawingApp : public drawing::DrawingApp {
+public:
+    void Connect() override;
+    void SetVisible(bool visible) override;
+    void AddDocument(const std::string& templatePath) override;
+    void SendCommand(const std::string& text) override;
+    void Quit() override;
+
+    bool Running() const { return running_; }
+    bool Visible() const { return visible_; }
+    const std::vector<std::shared_ptr<Document>>& Documents() const { return documents_; }
+    std::shared_ptr<const Document> ActiveDocument() const { return active_; }
+
+    // What the viewer listens to. A document is reported once its command text has run.
+    std::function<void(std::shared_ptr<const Document>)> onDocumentDrawn;
+    std::function<void(bool)> onVisibilityChanged;
+    std::function<void()> onQuit;
+
+private:
+    void RequireRunning(const char* call) const;
+
+    bool running_ = false;
+    bool visible_ = false;
+    int counter_ = 0;
+    std::vector<std::shared_ptr<Document>> documents_;
+    std::shared_ptr<Document> active_;
+};
+
+}  // namespace tarnelo::cad

@@ -1,0 +1,628 @@
+// The commands of the drawing application and the prompts they open.
+#include "cad/CommandInterpreter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "cad/Dimensioning.h"
+#include "cad/HatchBoundary.h"
+#include "cad/HatchPattern.h"
+#include "cad/TextMetrics.h"
+
+namespace tarnelo::cad {
+namespace {
+
+// Coordinates beyond this are no drawing of a sheet; refusing them keeps the exact geometry small.
+constexpr double kMaxCoordinate = 1e6;
+constexpr std::size_t kMaxShownAnswer = 60;
+
+bool ParseReal(std::string_view s, double& v) {
+    if (s.empty()) return false;
+    std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (i >= s.size()) return false;
+    // Digits with "." as the decimal point, an optional exponent; no hex, inf or nan.
+    bool digits = false;
+    for (std::size_t k = i; k < s.size(); ++k) {
+        char c = s[k];
+        if (std::isdigit(static_cast<unsigned char>(c))) digits = true;
+        else if (!(c == '.' || c == 'e' || c == 'E' || ((c == '+' || c == '-') && k > 0 &&
+                                                         (s[k - 1] == 'e' || s[k - 1] == 'E'))))
+            return false;
+    }
+    if (!digits) return false;
+    std::string_view body = s[0] == '+' ? s.substr(1) : s;
+    auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    return ec == std::errc() && p == body.data() + body.size() && std::isfinite(v);
+}
+
+bool IsOption(const Answer& a, std::initializer_list<std::string_view> names) {
+    if (a.lisp) return false;
+    std::string k = Keyword(a.text);
+    return std::find(names.begin(), names.end(), k) != names.end();
+}
+
+Point Reflect(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    Point foot{a.x + t * dx, a.y + t * dy};
+    return {2 * foot.x - p.x, 2 * foot.y - p.y};
+}
+
+Shape Mirrored(const Shape& shape, Point a, Point b);
+
+DimensionPart MirroredPart(const DimensionPart& part, Point a, Point b) {
+    if (const auto* l = std::get_if<LineShape>(&part)) return std::get<LineShape>(Mirrored(Shape{*l}, a, b));
+    if (const auto* s = std::get_if<SolidShape>(&part)) return std::get<SolidShape>(Mirrored(Shape{*s}, a, b));
+    TextShape t = std::get<TextShape>(part);
+    t.position = Reflect(t.position, a, b);
+    return t;
+}
+
+// The mirror image of a shape in the line a-b; texts keep reading forwards (MIRRTEXT 0).
+Shape Mirrored(const Shape& shape, Point a, Point b) {
+    auto r = [&](Point p) { return Reflect(p, a, b); };
+    double axis = AngleOf(a, b);
+    return std::visit(
+        [&](const auto& s) -> Shape {
+            using T = std::decay_t<decltype(s)>;
+            T m = s;
+            if constexpr (std::is_same_v<T, LineShape>) {
+                m.a = r(s.a);
+                m.b = r(s.b);
+            } else if constexpr (std::is_same_v<T, ArcShape>) {
+                // Reflection turns the sense: the image runs counter-clockwise from end to start.
+                m.centre = r(s.centre);
+                m.start = r(s.end);
+                m.end = r(s.start);
+                m.startAngle = std::fmod(720.0 + 2 * axis - s.endAngle, 360.0);
+                m.endAngle = std::fmod(720.0 + 2 * axis - s.startAngle, 360.0);
+                if (s.full) {
+                    m.startAngle = 0;
+                    m.endAngle = 360;
+                }
+            } else if constexpr (std::is_same_v<T, TextShape>) {
+                m.position = r(s.position);
+            } else if constexpr (std::is_same_v<T, SolidShape>) {
+                m.a = r(s.a);
+                m.b = r(s.b);
+                m.c = r(s.c);
+            } else if constexpr (std::is_same_v<T, HatchShape>) {
+                for (BoundaryLoop& loop : m.loops)
+                    for (BoundaryEdge& e : loop) {
+                        e.start = r(e.start);
+                        e.end = r(e.end);
+                        e.centre = r(e.centre);
+                        e.ccw = !e.ccw;
+                    }
+                m.seed = r(s.seed);
+                for (LineShape& l : m.lines) {
+                    l.a = r(l.a);
+                    l.b = r(l.b);
+                }
+            } else if constexpr (std::is_same_v<T, DimensionShape>) {
+                m.origin1 = r(s.origin1);
+                m.origin2 = r(s.origin2);
+                m.linePoint = r(s.linePoint);
+                m.textPoint = r(s.textPoint);
+                for (DimensionPart& p : m.parts) p = MirroredPart(p, a, b);
+            }
+            return m;
+        },
+        shape);
+}
+
+}  // namespace
+
+std::string Keyword(std::string_view answer) {
+    std::size_t i = 0;
+    while (i < answer.size() && (answer[i] == '_' || answer[i] == '.')) ++i;
+    std::string k;
+    for (; i < answer.size(); ++i) k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(answer[i]))));
+    return k;
+}
+
+std::string DescribeRejected(const RejectedAnswer& r) {
+    return "позиція " + std::to_string(r.position) + ": «" + r.answer + "» — " + r.reason;
+}
+
+CommandInterpreter::CommandInterpreter(Drawing& drawing)
+    : drawing_(drawing), lisp_([this]() -> std::optional<std::uint64_t> {
+          for (auto it = drawing_.entities.rbegin(); it != drawing_.entities.rend(); ++it)
+              if (it->id != 0) return it->id;
+          return std::nullopt;
+      }) {
+    for (const Entity& e : drawing_.entities) nextId_ = std::max(nextId_, e.id + 1);
+}
+
+CommandInterpreter::~CommandInterpreter() = default;
+
+void CommandInterpreter::Reject(const Answer& a, std::string reason) {
+    RejectedAnswer r;
+    r.position = a.position;
+    r.answer = a.text.size() > kMaxShownAnswer ? a.text.substr(0, kMaxShownAnswer) + "…" : a.text;
+    // Never cut a UTF-8 sequence: drop trailing continuation bytes of a shortened answer.
+    if (a.text.size() > kMaxShownAnswer) {
+        std::string head = a.text.substr(0, kMaxShownAnswer);
+        while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80) head.pop_back();
+        if (!head.empty() && static_cast<unsigned char>(head.back()) >= 0xC0) head.pop_back();
+        r.answer = head + "…";
+    }
+    r.reason = std::move(reason);
+    rejected_.push_back(std::move(r));
+}
+
+std::optional<Answer> CommandInterpreter::Next(PromptKind kind) {
+    auto a = line_->Next(kind);
+    if (a && !a->entered) {
+        Reject(*a, a->lisp ? "вираз AutoLISP не закінчено закривальною дужкою"
+                           : "відповідь не завершена: текст закінчився без Enter");
+        return std::nullopt;
+    }
+    return a;
+}
+
+void CommandInterpreter::Run(std::string_view text) {
+    line_ = std::make_unique<CommandLine>(text);
+    while (auto a = Next(PromptKind::Command)) {
+        if (a->lisp) {
+            LispResult r = lisp_.Evaluate(a->text);
+            if (!r.value) Reject(*a, r.error);
+            continue;
+        }
+        if (a->text.empty()) continue;  // an empty answer at the command prompt does nothing
+        RunCommand(Keyword(a->text), *a);
+    }
+    line_.reset();
+}
+
+void CommandInterpreter::RunCommand(const std::string& name, const Answer& answer) {
+    if (name == "-layer") Layer();
+    else if (name == "line") Line();
+    else if (name == "arc") Arc();
+    else if (name == "-bhatch" || name == "-hatch") Hatch();
+    else if (name == "mirror") Mirror();
+    else if (name == "dimlinear") DimLinear();
+    else if (name == "dimradius") DimRadius();
+    else if (name == "-text" || name == "text") Text();
+    else Reject(answer, "невідома команда");
+}
+
+bool CommandInterpreter::PointOf(const Answer& a, Point& out) {
+    if (a.lisp) {
+        LispResult r = lisp_.Evaluate(a.text);
+        if (!r.value) {
+            Reject(a, r.error);
+            return false;
+        }
+        auto n = LispNumbers(*r.value);
+        if (!n) {
+            Reject(a, "вираз AutoLISP не дає точки");
+            return false;
+        }
+        out = {(*n)[0], (*n)[1]};
+    } else {
+        std::size_t comma = a.text.find(',');
+        if (comma == std::string::npos) {
+            Reject(a, "потрібна точка x,y");
+            return false;
+        }
+        std::string_view s(a.text);
+        if (s.find(',', comma + 1) != std::string_view::npos) {
+            Reject(a, "точка має три координати; десяткова частина пишеться через крапку");
+            return false;
+        }
+        if (!ParseReal(s.substr(0, comma), out.x) || !ParseReal(s.substr(comma + 1), out.y)) {
+            Reject(a, "координати точки не є числами (десяткова крапка)");
+            return false;
+        }
+    }
+    if (std::fabs(out.x) > kMaxCoordinate || std::fabs(out.y) > kMaxCoordinate) {
+        Reject(a, "точка лежить поза межами креслення");
+        return false;
+    }
+    return true;
+}
+
+CommandInterpreter::Reply CommandInterpreter::AskPoint(Point& out, bool emptyAllowed) {
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return Reply::End;
+        last_ = *a;
+        if (!a->lisp && a->text.empty()) {
+            if (emptyAllowed) return Reply::Empty;
+            Reject(*a, "потрібна точка, а не порожня відповідь");
+            continue;
+        }
+        if (PointOf(*a, out)) return Reply::Value;
+    }
+}
+
+CommandInterpreter::Reply CommandInterpreter::AskNumber(double& out) {
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return Reply::End;
+        last_ = *a;
+        if (!a->lisp && a->text.empty()) return Reply::Empty;
+        if (a->lisp) {
+            LispResult r = lisp_.Evaluate(a->text);
+            if (r.value && std::holds_alternative<double>(*r.value)) {
+                out = std::get<double>(*r.value);
+                return Reply::Value;
+            }
+            Reject(*a, r.value ? "вираз AutoLISP не дає числа" : r.error);
+            continue;
+        }
+        if (ParseReal(a->text, out) && std::fabs(out) <= kMaxCoordinate) return Reply::Value;
+        Reject(*a, "потрібне число з десятковою крапкою");
+    }
+}
+
+std::uint64_t CommandInterpreter::Add(Shape shape) {
+    if (std::holds_alternative<LineShape>(shape) || std::holds_alternative<ArcShape>(shape))
+        boundaries_.reset();
+    Entity e;
+    e.id = nextId_++;
+    e.layer = drawing_.currentLayer;
+    e.shape = std::move(shape);
+    drawing_.entities.push_back(std::move(e));
+    return drawing_.entities.back().id;
+}
+
+Entity* CommandInterpreter::FindEntity(std::uint64_t id) {
+    for (Entity& e : drawing_.entities)
+        if (e.id == id && id != 0) return &e;
+    return nullptr;
+}
+
+void CommandInterpreter::Layer() {
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a || (!a->lisp && a->text.empty())) return;
+        if (!IsOption(*a, {"s", "set"})) {
+            Reject(*a, "параметр команди шару не підтримується (лише _s)");
+            continue;
+        }
+        auto name = Next(PromptKind::Option);
+        if (!name) return;
+        if (name->text.empty()) continue;
+        const cad::Layer* layer = name->lisp ? nullptr : drawing_.FindLayer(name->text);
+        if (!layer) {
+            Reject(*name, "шар не існує");
+            continue;
+        }
+        drawing_.currentLayer = layer->name;
+    }
+}
+
+void CommandInterpreter::Line() {
+    Point from;
+    if (AskPoint(from, false) != Reply::Value) return;
+    for (;;) {
+        Point to;
+        if (AskPoint(to, true) != Reply::Value) return;
+        Add(LineShape{from, to});
+        from = to;
+    }
+}
+
+void CommandInterpreter::Arc() {
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (IsOption(*a, {"c", "ce", "cen", "center", "centre"})) break;
+        if (!a->lisp && a->text.empty()) return;
+        Reject(*a, "підтримується лише дуга за центром (_c)");
+    }
+    Point centre, start, end;
+    if (AskPoint(centre, false) != Reply::Value) return;
+    for (;;) {
+        if (AskPoint(start, false) != Reply::Value) return;
+        if (Distance(centre, start) > 0) break;
+        Reject(last_, "початкова точка збігається з центром: дуга нульового радіуса");
+    }
+    for (;;) {
+        auto r = AskPoint(end, false);
+        if (r != Reply::Value) return;
+        if (!(end == centre)) break;
+        Reject(last_, "кінцева точка дуги збігається з центром");
+    }
+    ArcShape arc;
+    arc.centre = centre;
+    arc.radius = Distance(centre, start);
+    arc.start = start;
+    arc.end = end;
+    arc.startAngle = AngleOf(centre, start);
+    arc.endAngle = AngleOf(centre, end);
+    if (arc.startAngle == arc.endAngle) {
+        arc.full = true;
+        arc.endAngle = arc.startAngle + 360;
+    }
+    Add(arc);
+}
+
+const HatchBoundaryFinder& CommandInterpreter::Boundaries() {
+    if (!boundaries_) {
+        std::vector<BoundaryCurve> curves;
+        for (const Entity& e : drawing_.entities) {
+            const cad::Layer* layer = drawing_.FindLayer(e.layer);
+            if (layer && layer->locked) continue;
+            if (const auto* l = std::get_if<LineShape>(&e.shape)) {
+                curves.push_back({l->a, l->b, false, {}});
+            } else if (const auto* c = std::get_if<ArcShape>(&e.shape)) {
+                curves.push_back({c->start, c->full ? c->start : c->end, true, c->centre});
+            }
+        }
+        boundaries_ = std::make_unique<HatchBoundaryFinder>(curves);
+    }
+    return *boundaries_;
+}
+
+void CommandInterpreter::Hatch() {
+    HatchShape hatch;
+    bool picked = false;
+    std::optional<Answer> hatchAnswer;
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (!a->lisp && a->text.empty()) break;
+        if (IsOption(*a, {"p", "properties"})) {
+            auto pattern = Next(PromptKind::Option);
+            if (!pattern) return;
+            if (!pattern->text.empty()) {
+                if (pattern->lisp || !FindPattern(pattern->text)) {
+                    Reject(*pattern, "візерунок штрихування не підтримується");
+                } else {
+                    hatch.pattern = pattern->text;
+                    for (char& c : hatch.pattern) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                }
+            }
+            double scale = hatch.scale;
+            for (;;) {
+                Reply r = AskNumber(scale);
+                if (r == Reply::End) return;
+                if (r == Reply::Empty || scale > 1e-3) break;
+                Reject(last_, "масштаб візерунка має бути додатним");
+                scale = hatch.scale;
+            }
+            hatch.scale = scale;
+            if (AskNumber(hatch.angle) == Reply::End) return;
+            continue;
+        }
+        Point pick;
+        if (!a->lisp && a->text.find(',') == std::string::npos) {
+            Reject(*a, "потрібна внутрішня точка або _p");
+            continue;
+        }
+        if (!PointOf(*a, pick)) continue;
+        HatchRegion region = Boundaries().Find(pick);
+        if (region.status == RegionStatus::OnBoundary) {
+            Reject(*a, "точка лежить на межі, а не всередині області");
+            continue;
+        }
+        if (region.status == RegionStatus::NotClosed) {
+            Reject(*a, "точка не лежить у замкненій області");
+            continue;
+        }
+        if (!picked) {
+            hatch.seed = pick;
+            hatchAnswer = *a;
+        }
+        picked = true;
+        for (BoundaryLoop& loop : region.loops) hatch.loops.push_back(std::move(loop));
+    }
+    if (!picked) return;
+    auto lines = ClipPattern(hatch);
+    if (!lines) {
+        Reject(*hatchAnswer, "штрихування надто густе для цієї області");
+        return;
+    }
+    hatch.lines = std::move(*lines);
+    Add(std::move(hatch));
+}
+
+void CommandInterpreter::Mirror() {
+    std::vector<std::uint64_t> selected;
+    auto select = [&](std::uint64_t id) {
+        if (std::find(selected.begin(), selected.end(), id) == selected.end()) selected.push_back(id);
+    };
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (!a->lisp && a->text.empty()) break;
+        if (IsOption(*a, {"w", "window"})) {
+            Point p1, p2;
+            if (AskPoint(p1, false) != Reply::Value || AskPoint(p2, false) != Reply::Value) return;
+            Box window;
+            window.Add(p1);
+            window.Add(p2);
+            for (const Entity& e : drawing_.entities) {
+                const cad::Layer* layer = drawing_.FindLayer(e.layer);
+                if (e.id == 0 || (layer && layer->locked)) continue;
+                Box b = Extents(e.shape);
+                if (!b.Empty() && b.minX >= window.minX && b.maxX <= window.maxX && b.minY >= window.minY &&
+                    b.maxY <= window.maxY)
+                    select(e.id);
+            }
+            continue;
+        }
+        if (a->lisp) {
+            LispResult r = lisp_.Evaluate(a->text);
+            const EntityName* name = nullptr;
+            if (r.value) {
+                name = std::get_if<EntityName>(&*r.value);
+                if (const auto* list = std::get_if<std::shared_ptr<LispList>>(&*r.value);
+                    list && *list && !(*list)->items.empty())
+                    name = std::get_if<EntityName>(&(*list)->items.front());
+            }
+            if (name && FindEntity(name->id)) select(name->id);
+            else Reject(*a, r.value ? "вираз не вказує на об'єкт креслення" : r.error);
+            continue;
+        }
+        Reject(*a, "вибір об'єктів: підтримується лише рамка _w");
+    }
+    if (selected.empty()) return;
+    Point m1, m2;
+    if (AskPoint(m1, false) != Reply::Value) return;
+    for (;;) {
+        if (AskPoint(m2, false) != Reply::Value) return;
+        if (!(m1 == m2)) break;
+        Reject(last_, "друга точка осі дзеркала збігається з першою");
+    }
+    bool erase = false;
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if ((!a->lisp && a->text.empty()) || IsOption(*a, {"n", "no"})) break;
+        if (IsOption(*a, {"y", "yes"})) {
+            erase = true;
+            break;
+        }
+        Reject(*a, "потрібно _y або _n");
+    }
+    std::vector<Entity> images;
+    for (std::uint64_t id : selected) {
+        Entity* e = FindEntity(id);
+        if (!e) continue;
+        Entity image = *e;
+        image.shape = Mirrored(e->shape, m1, m2);
+        images.push_back(std::move(image));
+    }
+    if (erase)
+        std::erase_if(drawing_.entities, [&](const Entity& e) {
+            return std::find(selected.begin(), selected.end(), e.id) != selected.end();
+        });
+    boundaries_.reset();
+    for (Entity& image : images) {
+        image.id = nextId_++;
+        drawing_.entities.push_back(std::move(image));
+    }
+}
+
+void CommandInterpreter::DimLinear() {
+    Point o1, o2;
+    for (;;) {
+        Reply r = AskPoint(o1, true);
+        if (r == Reply::End) return;
+        if (r == Reply::Value) break;
+        Reject(last_, "вибір об'єкта для розміру не підтримується: потрібна точка");
+    }
+    if (AskPoint(o2, false) != Reply::Value) return;
+    std::string text;
+    LinearDirection direction = LinearDirection::Automatic;
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (IsOption(*a, {"t", "text"})) {
+            auto t = Next(PromptKind::Text);
+            if (!t) return;
+            text = t->text;
+            continue;
+        }
+        if (IsOption(*a, {"h", "horizontal"})) {
+            direction = LinearDirection::Horizontal;
+            continue;
+        }
+        if (IsOption(*a, {"v", "vertical"})) {
+            direction = LinearDirection::Vertical;
+            continue;
+        }
+        if (!a->lisp && a->text.empty()) {
+            Reject(*a, "потрібне положення розмірної лінії");
+            continue;
+        }
+        Point location;
+        if (!PointOf(*a, location)) continue;
+        Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle));
+        return;
+    }
+}
+
+void CommandInterpreter::DimRadius() {
+    const ArcShape* arc = nullptr;
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (!a->lisp && a->text.empty()) {
+            Reject(*a, "потрібно вибрати дугу");
+            continue;
+        }
+        std::optional<std::uint64_t> id;
+        if (a->lisp) {
+            LispResult r = lisp_.Evaluate(a->text);
+            if (!r.value) {
+                Reject(*a, r.error);
+                continue;
+            }
+            if (const auto* n = std::get_if<EntityName>(&*r.value)) id = n->id;
+            if (const auto* list = std::get_if<std::shared_ptr<LispList>>(&*r.value);
+                list && *list && !(*list)->items.empty())
+                if (const auto* n = std::get_if<EntityName>(&(*list)->items.front())) id = n->id;
+        } else {
+            Point p;
+            if (!PointOf(*a, p)) continue;
+            // A pick selects the arc passing nearest to it, within a millimetre.
+            double best = 1.0;
+            for (const Entity& e : drawing_.entities)
+                if (const auto* c = std::get_if<ArcShape>(&e.shape); c && e.id != 0) {
+                    double d = std::fabs(Distance(c->centre, p) - c->radius);
+                    if (d <= best) {
+                        best = d;
+                        id = e.id;
+                    }
+                }
+        }
+        Entity* e = id ? FindEntity(*id) : nullptr;
+        arc = e ? std::get_if<ArcShape>(&e->shape) : nullptr;
+        if (arc) break;
+        Reject(*a, "вибраний об'єкт не є дугою або колом");
+    }
+    ArcShape chosen = *arc;
+    std::string text;
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (IsOption(*a, {"t", "text"})) {
+            auto t = Next(PromptKind::Text);
+            if (!t) return;
+            text = t->text;
+            continue;
+        }
+        if (!a->lisp && a->text.empty()) {
+            Reject(*a, "потрібне положення розмірної лінії");
+            continue;
+        }
+        Point location;
+        if (!PointOf(*a, location)) continue;
+        Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle));
+        return;
+    }
+}
+
+void CommandInterpreter::Text() {
+    Point at;
+    for (;;) {
+        Reply r = AskPoint(at, true);
+        if (r == Reply::End) return;
+        if (r == Reply::Value) break;
+        Reject(last_, "потрібна точка початку тексту");
+    }
+    double height = lastTextHeight_;
+    for (;;) {
+        Reply r = AskNumber(height);
+        if (r == Reply::End) return;
+        if (height > 0) break;
+        Reject(last_, "висота тексту має бути додатною");
+        height = lastTextHeight_;
+    }
+    double rotation = 0;
+    if (AskNumber(rotation) == Reply::End) return;
+    auto t = Next(PromptKind::Text);
+    if (!t) return;
+    lastTextHeight_ = height;
+    if (t->text.empty()) return;
+    Add(TextShape{at, height, std::fmod(rotation, 360.0), t->text, TextAlign::Left});
+}
+
+}  // namespace tarnelo::cad

@@ -1,0 +1,184 @@
+// Geometry of linear and radius dimensions (ESKD look: text above the line, filled arrows,
+// text moved outside beside the extension line nearer the picked point when it does not fit).
+#include "cad/Dimensioning.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "cad/TextMetrics.h"
+
+namespace tarnelo::cad {
+namespace {
+
+constexpr double kArrowHalfWidth = 0.17;  // of the arrow length
+
+struct TextLines {
+    std::string upper, lower;
+};
+
+TextLines ComposeText(const std::string& userText, const std::string& measured, const std::string& prefix) {
+    std::string text = userText.empty() ? prefix + "<>" : userText;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "<>") == 0) {
+            out += measured;
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    TextLines lines;
+    std::size_t split = out.find("\\X");
+    lines.upper = out.substr(0, split);
+    if (split != std::string::npos) lines.lower = out.substr(split + 2);
+    return lines;
+}
+
+SolidShape Arrow(Point tip, Point towardsBase, double length) {
+    double d = Distance(tip, towardsBase);
+    Point u = d > 0 ? (towardsBase - tip) * (1.0 / d) : Point{1, 0};
+    Point n{-u.y, u.x};
+    Point base = tip + u * length;
+    double hw = length * kArrowHalfWidth;
+    return {tip, base + n * hw, base - n * hw};
+}
+
+}  // namespace
+
+std::string MeasuredText(double value, const DimensionStyle& style) {
+    char buffer[64];
+    int decimals = style.decimals < 0 ? 0 : style.decimals > 8 ? 8 : style.decimals;
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "?";
+    std::string s(buffer, end);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    for (char& c : s)
+        if (c == '.') c = style.decimalSeparator;
+    return s;
+}
+
+DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDirection direction,
+                                   const std::string& userText, const DimensionStyle& style) {
+    bool horizontal;
+    if (direction != LinearDirection::Automatic) {
+        horizontal = direction == LinearDirection::Horizontal;
+    } else if (o1.x == o2.x && o1.y != o2.y) {
+        horizontal = false;
+    } else if (o1.y == o2.y) {
+        horizontal = true;
+    } else {
+        // As a CAD program decides: above or below the two points gives a horizontal dimension,
+        // left or right of them a vertical one.
+        double outX = std::fmax(0.0, std::fmax(std::fmin(o1.x, o2.x) - location.x, location.x - std::fmax(o1.x, o2.x)));
+        double outY = std::fmax(0.0, std::fmax(std::fmin(o1.y, o2.y) - location.y, location.y - std::fmax(o1.y, o2.y)));
+        horizontal = outX == outY ? std::fabs(o2.x - o1.x) >= std::fabs(o2.y - o1.y) : outY > outX;
+    }
+    // Local frame: e along the measurement, n towards the text side ("above" the line).
+    Point e = horizontal ? Point{1, 0} : Point{0, 1};
+    Point n = horizontal ? Point{0, 1} : Point{-1, 0};
+    auto dot = [](Point a, Point b) { return a.x * b.x + a.y * b.y; };
+    double c = dot(location, n);
+    auto at = [&](double s, double off) { return e * s + n * (c + off); };
+    double s1 = dot(o1, e), s2 = dot(o2, e);
+    double smin = std::fmin(s1, s2), smax = std::fmax(s1, s2);
+
+    DimensionShape dim;
+    dim.kind = DimensionShape::Kind::Linear;
+    dim.origin1 = o1;
+    dim.origin2 = o2;
+    dim.rotation = horizontal ? 0 : 90;
+    dim.measurement = smax - smin;
+    dim.userText = userText;
+    dim.linePoint = at(s2, 0);
+
+    // Extension lines from the origins to a little beyond the dimension line.
+    for (auto [o, s] : {std::pair{o1, s1}, std::pair{o2, s2}}) {
+        Point d = at(s, 0);
+        double len = Distance(o, d);
+        if (len < 1e-9) continue;
+        Point u = (d - o) * (1.0 / len);
+        dim.parts.push_back(LineShape{o + u * style.extensionOffset, d + u * style.extensionBeyond});
+    }
+
+    TextLines text = ComposeText(userText, MeasuredText(dim.measurement, style), "");
+    double h = style.textHeight;
+    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h), TextWidth(DecodeTextCodes(text.lower), h));
+    double a = style.arrowSize, gap = style.textGap;
+    double length = smax - smin;
+    bool textInside = length >= width + 2 * a + 2 * gap;
+    bool arrowsInside = length >= 2.4 * a;
+    double smid = (smin + smax) / 2;
+    bool rightSide = dot(location, e) >= smid;
+
+    double lineFrom = smin, lineTo = smax;
+    if (!arrowsInside) {
+        lineFrom = smin - 2 * a;
+        lineTo = smax + 2 * a;
+    }
+    double textS;
+    TextAlign align;
+    if (textInside) {
+        textS = smid;
+        align = TextAlign::Centre;
+    } else if (rightSide) {
+        textS = smax + (arrowsInside ? gap : a + gap);
+        align = TextAlign::Left;
+        lineTo = std::fmax(lineTo, textS + width + gap);
+    } else {
+        textS = smin - (arrowsInside ? gap : a + gap);
+        align = TextAlign::Right;
+        lineFrom = std::fmin(lineFrom, textS - width - gap);
+    }
+    dim.parts.push_back(LineShape{at(lineFrom, 0), at(lineTo, 0)});
+    Point p1 = at(smin, 0), p2 = at(smax, 0);
+    if (arrowsInside) {
+        dim.parts.push_back(Arrow(p1, p2, a));
+        dim.parts.push_back(Arrow(p2, p1, a));
+    } else {
+        dim.parts.push_back(Arrow(p1, at(smin - 1, 0), a));
+        dim.parts.push_back(Arrow(p2, at(smax + 1, 0), a));
+    }
+    double rotation = horizontal ? 0 : 90;
+    if (!text.upper.empty())
+        dim.parts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align});
+    if (!text.lower.empty())
+        dim.parts.push_back(TextShape{at(textS, -gap - h), h, rotation, text.lower, align});
+    double textMid = align == TextAlign::Centre ? textS : align == TextAlign::Left ? textS + width / 2 : textS - width / 2;
+    dim.textPoint = at(textMid, gap + h / 2);
+    return dim;
+}
+
+DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const std::string& userText,
+                                   const DimensionStyle& style) {
+    DimensionShape dim;
+    dim.kind = DimensionShape::Kind::Radius;
+    dim.measurement = arc.radius;
+    dim.userText = userText;
+    double theta = Distance(arc.centre, location) > 0 ? AngleOf(arc.centre, location) : 0;
+    Point q = Polar(arc.centre, arc.radius, theta);
+    dim.origin1 = arc.centre;
+    dim.origin2 = q;
+    dim.linePoint = arc.centre;
+
+    TextLines text = ComposeText(userText, MeasuredText(arc.radius, style), "R");
+    double h = style.textHeight, gap = style.textGap, a = style.arrowSize;
+    double width = TextWidth(DecodeTextCodes(text.upper), h);
+    bool outside = Distance(arc.centre, location) >= arc.radius;
+    // Leader from the arc to the picked point, arrow on the arc, a shelf under the text.
+    dim.parts.push_back(LineShape{q, location});
+    dim.parts.push_back(outside ? Arrow(q, location, a) : Arrow(q, arc.centre, a));
+    double dir = location.x >= arc.centre.x ? 1 : -1;
+    Point shelfEnd{location.x + dir * (width + 2 * gap), location.y};
+    dim.parts.push_back(LineShape{location, shelfEnd});
+    TextAlign align = dir > 0 ? TextAlign::Left : TextAlign::Right;
+    dim.parts.push_back(TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
+    if (!text.lower.empty())
+        dim.parts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0, text.lower, align});
+    dim.textPoint = Point{location.x + dir * (gap + width / 2), location.y + gap + h / 2};
+    return dim;
+}
+
+}  // namespace tarnelo::cad

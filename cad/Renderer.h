@@ -1,0 +1,41 @@
+// The one interface every output of the drawing draws through (SVG, PDF, PNG, the viewer). The
+// painter of the entity model turns arcs into polylines and applies line types itself, so each
+// renderer only draws straight strokes, filled triangles and texts, exact in millimetres.
+#pragma once
+
+#include <vector>
+
+#include "cad/Drawing.h"
+
+namespace tarnelo::cad {
+
+struct Rgb {
+    unsigned char r = 0, g = 0, b = 0;
+};
+
+struct Stroke {
+    double width = 0.25;  // mm
+    Rgb color;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Coordinates are sheet millimetres with y upwards, origin at the sheet's lower left corner.
+    virtual void Polyline(const std::vector<Point>& points, const Stroke& stroke) = 0;
+    virtual void Triangle(const SolidShape& triangle, Rgb fill) = 0;
+    // `text.text` is already decoded UTF-8 (no "%%" codes).
+    virtual void Text(const TextShape& text, Rgb color) = 0;
+};
+
+struct RenderOptions {
+    bool layerColours = false;  // false: everything black, as printed
+};
+
+// Draws every entity of the drawing in order.
+void RenderDrawing(const Drawing& drawing, Renderer& renderer, const RenderOptions& options = {});
+
+// The colour of an AutoCAD colour index on white paper.
+Rgb PaperColour(int colorIndex);
+
+}  // namespace tarnelo::cad

@@ -1,0 +1,22 @@
+// The sheet the drawing starts from: layers with ESKD line types, the A2 frame, the title block
+// (GOST 2.104 form 1), the worm-wheel parameter table (GOST 2.406) and the upside-down
+// designation box. resources/tarnelo.dxf is this sheet written by make_template.
+#pragma once
+
+#include <filesystem>
+
+#include "cad/Drawing.h"
+
+namespace tarnelo::cad {
+
+// Layers of the sheet's format itself; locked, so no command selects or hatches against them.
+inline constexpr const char* kFrameLayer = "Ramka";
+inline constexpr const char* kGridLayer = "Ramka_tonka";
+
+Drawing MakeSheetTemplate();
+
+// Documents.Add: the sheet read from a DXF template. Throws std::runtime_error whose message
+// names the path when the file is missing, unreadable or lacks one of the six drawing layers.
+Drawing LoadSheetTemplate(const std::filesystem::path& path);
+
+}  // namespace tarnelo::cad

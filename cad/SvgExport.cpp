@@ -1,0 +1,96 @@
+// SVG written directly: polylines with our own dashes, texts in DejaVu Sans Condensed Oblique.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "cad/AtomicFile.h"
+#include "cad/Exporters.h"
+#include "cad/TextMetrics.h"
+
+namespace tarnelo::cad {
+namespace {
+
+std::string Num(double v) {
+    if (std::fabs(v) < 5e-5) v = 0;
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+std::string Colour(Rgb c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
+        }
+    }
+    return out;
+}
+
+class SvgRenderer : public Renderer {
+public:
+    SvgRenderer(double w, double h) : h_(h) {
+        out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w) + "mm\" height=\"" + Num(h) +
+               "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) + "\">\n"
+               "<rect x=\"0\" y=\"0\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" fill=\"#ffffff\"/>\n"
+               "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    }
+    void Polyline(const std::vector<Point>& pts, const Stroke& s) override {
+        if (pts.size() < 2) return;
+        out_ += "<polyline points=\"";
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            if (i) out_ += ' ';
+            out_ += Num(pts[i].x) + "," + Num(h_ - pts[i].y);
+        }
+        out_ += "\" stroke=\"" + Colour(s.color) + "\" stroke-width=\"" + Num(s.width) + "\"/>\n";
+    }
+    void Triangle(const SolidShape& t, Rgb fill) override {
+        out_ += "<polygon points=\"" + Num(t.a.x) + "," + Num(h_ - t.a.y) + " " + Num(t.b.x) + "," + Num(h_ - t.b.y) +
+                " " + Num(t.c.x) + "," + Num(h_ - t.c.y) + "\" fill=\"" + Colour(fill) + "\" stroke=\"none\"/>\n";
+    }
+    void Text(const TextShape& t, Rgb color) override {
+        const char* anchor = t.align == TextAlign::Left ? "start" : t.align == TextAlign::Centre ? "middle" : "end";
+        std::string x = Num(t.position.x), y = Num(h_ - t.position.y);
+        out_ += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
+                " font-style=\"oblique\" font-size=\"" + Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor +
+                "\" fill=\"" + Colour(color) + "\" stroke=\"none\"";
+        if (t.rotation != 0) out_ += " transform=\"rotate(" + Num(-t.rotation) + " " + x + " " + y + ")\"";
+        out_ += ">" + Escape(t.text) + "</text>\n";
+    }
+    std::string Finish() { return out_ + "</g>\n</svg>\n"; }
+
+private:
+    double h_;
+    std::string out_;
+};
+
+}  // namespace
+
+std::string SvgText(const Drawing& drawing, const RenderOptions& options) {
+    SvgRenderer r(drawing.sheetWidth, drawing.sheetHeight);
+    RenderDrawing(drawing, r, options);
+    return r.Finish();
+}
+
+void WriteSvg(const Drawing& drawing, const std::filesystem::path& path, const RenderOptions& options) {
+    WriteFileAtomically(path, SvgText(drawing, options));
+}
+
+}  // namespace tarnelo::cad
