@@ -144,18 +144,17 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
     nlohmann::ordered_json results = ResultsJson(state, form, stop);
     std::filesystem::create_directories(outDir);
     if (!stop) {
+        // The state stays as the verification left it; the drawing may round B2, Aw and X
+        // afterwards, and its own summary says so.
         for (BatchOutput* output : outputs) {
             try {
                 output->Write(state, form, outDir, results);
             } catch (const std::exception& e) {
                 stop = Stop{std::string(output->step()), e.what()};
+                results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
                 break;
             }
         }
-        // The outputs may rewrite the state (the drawing rounds B2, Aw and X in place).
-        nlohmann::ordered_json drawing = results["drawing"];
-        results = ResultsJson(state, form, stop);
-        results["drawing"] = std::move(drawing);
     }
     WriteFileAtomically(outDir / "results.json", results.dump(2) + "\n");
     return stop ? 1 : 0;

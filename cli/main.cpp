@@ -5,6 +5,12 @@
 
 #include "cli/BatchRun.h"
 #include "cli/DesignFile.h"
+#ifdef TARNELO_WITH_REPORT
+#include "cli/ReportOutput.h"
+#endif
+#ifdef TARNELO_WITH_DRAWING
+#include "cli/DrawingOutput.h"
+#endif
 
 namespace {
 
@@ -64,6 +70,14 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<tarnelo::cli::BatchOutput*> outputs;
+#ifdef TARNELO_WITH_REPORT
+        tarnelo::cli::ReportOutput report;
+        outputs.push_back(&report);
+#endif
+#ifdef TARNELO_WITH_DRAWING
+        tarnelo::cli::DrawingOutput drawing;
+        outputs.push_back(&drawing);
+#endif
         return tarnelo::cli::RunBatch(design, outDir, outputs);
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";

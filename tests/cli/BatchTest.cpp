@@ -78,6 +78,36 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"].size(), fields);
 }
 
+#if defined(TARNELO_WITH_REPORT) && defined(TARNELO_WITH_DRAWING)
+TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
+    EXPECT_GT(fs::file_size(out / "report.xlsx"), 1000u);
+    std::stringstream script;
+    script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
+    const std::string text = script.str();
+    EXPECT_EQ(text.rfind("_.-layer\r\n_s\r\n", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
+    EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
+    const auto r = Results(out);
+    EXPECT_EQ(r["drawing"]["Aw"], 160);
+    EXPECT_EQ(r["drawing"]["DaM2"], 272);
+    EXPECT_EQ(r["drawing"]["points"].size(), 62u);
+    EXPECT_EQ(r["drawing"]["points"]["P1"].size(), 2u);
+}
+
+TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(Run(Write("d.json", R"({"U": 63, "Q": 8})"), out), 1);
+    const auto r = Results(out);
+    EXPECT_EQ(r["stopped"]["step"], "drawing");
+    EXPECT_NE(r["stopped"]["error"].get<std::string>().find("q"), std::string::npos);
+    EXPECT_TRUE(r["drawing"].is_null());
+    EXPECT_TRUE(fs::exists(out / "report.xlsx"));  // the report comes before the drawing
+    EXPECT_FALSE(fs::exists(out / "drawing.scr"));
+}
+#endif
+
 TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
     const struct {
         const char* json;

@@ -1,0 +1,13 @@
+// The batch run's report step.
+#include "ReportOutput.h"
+
+#include "report/Report.h"
+
+namespace tarnelo::cli {
+
+void ReportOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
+                         const std::filesystem::path& outDir, nlohmann::ordered_json&) {
+    report::WriteReport(state, outDir / "report.xlsx", form.text("ComboBox8"));
+}
+
+}  // namespace tarnelo::cli
