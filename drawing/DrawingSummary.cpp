@@ -9,7 +9,7 @@ namespace tarnelo::drawing {
 namespace {
 
 // A whole number is written without a fraction ("200", not "200.0").
-nlohmann::json Number(double v) {
+nlohmann::ordered_json Number(double v) {
     if (std::trunc(v) == v && std::fabs(v) < 9007199254740992.0) {
         return static_cast<std::int64_t>(v);
     }
@@ -18,10 +18,10 @@ nlohmann::json Number(double v) {
 
 }  // namespace
 
-nlohmann::json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w) {
-    nlohmann::json sizes = nlohmann::json::object();
+nlohmann::ordered_json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w) {
+    nlohmann::ordered_json sizes = nlohmann::ordered_json::object();
     for (const WheelSize& size : kWheelSizes) sizes[std::string(size.name)] = Number(w.*size.field);
-    nlohmann::json points = nlohmann::json::object();
+    nlohmann::ordered_json points = nlohmann::ordered_json::object();
     for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
         points["P" + std::to_string(n)] = {Number(w.P(n).x), Number(w.P(n).y)};
     }

@@ -8,7 +8,8 @@
 
 namespace tarnelo::drawing {
 
-// {"B2", "Aw", "X", "DaM2", "sizes": {name: number}, "points": {"P1": [x, y], ... "P62": [x, y]}}
-nlohmann::json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w);
+// {"B2", "Aw", "X", "DaM2", "sizes": {name: number}, "points": {"P1": [x, y], ... "P62": [x, y]}},
+// in this order, sizes in the order of the record and points by number.
+nlohmann::ordered_json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w);
 
 }  // namespace tarnelo::drawing

@@ -100,7 +100,7 @@ TEST(TemplatePath, BesideTheExecutable) {
 TEST(DrawingSummary, FieldsSizesAndPoints) {
     calc::DesignState s = testing::WorkedExample();
     const WheelDrawing w = ComputeWheelDrawing(s);
-    const nlohmann::json j = DrawingSummary(s, w);
+    const nlohmann::ordered_json j = DrawingSummary(s, w);
     EXPECT_EQ(j["B2"], 53);
     EXPECT_EQ(j["Aw"], 150);
     EXPECT_EQ(j["X"], 0);
@@ -108,7 +108,9 @@ TEST(DrawingSummary, FieldsSizesAndPoints) {
     EXPECT_EQ(j["sizes"].size(), kWheelSizes.size());
     EXPECT_EQ(j["sizes"]["BoreDiameter"], 46);
     EXPECT_EQ(j["points"].size(), 62u);
-    EXPECT_EQ(j["points"]["P42"], nlohmann::json::array({146, 350}));
+    EXPECT_EQ(j["points"]["P42"].dump(), "[146,350]");
+    EXPECT_EQ(j.begin().key(), "B2");
+    EXPECT_EQ(j["points"].begin().key(), "P1");
     EXPECT_EQ(j["points"]["P62"].dump(), "[264,223]");
 }
 
