@@ -38,11 +38,11 @@ private:
 };
 
 // The workbook is freed by workbook_close, which also writes it; a workbook abandoned on an
-// error is closed by the guard (its file is a temporary that the caller removes).
+// error is freed unwritten.
 struct WorkbookGuard {
     lxw_workbook* workbook;
     ~WorkbookGuard() {
-        if (workbook != nullptr) workbook_close(workbook);
+        if (workbook != nullptr) lxw_workbook_free(workbook);
     }
 };
 

@@ -22,6 +22,8 @@
 #include "calc/Steps.h"
 #include "report/Report.h"
 #include "report/ReportSheet.h"
+#include "report/SheetWriter.h"
+#include "report/WriteFailure.h"
 
 namespace tarnelo::report {
 namespace {
@@ -264,6 +266,13 @@ TEST_F(ReportFiles, AFullDiskKeepsTheEarlierReport) {
     EXPECT_EQ(Listing(dir_), before);
 }
 
+TEST_F(ReportFiles, ASheetTheWriterRefusesIsAbandonedCleanly) {
+    ReportSheet sheet = BuildReportSheet(FullDesign(), kBronze);
+    sheet.name = std::string(40, 'x');  // longer than a sheet name may be
+    EXPECT_THROW(WriteSheetPackage(sheet, dir_ / "raw.xlsx"), WriteFailure);
+    EXPECT_TRUE(Listing(dir_).empty());
+}
+
 TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
     calc::DesignState state = FullDesign();
     state.WormMaterial = "Сталь\x01 40Х\x1F";          // control characters
@@ -308,8 +317,9 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
     }
     calc::DesignState s = FullDesign();
     s.P1 = std::numeric_limits<double>::quiet_NaN();
-    const Cell& cell = BuildReportSheet(s, kBronze).rows[3].cells[3];
-    EXPECT_TRUE(std::holds_alternative<std::string>(cell.value)) << "no NaN in the package";
+    const ReportSheet sheet = BuildReportSheet(s, kBronze);
+    EXPECT_TRUE(std::holds_alternative<std::string>(sheet.rows[3].cells[3].value))
+        << "no NaN in the package";
 }
 
 TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
