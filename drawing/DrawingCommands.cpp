@@ -9,6 +9,9 @@
 namespace tarnelo::drawing {
 namespace {
 
+// Shown when the drawing application fails with something that carries no text.
+constexpr const char* kUnknownFailure = "Програма креслення повідомила про невідому помилку";
+
 calc::StepOutcome Failed(calc::UiPort& ui, const std::string& text) {
     ui.showMessage({text, calc::MessageKind::Error, false});
     return {false, text};
@@ -22,6 +25,8 @@ calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
         DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
     } catch (const std::exception& error) {
         return Failed(ui, error.what());
+    } catch (...) {
+        return Failed(ui, kUnknownFailure);
     }
     ui.setEnabled("Button3", true);
     ui.setEnabled("N10", true);
@@ -33,6 +38,8 @@ calc::StepOutcome Button3Click(calc::UiPort& ui, DrawingApp& app) {
         app.Quit();
     } catch (const std::exception& error) {
         return Failed(ui, error.what());
+    } catch (...) {
+        return Failed(ui, kUnknownFailure);
     }
     return {};
 }
