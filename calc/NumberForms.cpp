@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tarnelo::calc {
@@ -198,15 +199,24 @@ int FractionDigit(const Decimal15& d, int p) {
     return index >= 0 && index < d.count ? d.digits[index] - '0' : 0;
 }
 
-// The number of the decimal text "I,F1…Fn" where the fraction is cut (not rounded) after n
-// digits and, optionally, the n-th digit is replaced. Built as an integer over 10^n: one
-// correctly rounded division gives the double nearest to the text, as reading the text would.
-double CutToDecimals(const Decimal15& d, int n, int lastDigit) {
+// The decimal text "I,F1…Fn", its fraction cut (not rounded) after n digits and, optionally, its
+// n-th digit replaced: the number of that text and, when it is below 2^53, the text's digits as
+// the integer k = I F1…Fn. One correctly rounded division k / 10^n gives the double nearest to
+// the text, as reading the text would.
+struct CutDecimal {
+    double value;
+    std::uint64_t k;
+    bool exact;
+};
+
+CutDecimal CutToDecimals(const Decimal15& d, int n, int lastDigit) {
     double k = 0;
     const int intDigits = d.exponent + 1;
     for (int i = 0; i < intDigits; ++i) k = k * 10 + (i < d.count ? d.digits[i] - '0' : 0);
     for (int p = 1; p <= n; ++p) k = k * 10 + (p == n && lastDigit >= 0 ? lastDigit : FractionDigit(d, p));
-    if (k < kExactIntegers) return k / kPowersUp[static_cast<size_t>(n)];
+    if (k < kExactIntegers) {
+        return {k / kPowersUp[static_cast<size_t>(n)], static_cast<std::uint64_t>(k), true};
+    }
     // Beyond 2^53 the integer is not exact: read the text instead.
     std::string text;
     for (int i = 0; i < intDigits; ++i) text.push_back(i < d.count ? d.digits[i] : '0');
@@ -215,28 +225,70 @@ double CutToDecimals(const Decimal15& d, int n, int lastDigit) {
     for (int p = 1; p <= n; ++p) {
         text.push_back(static_cast<char>('0' + (p == n && lastDigit >= 0 ? lastDigit : FractionDigit(d, p))));
     }
-    return ParsePointText(text);
+    return {ParsePointText(text), 0, false};
 }
 
-}  // namespace
+// The number text of k / 10^n, for k with at most 15 digits and n <= 4 (always fixed notation).
+std::string ScaledText(std::uint64_t k, int n) {
+    if (k == 0) return "0";
+    char digits[24];
+    const int len = static_cast<int>(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
+    int fracEnd = len;  // trailing zeros of the fraction are dropped
+    while (fracEnd > len - n && fracEnd > 0 && digits[fracEnd - 1] == '0') --fracEnd;
+    char buf[40];
+    char* p = buf;
+    if (len > n) {
+        p = std::copy(digits, digits + (len - n), p);
+    } else {
+        *p++ = '0';
+    }
+    if (fracEnd > len - n) {
+        *p++ = ',';
+        for (int i = len - n; i < 0; ++i) *p++ = '0';
+        for (int i = std::max(len - n, 0); i < fracEnd; ++i) *p++ = digits[i];
+    }
+    return std::string(buf, p);
+}
 
-double RoundDecimals(double value, int n) {
+struct Rounded {
+    double value;
+    std::uint64_t k;  // the rounded value's digits over 10^n, when `exact`
+    bool exact;
+    bool unchanged;
+};
+
+Rounded RoundThroughDigits(double value, int n) {
     if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
-        return value;
+        return {value, 0, false, true};
     const Decimal15 d = ToDecimal15(value);
     const int fractionDigits = d.count - d.exponent - 1;
-    if (fractionDigits <= n) return value;
+    if (fractionDigits <= n) return {value, 0, false, true};
 
     const int N = FractionDigit(d, n) * 100 + FractionDigit(d, n + 1) * 10 + FractionDigit(d, n + 2);
     int e = N / 100;
     const int rest = N % 100;
     if (rest > 50 || (rest == 50 && e % 2 == 1)) ++e;
-    if (e <= 9) return CutToDecimals(d, n, e);
-
+    if (e <= 9) {
+        const CutDecimal cut = CutToDecimals(d, n, e);
+        return {cut.value, cut.k, cut.exact, false};
+    }
     // Carry: the first n digits plus one unit of the n-th decimal, written in the number text
     // form and cut after n decimals.
-    const double sum = CutToDecimals(d, n, -1) + kPowersDown[static_cast<size_t>(n)];
-    return CutToDecimals(ToDecimal15(sum), n, -1);
+    const double sum = CutToDecimals(d, n, -1).value + kPowersDown[static_cast<size_t>(n)];
+    const CutDecimal cut = CutToDecimals(ToDecimal15(sum), n, -1);
+    return {cut.value, cut.k, cut.exact, false};
+}
+
+}  // namespace
+
+double RoundDecimals(double value, int n) { return RoundThroughDigits(value, n).value; }
+
+ShownNumber RoundDecimalsShown(double value, int n) {
+    const Rounded r = RoundThroughDigits(value, n);
+    if (!r.unchanged && r.exact && r.k < 1000000000000000ULL && n <= 4) {
+        return {r.value, ScaledText(r.k, n)};
+    }
+    return {r.value, NumberText(r.value)};
 }
 
 double RoundHalfEven(double value) {

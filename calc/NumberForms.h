@@ -25,6 +25,13 @@ std::optional<double> ParseNumber(std::string_view text);
 // unchanged, as does a value with n or fewer decimals.
 double RoundDecimals(double value, int n);
 
+// RoundDecimals together with the number text of its result, formed from the same digits.
+struct ShownNumber {
+    double value;
+    std::string text;
+};
+ShownNumber RoundDecimalsShown(double value, int n);
+
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
 

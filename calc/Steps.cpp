@@ -24,8 +24,9 @@ void Show(UiPort& ui, std::string_view label, double value) { ui.setText(label, 
 
 // Rounds, stores and shows one result: later formulas use the stored, rounded value.
 void Store(UiPort& ui, double& field, std::string_view label, Num value, int decimals = 3) {
-    field = RoundDecimals(value.v, decimals);
-    Show(ui, label, field);
+    ShownNumber rounded = RoundDecimalsShown(value.v, decimals);
+    field = rounded.value;
+    ui.setText(label, rounded.text);
 }
 
 void Warn(UiPort& ui, std::string_view text, bool beep) {

@@ -106,6 +106,11 @@ TEST(NumberText, FastDigitsAgreeWithExactRounding) {
             e[-1] = '5';
             std::from_chars(text, r.ptr, v);
         }
+        for (int n : {1, 3}) {
+            const ShownNumber shown = RoundDecimalsShown(v, n);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(shown.value), std::bit_cast<std::uint64_t>(RoundDecimals(v, n)));
+            ASSERT_EQ(shown.text, NumberText(shown.value)) << v << " to " << n;
+        }
         const std::string ref = ReferenceDigits(v);
         const double rounded = std::stod(ref);  // the value rounded to 15 digits (C locale)
         ASSERT_EQ(NumberText(v), NumberText(rounded)) << ref;
