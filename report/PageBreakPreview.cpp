@@ -14,7 +14,9 @@
 namespace tarnelo::report {
 namespace {
 
-bool IsNameChar(char c) { return c != ' ' && c != '=' && c != '/' && c != '>' && c != '\t'; }
+bool IsNameChar(char c) {
+    return c != ' ' && c != '=' && c != '/' && c != '>' && c != '\t';
+}
 
 struct Attribute {
     std::string_view name;
@@ -74,8 +76,8 @@ std::string WithPageBreakPreview(std::string_view xml, int zoom) {
         const std::size_t open = xml.find('"', nameEnd);
         const std::size_t close = open == std::string_view::npos ? open : xml.find('"', open + 1);
         if (close == std::string_view::npos || close >= tagEnd) Malformed();
-        attributes.push_back({xml.substr(nameStart, nameEnd - nameStart),
-                              xml.substr(pos, close + 1 - pos)});
+        attributes.push_back(
+            {xml.substr(nameStart, nameEnd - nameStart), xml.substr(pos, close + 1 - pos)});
         pos = close + 1;
     }
 
@@ -90,8 +92,8 @@ std::string WithPageBreakPreview(std::string_view xml, int zoom) {
         }
         out.append(a.text);
     }
-    out += " view=\"pageBreakPreview\" zoomScale=\"" + zoomText +
-           "\" zoomScaleSheetLayoutView=\"" + zoomText + "\"";
+    out += " view=\"pageBreakPreview\" zoomScale=\"" + zoomText + "\" zoomScaleSheetLayoutView=\"" +
+           zoomText + "\"";
     out.append(xml.substr(tagEnd));
     return out;
 }
@@ -113,7 +115,8 @@ void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::file
         CheckZip(step);
         unz_file_info64 info{};
         char name[512];
-        CheckZip(unzGetCurrentFileInfo64(in.file, &info, name, sizeof name, nullptr, 0, nullptr, 0));
+        CheckZip(
+            unzGetCurrentFileInfo64(in.file, &info, name, sizeof name, nullptr, 0, nullptr, 0));
         if (info.size_filename >= sizeof name) Malformed();
         extra.resize(info.size_file_extra);
         if (!extra.empty()) {
@@ -130,8 +133,8 @@ void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::file
         int method = 0;
         int level = 0;
         CheckZip(unzOpenCurrentFile2(in.file, &method, &level, isSheet ? 0 : 1));
-        buffer.resize(static_cast<std::size_t>(isSheet ? info.uncompressed_size
-                                                       : info.compressed_size));
+        buffer.resize(
+            static_cast<std::size_t>(isSheet ? info.uncompressed_size : info.compressed_size));
         std::size_t got = 0;
         while (got < buffer.size()) {
             const int n = unzReadCurrentFile(in.file, buffer.data() + got,
@@ -156,8 +159,8 @@ void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::file
                                              static_cast<uInt>(extra.size()), nullptr, method,
                                              level, 1, 0));
             errno = 0;
-            CheckZip(zipWriteInFileInZip(out.file, buffer.data(),
-                                         static_cast<unsigned>(buffer.size())));
+            CheckZip(
+                zipWriteInFileInZip(out.file, buffer.data(), static_cast<unsigned>(buffer.size())));
             CheckZip(zipCloseFileInZipRaw64(out.file, info.uncompressed_size, info.crc));
         }
     }

@@ -127,8 +127,8 @@ int MoveNoReplace(const fs::path& from, const fs::path& to) {
 }
 
 [[noreturn]] void Fail(const fs::path& file, std::string_view reason) {
-    throw std::runtime_error("Не вдалося записати звіт «" + file.string() + "»: " +
-                             std::string(reason) + ".");
+    throw std::runtime_error("Не вдалося записати звіт «" + file.string() +
+                             "»: " + std::string(reason) + ".");
 }
 
 fs::path FolderOf(const fs::path& file) {

@@ -37,13 +37,25 @@ struct ReportRow {
 
 namespace rows_detail {
 using S = calc::DesignState;
-constexpr ValueSource None() { return {}; }
-constexpr ValueSource Literal(std::string_view t) { return {ValueKind::Literal, {}, {}, {}, t}; }
-constexpr ValueSource Num(double S::*f) { return {ValueKind::Number, f, {}, {}, {}}; }
-constexpr ValueSource Int(std::int32_t S::*f) { return {ValueKind::Integer, {}, f, {}, {}}; }
-constexpr ValueSource Text(std::string S::*f) { return {ValueKind::Text, {}, {}, f, {}}; }
+constexpr ValueSource None() {
+    return {};
+}
+constexpr ValueSource Literal(std::string_view t) {
+    return {ValueKind::Literal, {}, {}, {}, t};
+}
+constexpr ValueSource Num(double S::*f) {
+    return {ValueKind::Number, f, {}, {}, {}};
+}
+constexpr ValueSource Int(std::int32_t S::*f) {
+    return {ValueKind::Integer, {}, f, {}, {}};
+}
+constexpr ValueSource Text(std::string S::*f) {
+    return {ValueKind::Text, {}, {}, f, {}};
+}
 // The text of the bronze-kind box of the materials tab, which the design state does not hold.
-constexpr ValueSource BronzeKind() { return {ValueKind::BronzeKind, {}, {}, {}, {}}; }
+constexpr ValueSource BronzeKind() {
+    return {ValueKind::BronzeKind, {}, {}, {}, {}};
+}
 }  // namespace rows_detail
 
 inline constexpr int kReportRowCount = 68;
@@ -64,7 +76,8 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {7, RowKind::Data, "Строк служби передачі", "Lh", "год.", Num(&S::Lh)},
         {8, RowKind::Data, "Режим навантаження", "", "", Text(&S::LoadModeName)},
         {9, RowKind::Data, "Передача", "", "", Text(&S::DriveKind)},
-        {10, RowKind::Data, "Можливі короткочасні перевантаження", "", "%|", Num(&S::OverloadPercent)},
+        {10, RowKind::Data, "Можливі короткочасні перевантаження", "", "%|",
+         Num(&S::OverloadPercent)},
         {11, RowKind::Data, "Коефіцієнт діаметра червяка", "q1", "", Num(&S::Q)},
         {12, RowKind::Data, "КПД передачі", "кпд", "", Num(&S::EfficiencyInput)},
         {13, RowKind::Section, "Розраховані значення", "", "", None()},
@@ -75,7 +88,8 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {18, RowKind::Data, "Кутова швидкість веденого валу", "W2", "рад/с", Num(&S::W2)},
         {19, RowKind::Data, "Обертові моменти на ведучому валу", "T1", "Нм", Num(&S::T1)},
         {20, RowKind::Data, "Обертові моменти на веденому валу", "T2", "Нм", Num(&S::T2)},
-        {21, RowKind::Data, "Макс. обертовий момент під час короткочасн. перевантажень до", "T2max", "Нм", Num(&S::T2max)},
+        {21, RowKind::Data, "Макс. обертовий момент під час короткочасн. перевантажень до", "T2max",
+         "Нм", Num(&S::T2max)},
         {22, RowKind::Data, "Швидкість ковзання в зачепленні", "Vs", "м/с", Num(&S::Vs)},
         {23, RowKind::Data, "Матеріал червяка", "", "", Text(&S::WormMaterial)},
         {24, RowKind::Data, "- термообробка", "", "", Text(&S::HeatTreatment)},
@@ -93,7 +107,8 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {36, RowKind::Data, "Допустиме напруження на згин", "[б]f", "МПа", Num(&S::SigmaFAllow)},
         {37, RowKind::Data, "Міжосьова відстань червячної передачі", "aw", "мм", Num(&S::Aw)},
         {38, RowKind::Data, "Модуль червячної передачі", "m|", "мм", Num(&S::M)},
-        {39, RowKind::Data, "Коефіцієнт зсуву інструмента при нарізанні зубців", "x|", "", Num(&S::X)},
+        {39, RowKind::Data, "Коефіцієнт зсуву інструмента при нарізанні зубців", "x|", "",
+         Num(&S::X)},
         {40, RowKind::Data, "Ділильні діаметри:", "", "", None()},
         {41, RowKind::Data, "- червяка", "d1", "мм", Num(&S::D1)},
         {42, RowKind::Data, "- червячного колеса", "d2", "мм", Num(&S::D2)},
@@ -109,18 +124,23 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {52, RowKind::Data, "Висота ніжки витка червяка та зубця", "hf", "мм", Num(&S::Hf)},
         {53, RowKind::Data, "Висота витка та зубця", "h|", "мм", Num(&S::H)},
         {54, RowKind::Data, "Розрахункова товщина витка", "s|", "мм", Num(&S::S)},
-        {55, RowKind::Data, "Ділильний кут підйому лінії витка червяка", "y|", "град", Num(&S::Gamma)},
-        {56, RowKind::Data, "Колова сила на колесі і осьова на червяку", "Ft2=Fa1", "H|", Num(&S::Ft2)},
-        {57, RowKind::Data, "Колова сила на червяку і осьова на колесі", "Ft1=Fa2", "H|", Num(&S::Ft1)},
+        {55, RowKind::Data, "Ділильний кут підйому лінії витка червяка", "y|", "град",
+         Num(&S::Gamma)},
+        {56, RowKind::Data, "Колова сила на колесі і осьова на червяку", "Ft2=Fa1", "H|",
+         Num(&S::Ft2)},
+        {57, RowKind::Data, "Колова сила на червяку і осьова на колесі", "Ft1=Fa2", "H|",
+         Num(&S::Ft1)},
         {58, RowKind::Data, "Розрахунковий ККД передачі", "кпд", "", Num(&S::Efficiency)},
         {59, RowKind::Data, "Радиальна сила на червяку і колесі", "Fr1=Fr2", "H|", Num(&S::Fr)},
         {60, RowKind::Data, "Колова швидкість колеса", "V2", "м/с", Num(&S::V2)},
         {61, RowKind::Data, "Розрахункове контактне напруження", "бн", "МПа", Num(&S::SigmaH)},
         {62, RowKind::Data, "Розрахункова контакта міцність", "бнmax", "МПа", Num(&S::SigmaHmax)},
         {63, RowKind::Data, "Втомна міцність зубців при згині", "бf", "МПа", Num(&S::SigmaF)},
-        {64, RowKind::Data, "Рівнодійна радиальноїта колової сил на червяк", "F|", "H|", Num(&S::FWorm)},
+        {64, RowKind::Data, "Рівнодійна радиальноїта колової сил на червяк", "F|", "H|",
+         Num(&S::FWorm)},
         {65, RowKind::Data, "Осьовий момент інерції перерізу червяка", "Іо", "мм⁴", Num(&S::I0)},
-        {66, RowKind::Data, "Розрахункова стрілка прогину червяка", "y|", "мм", Num(&S::Deflection)},
+        {66, RowKind::Data, "Розрахункова стрілка прогину червяка", "y|", "мм",
+         Num(&S::Deflection)},
         {67, RowKind::Data, "Допустима стрілка прогину", "ІУІ", "мм", Num(&S::DeflectionAllow)},
         {68, RowKind::Data, "Температура мастила", "tm", "C|", Num(&S::OilTemp)},
     }};

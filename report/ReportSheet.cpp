@@ -91,12 +91,18 @@ SheetRow MergedRow(std::string_view text, CellFormat format, double height) {
 CellValue ValueOf(const ValueSource& source, const calc::DesignState& state,
                   std::string_view bronzeKind) {
     switch (source.kind) {
-        case ValueKind::None: return {};
-        case ValueKind::Literal: return std::string(source.literal);
-        case ValueKind::Number: return NumberValue(state.*source.number);
-        case ValueKind::Integer: return NumberValue(state.*source.integer);
-        case ValueKind::Text: return CellText(state.*source.text);
-        case ValueKind::BronzeKind: return CellText(bronzeKind);
+        case ValueKind::None:
+            return {};
+        case ValueKind::Literal:
+            return std::string(source.literal);
+        case ValueKind::Number:
+            return NumberValue(state.*source.number);
+        case ValueKind::Integer:
+            return NumberValue(state.*source.integer);
+        case ValueKind::Text:
+            return CellText(state.*source.text);
+        case ValueKind::BronzeKind:
+            return CellText(bronzeKind);
     }
     return {};
 }
@@ -164,7 +170,9 @@ ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view br
                 break;
             }
             case RowKind::Heading:
-            case RowKind::Data: sheet.rows.push_back(TableRow(row, state, bronzeKind)); break;
+            case RowKind::Data:
+                sheet.rows.push_back(TableRow(row, state, bronzeKind));
+                break;
         }
     }
     sheet.marginInches = 0.44;

@@ -19,8 +19,8 @@ struct CellFormat {
     std::string fontName;  // empty: the workbook's default font
     double fontSize = 0;   // points; 0: the default size
     HAlign align = HAlign::General;
-    bool border = false;           // thin continuous line on all four sides
-    std::string numberFormat;      // empty: General
+    bool border = false;       // thin continuous line on all four sides
+    std::string numberFormat;  // empty: General
     bool operator==(const CellFormat&) const = default;
 };
 
@@ -46,8 +46,8 @@ struct ReportSheet {
     // Page setup
     double marginInches = 0;  // all four margins
     bool landscape = false;
-    int paperSize = 0;        // spreadsheet paper code; 0: the printer's default
-    int printAreaRows = 0;    // print area A1 to column D of this row
+    int paperSize = 0;      // spreadsheet paper code; 0: the printer's default
+    int printAreaRows = 0;  // print area A1 to column D of this row
 
     // Window
     bool showGridlines = true;

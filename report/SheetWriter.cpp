@@ -54,9 +54,12 @@ void Check(lxw_error error) {
 
 uint8_t Alignment(HAlign align) {
     switch (align) {
-        case HAlign::Center: return LXW_ALIGN_CENTER;
-        case HAlign::Left: return LXW_ALIGN_LEFT;
-        case HAlign::General: break;
+        case HAlign::Center:
+            return LXW_ALIGN_CENTER;
+        case HAlign::Left:
+            return LXW_ALIGN_LEFT;
+        case HAlign::General:
+            break;
     }
     return LXW_ALIGN_NONE;
 }
@@ -99,7 +102,8 @@ void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell
 
 std::string CloseFailure(lxw_error error, int savedErrno) {
     switch (error) {
-        case LXW_ERROR_MEMORY_MALLOC_FAILED: return SystemErrorReason(ENOMEM);
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return SystemErrorReason(ENOMEM);
         case LXW_ERROR_CREATING_TMPFILE:
         case LXW_ERROR_READING_TMPFILE:
             return "не вдалося створити проміжний файл у системній теці тимчасових файлів" +

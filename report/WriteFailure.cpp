@@ -1,33 +1,49 @@
 // Ukrainian reasons for the system errors a report can meet on its way to the disk.
 #include "report/WriteFailure.h"
 
+#include <array>
 #include <cerrno>
+#include <string_view>
 
 namespace tarnelo::report {
+namespace {
+
+struct ErrorReason {
+    int error;
+    std::string_view reason;
+};
+
+constexpr std::array<ErrorReason, 17> kReasons{{
+    {ENOENT, "такої теки немає"},
+    {ENOTDIR, "частина шляху не є текою"},
+    {EACCES, "немає прав на запис у цю теку"},
+    {EPERM, "немає прав на запис у цю теку"},
+    {EROFS, "диск доступний лише для читання"},
+    {ENOSPC, "на диску немає місця"},
+    {EDQUOT, "вичерпано дозволений обсяг диска"},
+    {EFBIG, "файл перевищує дозволений розмір"},
+    {EISDIR, "на місці файлу є тека"},
+    {ENAMETOOLONG, "задовга назва файлу"},
+    {EIO, "помилка запису на диск"},
+    {ENOMEM, "не вистачає пам'яті"},
+    {EMFILE, "відкрито забагато файлів"},
+    {ENFILE, "відкрито забагато файлів"},
+    {EEXIST, "файл із такою назвою вже є"},
+    {EBUSY, "файл зайнятий іншою програмою"},
+    {ETXTBSY, "файл зайнятий іншою програмою"},
+}};
+
+}  // namespace
 
 std::string SystemErrorReason(int error) {
-    switch (error) {
-        case ENOENT: return "такої теки немає";
-        case ENOTDIR: return "частина шляху не є текою";
-        case EACCES:
-        case EPERM: return "немає прав на запис у цю теку";
-        case EROFS: return "диск доступний лише для читання";
-        case ENOSPC: return "на диску немає місця";
-        case EDQUOT: return "вичерпано дозволений обсяг диска";
-        case EFBIG: return "файл перевищує дозволений розмір";
-        case EISDIR: return "на місці файлу є тека";
-        case ENAMETOOLONG: return "задовга назва файлу";
-        case EIO: return "помилка запису на диск";
-        case ENOMEM: return "не вистачає пам'яті";
-        case EMFILE:
-        case ENFILE: return "відкрито забагато файлів";
-        case EEXIST: return "файл із такою назвою вже є";
-        case EBUSY:
-        case ETXTBSY: return "файл зайнятий іншою програмою";
-        default: return "системна помилка № " + std::to_string(error);
+    for (const ErrorReason& r : kReasons) {
+        if (r.error == error) return std::string(r.reason);
     }
+    return "системна помилка № " + std::to_string(error);
 }
 
-void ThrowSystemError(int error) { throw WriteFailure(SystemErrorReason(error)); }
+void ThrowSystemError(int error) {
+    throw WriteFailure(SystemErrorReason(error));
+}
 
 }  // namespace tarnelo::report

@@ -9,8 +9,8 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -52,7 +52,8 @@ calc::DesignState FullDesign() {
     s.Z1 = 2, s.HardnessHRC = 51, s.SigmaB = 275, s.SigmaT = 200;
     s.LoadModeName = "легкий", s.DriveKind = "нереверсивна", s.WormMaterial = "Сталь 40Х";
     s.HeatTreatment = "нормализация", s.WheelMaterial = "Бр010Ф1", s.CastingMethod = "у кокіль";
-    s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У", s.StampOrganization = "ВЕЛКО ";
+    s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У",
+    s.StampOrganization = "ВЕЛКО ";
     return s;
 }
 
@@ -68,14 +69,16 @@ std::string Quoted(std::string_view word) {
 // Runs the reader; an empty result means every check passed, otherwise the reader's findings.
 std::string ReadBack(const fs::path& file, bool fixtureValues) {
     const std::string command = Quoted(TARNELO_PYTHON) + " " + Quoted(TARNELO_CHECK_SCRIPT) + " " +
-                                Quoted(file.string()) + (fixtureValues ? " --fixture" : "") + " 2>&1";
+                                Quoted(file.string()) + (fixtureValues ? " --fixture" : "") +
+                                " 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return "cannot run the reader";
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     const int status = ::pclose(pipe);
-    if (status != 0 && output.empty()) output = "reader failed with status " + std::to_string(status);
+    if (status != 0 && output.empty())
+        output = "reader failed with status " + std::to_string(status);
     return status == 0 ? std::string() : output;
 }
 
@@ -118,8 +121,8 @@ bool UseCommaLocale(const fs::path& scratch) {
         if (std::setlocale(LC_ALL, name) != nullptr) return true;
     }
     const fs::path compiled = scratch / "uk_UA.utf8";
-    const std::string command = "localedef -i uk_UA -f UTF-8 " + Quoted(compiled.string()) +
-                                " >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i uk_UA -f UTF-8 " + Quoted(compiled.string()) + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return false;
     ::setenv("LOCPATH", scratch.c_str(), 1);
     return std::setlocale(LC_ALL, "uk_UA.UTF-8") != nullptr;
@@ -185,9 +188,9 @@ TEST_F(ReportFiles, RacingReportsNeverShareAName) {
     EXPECT_EQ(all.size(), 2u * kPerThread);
     EXPECT_EQ(Listing(dir_).size(), 2u * kPerThread) << "no temporary file left";
     for (int n = 1; n <= 2 * kPerThread; ++n) {
-        const fs::path expected = n == 1 ? dir_ / kFirstName
-                                         : dir_ / ("Розрахунок черв'ячної передачі (" +
-                                                   std::to_string(n) + ").xlsx");
+        const fs::path expected =
+            n == 1 ? dir_ / kFirstName
+                   : dir_ / ("Розрахунок черв'ячної передачі (" + std::to_string(n) + ").xlsx");
         EXPECT_TRUE(all.contains(expected)) << expected;
     }
 }
@@ -210,7 +213,8 @@ void ExpectCleanFailure(const std::function<void()>& write, const fs::path& name
         ADD_FAILURE() << "no error for " << named;
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("Не вдалося записати звіт «" + named.string() + "»"), std::string::npos)
+        EXPECT_NE(message.find("Не вдалося записати звіт «" + named.string() + "»"),
+                  std::string::npos)
             << message;
         EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
@@ -275,9 +279,9 @@ TEST_F(ReportFiles, ASheetTheWriterRefusesIsAbandonedCleanly) {
 
 TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
     calc::DesignState state = FullDesign();
-    state.WormMaterial = "Сталь\x01 40Х\x1F";          // control characters
-    state.HeatTreatment = "норм\xD0ализация\xFF";      // broken UTF-8
-    state.WheelMaterial = std::string(40000, 'W');     // beyond a cell's 32767 characters
+    state.WormMaterial = "Сталь\x01 40Х\x1F";        // control characters
+    state.HeatTreatment = "норм\xD0ализация\xFF";    // broken UTF-8
+    state.WheelMaterial = std::string(40000, 'W');   // beyond a cell's 32767 characters
     state.CastingMethod = "<у кокіль> & \"пісок\"";  // XML's own characters
     const fs::path file = dir_ / "report.xlsx";
     WriteReport(state, file, "оловяна\x7F бронза\x0B");
@@ -294,15 +298,15 @@ struct NumberCase {
 
 TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
     const NumberCase cases[] = {
-        {2, 2, "0"},                       // whole number: no decimals
-        {12.34, 12.34, "0.00"},            // no trailing zeros
-        {12.34567, 12.346, "0.000"},       // rounded to three decimals
-        {3.9996, 4, "0"},                  // carry into the whole number
+        {2, 2, "0"},                  // whole number: no decimals
+        {12.34, 12.34, "0.00"},       // no trailing zeros
+        {12.34567, 12.346, "0.000"},  // rounded to three decimals
+        {3.9996, 4, "0"},             // carry into the whole number
         {1989.70297673461, 1989.703, "0.000"},
-        {-1.23456, -1.23456, "0.00000"},   // negative values keep every digit
+        {-1.23456, -1.23456, "0.00000"},  // negative values keep every digit
         {0.0004999, 0, "0"},
         {-0.0, 0, "0"},
-        {2e20, 2e20, "0E-0"},              // the scientific form of the number text
+        {2e20, 2e20, "0E-0"},  // the scientific form of the number text
         {-1.5e-5, -1.5e-5, "0.0E-0"},
     };
     for (const NumberCase& c : cases) {
