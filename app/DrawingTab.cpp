@@ -1,0 +1,92 @@
+// Tab 5 "Креслення".
+#include "app/DrawingTab.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/FormRows.h"
+#include "app/FormStyle.h"
+
+namespace tarnelo::app {
+
+namespace {
+
+// The signatures of the title block, then the document's own entries.
+constexpr FormRow kPeopleRows[] = {
+    {"Розробив", "", "Edit22", Field::Edit}, {"Перевірив", "", "Edit26", Field::Edit},
+    {"Т. контр.", "", "Edit21", Field::Edit}, {"Нач.", "", "Edit20", Field::Edit},
+    {"Н. контр.", "", "Edit19", Field::Edit}, {"Утвердив", "", "Edit28", Field::Edit},
+};
+
+constexpr FormRow kDocumentRows[] = {
+    {"Обозначення документа", "", "Edit14", Field::Edit},
+    {"Найменування креслення", "", "Edit18", Field::Edit},
+    {"Матеріал", "", "Edit27", Field::Edit},
+    {"Організація", "", "Edit24", Field::Edit},
+};
+
+constexpr FormRow kSheetRows[] = {
+    {"Літ.", "", "ComboBox7", Field::Combo},  {"Маса", "", "Edit29", Field::Edit},
+    {"Масштаб", "", "ComboBox10", Field::Combo}, {"Лист", "", "Edit31", Field::Edit},
+    {"Листів", "", "Edit32", Field::Edit},
+};
+
+QGridLayout* Column(std::span<const FormRow> rows) {
+    auto* grid = new QGridLayout;
+    AddRows(grid, rows);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return grid;
+}
+
+}  // namespace
+
+DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
+    QGroupBox* stamp = MakeGroup("Заповнення  штампа");
+    auto* columns = new QHBoxLayout(stamp);
+    columns->addLayout(Column(kPeopleRows), 3);
+    columns->addLayout(Column(kDocumentRows), 4);
+    columns->addLayout(Column(kSheetRows), 2);
+
+    QGroupBox* requirements = MakeGroup("Тех. требования");
+    auto* memo = new QPlainTextEdit;
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setMinimumHeight(60);
+    (new QVBoxLayout(requirements))->addWidget(memo);
+
+    auto* storePanel = new QFrame;
+    storePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPushButton* store = MakeButton("Button1", "Запам'ятати");
+    store->setToolTip(QStringLiteral("Сохранить введенную информацию и выйти"));
+    (new QVBoxLayout(storePanel))->addWidget(store);
+
+    QGroupBox* cad = MakeGroup("Робота з AutoCAD");
+    auto* cadButtons = new QVBoxLayout(cad);
+    cadButtons->addWidget(MakeButton("Button2", "Накреслити"));
+    cadButtons->addWidget(MakeButton("Button3", "Закрити AutoCad "));
+
+    auto* commands = new QVBoxLayout;
+    commands->addWidget(storePanel);
+    commands->addWidget(cad);
+    commands->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(requirements, 1);
+    lower->addLayout(commands);
+
+    // Names and titles are longer than numbers: these fields take the width there is.
+    for (QLineEdit* edit : stamp->findChildren<QLineEdit*>()) edit->setMaximumWidth(QWIDGETSIZE_MAX);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(stamp);
+    page->addLayout(lower, 1);
+}
+
+}  // namespace tarnelo::app

@@ -1,0 +1,60 @@
+// Rows of a tab built from a table.
+#include "app/FormRows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/FormStyle.h"
+
+namespace tarnelo::app {
+
+int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int firstColumn) {
+    const int c = firstColumn;
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
+    int r = firstRow;
+    for (const FormRow& row : rows) {
+        if (row.field == Field::Conclusion) {
+            // "Висновок" and the verdict sentence share the whole width of the row.
+            auto* line = new QWidget;
+            auto* box = new QHBoxLayout(line);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->addWidget(MakeDescription(row.description), 0, Qt::AlignTop);
+            box->addWidget(MakeConclusion(row.control), 1);
+            grid->addWidget(line, r++, c, 1, 3);
+            continue;
+        }
+        if (!row.description.empty()) {
+            QLabel* d = MakeDescription(row.description);
+            if (!row.descriptionName.empty()) d->setObjectName(Qs(row.descriptionName));
+            // A caption alone on its row spans the row.
+            const bool alone = row.symbol.empty() && row.field == Field::None;
+            grid->addWidget(d, r, c, 1, alone ? 3 : 1);
+        }
+        if (!row.symbol.empty()) {
+            QLabel* s = MakeSymbol(row.symbol, row.hint);
+            if (!row.symbolName.empty()) s->setObjectName(Qs(row.symbolName));
+            grid->addWidget(s, r, c + 1, Qt::AlignRight);
+        }
+        QWidget* control = nullptr;
+        switch (row.field) {
+            case Field::Edit: control = MakeEdit(row.control, row.hint); break;
+            case Field::Combo: control = MakeCombo(row.control); break;
+            case Field::Value: control = MakeValue(row.control, row.hint); break;
+            case Field::Conclusion:
+            case Field::None: break;
+        }
+        if (control && row.description.empty() && row.symbol.empty()) {
+            grid->addWidget(control, r, c, 1, 3);  // a field under its caption
+        } else if (control) {
+            grid->addWidget(control, r, c + 2);
+        }
+        ++r;
+    }
+    return r;
+}
+
+}  // namespace tarnelo::app

@@ -1,0 +1,111 @@
+// The look shared by all tabs.
+#include "app/FormStyle.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarnelo::app {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+// Numbers are short: a narrow field leaves the width to the captions.
+constexpr int kNumberFieldWidth = 80;
+
+void SetLook(QWidget* w, int pixelSize, const QColor& colour, QPalette::ColorRole role) {
+    w->setFont(FormFont(pixelSize));
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+void Name(QWidget* w, std::string_view name) {
+    if (!name.empty()) w->setObjectName(Qs(name));
+}
+
+}  // namespace
+
+QFont FormFont(int pixelSize) {
+    // A condensed face keeps the long Ukrainian captions of the tabs on few lines; where it is
+    // missing, the font matching falls back to the usual sans-serif face.
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    return f;
+}
+
+QGroupBox* MakeGroup(std::string_view caption, QWidget* parent) {
+    auto* box = new QGroupBox(Qs(caption), parent);
+    // A style sheet is not inherited by the children: only the caption turns green and bold.
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: #008000; font: bold 13px \"DejaVu Sans Condensed\"; }"));
+    return box;
+}
+
+QLabel* MakeDescription(std::string_view text, QWidget* parent) {
+    auto* label = new QLabel(Qs(text), parent);
+    SetLook(label, 13, Qt::black, QPalette::WindowText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent) {
+    auto* label = new QLabel(Qs(text), parent);
+    SetLook(label, 16, kNavy, QPalette::WindowText);
+    if (!hint.empty()) label->setToolTip(Qs(hint));
+    return label;
+}
+
+QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("---"), parent);
+    Name(label, name);
+    SetLook(label, 13, kMaroon, QPalette::WindowText);
+    if (!hint.empty()) label->setToolTip(Qs(hint));
+    return label;
+}
+
+QLabel* MakeConclusion(std::string_view name, QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("---"), parent);
+    Name(label, name);
+    SetLook(label, 13, Qt::red, QPalette::WindowText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    Name(edit, name);
+    SetLook(edit, 11, kMaroon, QPalette::Text);
+    edit->setMaximumWidth(kNumberFieldWidth);
+    if (!hint.empty()) edit->setToolTip(Qs(hint));
+    return edit;
+}
+
+QComboBox* MakeCombo(std::string_view name, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    Name(combo, name);
+    // The user may pick an item or type any text; typing neither completes nor adds items.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    // Wide enough for the usual item; the drop-down list shows longer ones whole.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+    SetLook(combo, 11, kMaroon, QPalette::Text);
+    combo->setCursor(Qt::PointingHandCursor);
+    combo->lineEdit()->setCursor(Qt::IBeamCursor);
+    return combo;
+}
+
+QPushButton* MakeButton(std::string_view name, std::string_view caption, QWidget* parent) {
+    auto* button = new QPushButton(Qs(caption), parent);
+    Name(button, name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace tarnelo::app

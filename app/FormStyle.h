@@ -1,0 +1,41 @@
+// The look shared by all tabs: group boxes, description, symbol and value labels, input fields.
+#pragma once
+
+#include <string_view>
+
+#include <QFont>
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tarnelo::app {
+
+inline QString Qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The bold face of captions, symbols, values and fields at a pixel size.
+QFont FormFont(int pixelSize);
+// Group box with a green bold caption.
+QGroupBox* MakeGroup(std::string_view caption, QWidget* parent = nullptr);
+// Bold black description text ("Потужність на валу черв'яка "), wrapped to its column.
+QLabel* MakeDescription(std::string_view text, QWidget* parent = nullptr);
+// Navy bold symbol ("T1="); its hint is the unit.
+QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent = nullptr);
+// Maroon bold value label, "---" until a step writes it; its hint is the unit.
+QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
+// Red bold verdict sentence of a check.
+QLabel* MakeConclusion(std::string_view name, QWidget* parent = nullptr);
+// Maroon bold input field (narrow, for a number) and editable drop-down list.
+QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
+QComboBox* MakeCombo(std::string_view name, QWidget* parent = nullptr);
+// Command button with a hand cursor.
+QPushButton* MakeButton(std::string_view name, std::string_view caption,
+                        QWidget* parent = nullptr);
+
+}  // namespace tarnelo::app

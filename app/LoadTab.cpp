@@ -1,0 +1,109 @@
+// Tab 1 "Параметри навантаження".
+#include "app/LoadTab.h"
+
+#include <array>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/FormRows.h"
+#include "app/FormStyle.h"
+
+namespace tarnelo::app {
+
+namespace {
+
+constexpr FormRow kInputRows[] = {
+    {"Потужність на валу черв'яка ", "Р1", "Edit1", Field::Edit, "(кBт)"},
+    {"Кутова швидкість черв'яка ", "w1", "Edit2", Field::Edit, "(рад/с)"},
+    {"Передаточне число передачі", "U", "Edit3", Field::Edit},
+    {"Строк служби передачі", "Lh", "Edit4", Field::Edit, "(годин)"},
+    {"Режим навантаження", "", "ComboBox4", Field::Combo},
+    {"Передача", "", "ComboBox3", Field::Combo},
+    {"Можливі короткочасні \nперевантаження в ", "%", "Edit5", Field::Edit},
+    {"Коефіцієнт діаметра черв'яка ", "q", "Edit8", Field::Edit, "8-9,0-10"},
+    {"КПД передачі", "КПД", "Edit9", Field::Edit},
+};
+
+constexpr FormRow kTeethRows[] = {
+    {"Число заходів черв'яка ", "Z1=", "Label9", Field::Value},
+    {"Число зубців черв'ячного колеса ", "Z2", "Edit15", Field::Edit},
+    {"Потужність на веденому валу", "P2=", "Label1", Field::Value, "(кBт)"},
+    {"Кутова швидкість веденого вала", "w2=", "Label2", Field::Value, "(рад/с)"},
+    {"Обертові моменти на ведучому і веденому \nвалах :", "T1=", "Label3", Field::Value, "(Нм)"},
+    {"", "T2=", "Label4", Field::Value, "(Нм)"},
+};
+
+constexpr FormRow kSpeedRows[] = {
+    {"Швидкість ковзання в зачепленні", "Vs=", "Label6", Field::Value, "(м/с)"},
+};
+
+
+// A description made of texts and a label a step writes into, on one line.
+QWidget* Sentence(std::initializer_list<QLabel*> parts) {
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    for (QLabel* part : parts) {
+        part->setWordWrap(false);
+        row->addWidget(part);
+    }
+    row->addStretch();
+    return line;
+}
+
+QLabel* Named(QLabel* label, const char* name, const char* text) {
+    label->setObjectName(QString::fromLatin1(name));
+    label->setText(QString::fromUtf8(text));
+    return label;
+}
+
+}  // namespace
+
+LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
+    QGroupBox* input = MakeGroup("Вихідні данні");
+    auto* inputGrid = new QGridLayout(input);
+    AddRows(inputGrid, kInputRows);
+    inputGrid->setRowStretch(inputGrid->rowCount(), 1);
+
+    QGroupBox* results = MakeGroup("Розраховані значення");
+    auto* grid = new QGridLayout(results);
+    int r = AddRows(grid, kTeethRows);
+    grid->addWidget(MakeDescription("Макс. обертовий момент під час короткочасн. "), r++, 0, 1, 3);
+    grid->addWidget(Sentence({MakeDescription("перевантажень до"),
+                              Named(MakeDescription(""), "fcLabel81", "--"),
+                              MakeDescription("%, Нм")}),
+                    r, 0);
+    grid->addWidget(MakeSymbol("T2max=", "(Нм)"), r, 1, Qt::AlignRight);
+    grid->addWidget(MakeValue("Label5", "(Нм)"), r++, 2);
+    r = AddRows(grid, kSpeedRows, r);
+    grid->addWidget(MakeDescription("Суммарне число циклів навантаження зубців"), r++, 0, 1, 3);
+    grid->addWidget(Sentence({MakeDescription("для "), Named(MakeDescription(""), "fcLabel33", ""),
+                              MakeDescription(" режиму при коефіцієнті ")}),
+                    r++, 0, 1, 3);
+    // The factor and the cycle number of bending, then of contact, side by side.
+    for (auto [factor, factorLabel, cycles, cyclesLabel] :
+         {std::array{"Kfe=", "Label64", "Nfe2=", "Label7"},
+          std::array{"Khe=", "Label65", "Nhe2=", "Label8"}}) {
+        grid->addWidget(Sentence({MakeSymbol(factor, ""), MakeValue(factorLabel, "")}), r, 0,
+                        Qt::AlignRight);
+        grid->addWidget(MakeSymbol(cycles, ""), r, 1, Qt::AlignRight);
+        grid->addWidget(MakeValue(cyclesLabel, ""), r++, 2);
+    }
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(0, 1);
+
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(input, 1);
+    boxes->addWidget(results, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(boxes, 1);
+    page->addWidget(MakeButton("Button4", "&Розрахувати"), 0, Qt::AlignHCenter);
+}
+
+}  // namespace tarnelo::app

@@ -1,0 +1,98 @@
+// The main window: five tabs, the menu, the link panel and the chain of commands. It implements
+// the form interface of the calculation and only wires: every formula and message is in calc.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include "app/MessageSink.h"
+#include "calc/DesignState.h"
+#include "calc/UiPort.h"
+
+class QAction;
+class QTabWidget;
+
+namespace tarnelo::drawing {
+class DrawingApp;
+}
+
+namespace tarnelo::app {
+
+// What the window needs from the desktop; tests pass recorders.
+struct WindowServices {
+    MessageSink* messages = nullptr;
+    // Opens an address in the desktop's browser or a file in its program; false on failure.
+    std::function<bool(const QUrl&)> openUrl;
+    // Where the calculation report is written.
+    std::filesystem::path documentsFolder;
+    // The drawing application and the template of a new drawing (null: drawing not available).
+    drawing::DrawingApp* drawingApp = nullptr;
+    std::string templatePath;
+};
+
+class MainWindow : public QMainWindow, public calc::UiPort {
+    Q_OBJECT
+public:
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    calc::DesignState& state() { return state_; }
+    const calc::DesignState& state() const { return state_; }
+
+    // Opens the address in the desktop's browser, a new request on every call.
+    void OpenWebPage(const QString& address);
+    // Runs a handler; an error escaping it is shown in an error box and the program goes on.
+    void RunGuarded(const std::function<void()>& handler);
+
+    // The form interface of the calculation.
+    std::string text(std::string_view control) const override;
+    bool isChecked(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+    void setItems(std::string_view control, const std::vector<std::string>& items) override;
+    void setHint(std::string_view control, std::string_view hint) override;
+    void setVisible(std::string_view control, bool visible) override;
+    void setEnabled(std::string_view command, bool enabled) override;
+    void showMessage(const calc::Message& message) override;
+    void focus(std::string_view control) override;
+    void showTab(int tab) override;
+
+    using QMainWindow::setEnabled;
+    using QMainWindow::setVisible;
+
+signals:
+    void aboutRequested();  // "&О програмі"
+    void closed();          // "&Вихід" or the close box
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    QWidget* buildLinkPanel();
+    void applyFormDefaults();
+    void connectFields();
+    void connectCommands();
+    void onCommand(std::string_view name, std::function<void()> handler);
+    void makeReport();
+    void drawWheel();
+    void closeDrawingApp();
+    QObject* find(std::string_view name) const;
+    QWidget* widget(std::string_view name) const;
+
+    WindowServices services_;
+    calc::DesignState state_;
+    QTabWidget* tabs_ = nullptr;
+    std::map<std::string, QObject*, std::less<>> controls_;
+    // Fields whose handler runs when the user leaves them, with that handler.
+    std::map<QObject*, void (*)(calc::DesignState&, calc::UiPort&)> leaveHandlers_;
+    bool returningFocus_ = false;
+};
+
+}  // namespace tarnelo::app

@@ -1,0 +1,53 @@
+// The program's entry: splash, main window and About window, then the event loop.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include "app/AboutWindow.h"
+#include "app/BoxMessageSink.h"
+#include "app/HomePage.h"
+#include "app/MainWindow.h"
+#include "app/Resources.h"
+#include "app/SplashWindow.h"
+
+namespace {
+
+std::filesystem::path DocumentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return std::filesystem::path(folder.toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tarnelo::app::InitResources();
+    QApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnelo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnelo/tarnelo-icon.svg")));
+
+    tarnelo::app::BoxMessageSink messages;
+    tarnelo::app::WindowServices services;
+    services.messages = &messages;
+    services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.documentsFolder = DocumentsFolder();
+
+    tarnelo::app::MainWindow mainWindow(std::move(services));
+    messages.setParent(&mainWindow);
+    tarnelo::app::SplashWindow splash([&mainWindow] { mainWindow.show(); });
+    tarnelo::app::AboutWindow about(&mainWindow);
+
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::aboutRequested, &about,
+                     &QDialog::exec);
+    QObject::connect(&about, &tarnelo::app::AboutWindow::linkClicked, &mainWindow, [&mainWindow] {
+        mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
+    });
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application,
+                     &QApplication::quit);
+
+    splash.show();
+    return QApplication::exec();
+}

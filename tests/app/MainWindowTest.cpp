@@ -1,0 +1,332 @@
+// The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
+// Messages go to a recorder; no modal box is ever opened.
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/HomePage.h"
+#include "app/MainWindow.h"
+#include "app/Resources.h"
+#include "app/SplashWindow.h"
+#include "calc/Steps.h"
+#include "tests/app/FormDriver.h"
+#include "tests/app/RecordingSink.h"
+
+using tarnelo::app::Click;
+using tarnelo::app::Control;
+using tarnelo::app::IsOn;
+using tarnelo::app::Leave;
+using tarnelo::app::MainWindow;
+using tarnelo::app::Pick;
+using tarnelo::app::RecordingSink;
+using tarnelo::app::Trigger;
+using tarnelo::app::Type;
+using tarnelo::app::TypeAndLeave;
+using tarnelo::app::TypeInList;
+using tarnelo::calc::Message;
+using tarnelo::calc::MessageKind;
+namespace text = tarnelo::calc::text;
+
+namespace {
+
+// The commands of the chain and whether each is on.
+constexpr const char* kChain[] = {"Button4", "Button6", "Button5", "Button1", "N8",
+                                  "N4",      "Button2", "N9",      "Button3", "N10"};
+
+QString Label(MainWindow& w, const char* name) { return Control<QLabel>(w, name)->text(); }
+
+Message Msg(std::string_view t, bool beep, MessageKind kind = MessageKind::Message) {
+    return {std::string(t), kind, beep};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingSink sink_;
+    std::vector<QUrl> opened_;
+    bool openSucceeds_ = true;
+    QTemporaryDir documents_;
+    std::unique_ptr<MainWindow> window_;
+
+    MainWindow& w() { return *window_; }
+
+    // The chain commands that are on, in the order of kChain.
+    QStringList On() {
+        QStringList on;
+        for (const char* c : kChain) {
+            if (IsOn(w(), c)) on << QString::fromLatin1(c);
+        }
+        return on;
+    }
+
+    QWidget* Focused() { return QApplication::focusWidget(); }
+
+private slots:
+    void initTestCase() { tarnelo::app::InitResources(); }
+
+    void init() {
+        sink_.messages.clear();
+        opened_.clear();
+        openSucceeds_ = true;
+        tarnelo::app::WindowServices services;
+        services.messages = &sink_;
+        services.openUrl = [this](const QUrl& url) {
+            opened_.push_back(url);
+            return openSucceeds_;
+        };
+        services.documentsFolder = documents_.path().toStdString();
+        window_ = std::make_unique<MainWindow>(std::move(services));
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void startsWithOnlyTheFirstStepOn() {
+        QCOMPARE(On(), QStringList{"Button4"});
+        QVERIFY(IsOn(w(), "N3") && IsOn(w(), "N5") && IsOn(w(), "N6"));
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
+        QCOMPARE(Control<QLineEdit>(w(), "Edit12")->text(), "14");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit13")->text(), "23");
+        QCOMPARE(w().state().HeatTransferCoef, 14.0);
+        QCOMPARE(w().state().AmbientTemp, 23.0);
+        QCOMPARE(Label(w(), "Label1"), "---");
+        QVERIFY(sink_.messages.empty());
+        QVERIFY(!Control(w(), "fcLabel138")->isVisibleTo(&w()));
+    }
+
+    void typicalRunSwitchesTheChainOnStepByStep() {
+        // Leaving the gear ratio proposes the numbers of threads and teeth.
+        TypeAndLeave(w(), "Edit3", "20");
+        QCOMPARE(Label(w(), "Label9"), "2");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit15")->text(), "40");
+        QCOMPARE(Control(w(), "Edit9")->toolTip(), "0,75...0,82");
+        TypeAndLeave(w(), "Edit3", "25");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit15")->text(), "50");
+        QCOMPARE(w().state().Z2, 50.0);
+
+        Click(w(), "Button4");
+        QCOMPARE(Label(w(), "Label1"), "8,2");
+        QCOMPARE(Label(w(), "Label2"), "12");
+        QCOMPARE(Label(w(), "Label3"), "33,333");
+        QCOMPARE(Label(w(), "Label4"), "683,333");
+        QCOMPARE(Label(w(), "Label5"), "1025");
+        QCOMPARE(Label(w(), "Label6"), "11,362");
+        QCOMPARE(Label(w(), "Label7"), "1375098,7");
+        QCOMPARE(Label(w(), "Label8"), "6875493,5");
+        auto* grades = Control<QComboBox>(w(), "ComboBox5");
+        QCOMPARE(grades->count(), 2);
+        QCOMPARE(grades->itemText(0), "Бр010Н1Ф1");
+        QCOMPARE(grades->currentText(), "Бр010Ф1");  // the shown text stays
+        QVERIFY(Control(w(), "Edit6")->isVisibleTo(&w()));
+        QCOMPARE(On(), (QStringList{"Button4", "Button6"}));
+
+        // Materials: the rim grade offers its casting methods; the choice is stored.
+        Pick(w(), "ComboBox5", "Бр010Ф1");
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox6")->count(), 2);
+        Pick(w(), "ComboBox6", "у землю");
+        QCOMPARE(w().state().CastingMethod, "у землю");
+        Pick(w(), "ComboBox2", "гартування з видпусканням");
+        QCOMPARE(Label(w(), "Label11"), "50");
+
+        Click(w(), "Button6");
+        QCOMPARE(Label(w(), "Label12"), "230");
+        QVERIFY(Label(w(), "Label29") != "---");  // tab 3 filled by the same pass
+        QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5"}));
+
+        Click(w(), "Button5");
+        QVERIFY(Control(w(), "fcLabel138")->isVisibleTo(&w()));
+        QVERIFY(Label(w(), "fcLabel173").startsWith("Температурна умова роботи "));
+        QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5", "Button1", "N8", "N4"}));
+
+        Click(w(), "Button1");
+        QCOMPARE(w().state().StampDocumentCode, "ВЕЛКО.ДМ.");
+        QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5", "Button1", "N8", "N4",
+                                    "Button2", "N9"}));
+        for (const Message& m : sink_.messages) QVERIFY(m.kind != MessageKind::Error);
+
+        // "&Спочатку" switches the chain off, clears the results and shows tab 1.
+        Trigger(w(), "N3");
+        QCOMPARE(On(), QStringList{"Button4"});
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
+        for (const char* label : {"Label1", "Label8", "Label19", "Label29", "Label53", "fcLabel138"}) {
+            QCOMPARE(Label(w(), label), "---");
+        }
+        QVERIFY(Control(w(), "fcLabel138")->isVisibleTo(&w()));  // shown once, stays shown
+    }
+
+    void fieldReadWhenLeftWarnsOnLeavingAndKeepsTheFocus() {
+        Type(w(), "Edit1", "abc");
+        QVERIFY(sink_.messages.empty());  // nothing is read while typing
+        Leave();
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        QCOMPARE(w().state().P1, 10.0);  // the last good value is kept
+
+        sink_.messages.clear();
+        TypeAndLeave(w(), "Edit1", "-3");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNegative, true)});
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        QCOMPARE(w().state().P1, -3.0);
+
+        sink_.messages.clear();
+        TypeAndLeave(w(), "Edit1", " 12,5 ");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(w().state().P1, 12.5);
+    }
+
+    void fieldReadOnEveryChangeWarnsAtOnce() {
+        Type(w(), "Edit4", "");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
+        QCOMPARE(Focused(), Control(w(), "Edit4"));
+        sink_.messages.clear();
+        tarnelo::app::Keys(Focused(), "0");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+        sink_.messages.clear();
+        tarnelo::app::Keys(Focused(), "1");  // "01"
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(w().state().Lh, 1.0);
+    }
+
+    void rangeCheckWarnsWithoutBeepAndKeepsTheValue_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("K 1,3 inside") << "Edit7" << "1,3" << false;
+        QTest::newRow("K 1,31 outside") << "Edit7" << "1,31" << true;
+        QTest::newRow("heat 9 inside") << "Edit12" << "9" << false;
+        QTest::newRow("heat 17,5 outside") << "Edit12" << "17,5" << true;
+        QTest::newRow("module coefficient 1,8 outside") << "Edit10" << "1,8" << true;
+        QTest::newRow("efficiency 0,86 at U 25 outside") << "Edit9" << "0,86" << true;
+    }
+    void rangeCheckWarnsWithoutBeepAndKeepsTheValue() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, outside);
+        const QByteArray name = field.toLatin1();
+        TypeAndLeave(w(), name.constData(), typed);
+        if (outside) {
+            QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+            QCOMPARE(Focused(), Control(w(), name.constData()));
+        } else {
+            QVERIFY(sink_.messages.empty());
+        }
+    }
+
+    void stoppedStepKeepsLaterLabelsAndSwitchesNothingOn() {
+        TypeAndLeave(w(), "Edit3", "0");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+        sink_.messages.clear();
+        Click(w(), "Button4");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QCOMPARE(Label(w(), "Label1"), "8,2");
+        QCOMPARE(Label(w(), "Label2"), "---");
+        QCOMPARE(Label(w(), "Label8"), "---");
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox5")->count(), 0);
+        QCOMPARE(On(), QStringList{"Button4"});
+    }
+
+    void listRunsItsHandlerOnTheUsersChangeOnly() {
+        TypeInList(w(), "ComboBox4", "важкий");
+        QCOMPARE(Label(w(), "fcLabel33"), "важкого");
+        QCOMPARE(w().state().KFE, 0.2);
+        Pick(w(), "ComboBox4", "середний ривноймовирний");
+        QCOMPARE(Label(w(), "fcLabel33"), "середнього ривноймовирного");
+        // The program's own write runs no handler.
+        w().setText("ComboBox4", "постийний");
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постийний");
+        QCOMPARE(Label(w(), "fcLabel33"), "середнього ривноймовирного");
+        QCOMPARE(w().state().KFE, 0.1);
+        // Any typed text is stored as the drive kind.
+        TypeInList(w(), "ComboBox3", "будь-яка");
+        QCOMPARE(w().state().DriveKind, "будь-яка");
+        // Replacing the list keeps the text shown.
+        w().setItems("ComboBox4", {"a", "b"});
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постийний");
+    }
+
+    void errorEscapingAHandlerIsShownAndTheProgramGoesOn() {
+        w().RunGuarded([] { throw std::runtime_error("Збій"); });
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg("Збій", false, MessageKind::Error)});
+        sink_.messages.clear();
+        Click(w(), "Button4");
+        QCOMPARE(On(), (QStringList{"Button4", "Button6"}));
+    }
+
+    void homePageLinkOpensANewRequestOnEveryClick() {
+        auto* link = Control(w(), "Label28");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(opened_.size(), size_t{2});
+        QCOMPARE(opened_[0], QUrl(QString::fromUtf8(tarnelo::app::kHomePageUrl)));
+        QVERIFY(sink_.messages.empty());
+        openSucceeds_ = false;
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QVERIFY(QString::fromStdString(sink_.messages[0].text)
+                    .contains(QString::fromUtf8(tarnelo::app::kHomePageUrl)));
+    }
+
+    void splashShowsTheMainWindowAtTheFirstTickOnly() {
+        int shown = 0;
+        tarnelo::app::SplashWindow splash([&shown] { ++shown; });
+        splash.show();
+        QCOMPARE(shown, 0);
+        splash.Timer1Timer();
+        QCOMPARE(shown, 1);
+        QVERIFY(splash.isHidden());
+        splash.Timer1Timer();
+        QCOMPARE(shown, 1);
+        QCOMPARE(splash.splashTicks(), 2);
+    }
+
+    // Every tab shows its whole content at the start size: no scroll bar, no cut-off link.
+    void everyTabFitsAtTheStartSize() {
+        auto* tabs = w().findChild<QTabWidget*>();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            auto* area = qobject_cast<QScrollArea*>(tabs->widget(i));
+            QVERIFY(area);
+            const QSize need = area->widget()->minimumSizeHint();
+            const QSize have = area->viewport()->size();
+            QVERIFY2(need.width() <= have.width() && need.height() <= have.height(),
+                     qPrintable(QStringLiteral("tab %1 needs %2x%3, has %4x%5")
+                                    .arg(i + 1)
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(have.width())
+                                    .arg(have.height())));
+        }
+        auto* link = Control<QLabel>(w(), "Label28");
+        QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
+    }
+
+#if TARNELO_HAVE_REPORT
+    void reportIsWrittenToTheDocumentsFolderAndOpened() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        sink_.messages.clear();
+        Trigger(w(), "N4");
+        QCOMPARE(opened_.size(), size_t{1});
+        QVERIFY(opened_[0].isLocalFile());
+        QVERIFY(QFile::exists(opened_[0].toLocalFile()));
+        QVERIFY(opened_[0].toLocalFile().startsWith(documents_.path()));
+    }
+#endif
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
