@@ -52,13 +52,6 @@ Point Reflect(Point p, Point a, Point b) {
 
 Shape Mirrored(const Shape& shape, Point a, Point b);
 
-DimensionPart MirroredPart(const DimensionPart& part, Point a, Point b) {
-    if (const auto* l = std::get_if<LineShape>(&part)) return std::get<LineShape>(Mirrored(Shape{*l}, a, b));
-    if (const auto* s = std::get_if<SolidShape>(&part)) return std::get<SolidShape>(Mirrored(Shape{*s}, a, b));
-    TextShape t = std::get<TextShape>(part);
-    t.position = Reflect(t.position, a, b);
-    return t;
-}
 
 // The mirror image of a shape in the line a-b; texts keep reading forwards (MIRRTEXT 0).
 Shape Mirrored(const Shape& shape, Point a, Point b) {
@@ -106,7 +99,9 @@ Shape Mirrored(const Shape& shape, Point a, Point b) {
                 m.origin2 = r(s.origin2);
                 m.linePoint = r(s.linePoint);
                 m.textPoint = r(s.textPoint);
-                for (DimensionPart& p : m.parts) p = MirroredPart(p, a, b);
+                for (LineShape& l : m.lines) l = {Reflect(l.a, a, b), Reflect(l.b, a, b)};
+                for (SolidShape& t : m.arrows) t = {Reflect(t.a, a, b), Reflect(t.b, a, b), Reflect(t.c, a, b)};
+                for (TextShape& t : m.texts) t.position = Reflect(t.position, a, b);
             }
             return m;
         },

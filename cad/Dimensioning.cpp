@@ -100,7 +100,7 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
         double len = Distance(o, d);
         if (len < 1e-9) continue;
         Point u = (d - o) * (1.0 / len);
-        dim.parts.push_back(LineShape{o + u * style.extensionOffset, d + u * style.extensionBeyond});
+        dim.lines.push_back(LineShape{o + u * style.extensionOffset, d + u * style.extensionBeyond});
     }
 
     TextLines text = ComposeText(userText, MeasuredText(dim.measurement, style), "");
@@ -108,8 +108,13 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
     double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h), TextWidth(DecodeTextCodes(text.lower), h));
     double a = style.arrowSize, gap = style.textGap;
     double length = smax - smin;
-    bool textInside = length >= width + 2 * a + 2 * gap;
-    bool arrowsInside = length >= 2.4 * a;
+    // Best fit, as a CAD program places them: both inside when both fit, else the text inside
+    // and the arrows outside, else the arrows inside and the text outside, else both outside.
+    bool bothFit = length >= width + 2 * a + 2 * gap;
+    bool textFits = length >= width + 2 * gap;
+    bool arrowsFit = length >= 2.4 * a;
+    bool textInside = bothFit || textFits;
+    bool arrowsInside = bothFit || (!textFits && arrowsFit);
     double smid = (smin + smax) / 2;
     bool rightSide = dot(location, e) >= smid;
 
@@ -132,20 +137,20 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
         align = TextAlign::Right;
         lineFrom = std::fmin(lineFrom, textS - width - gap);
     }
-    dim.parts.push_back(LineShape{at(lineFrom, 0), at(lineTo, 0)});
+    dim.lines.push_back(LineShape{at(lineFrom, 0), at(lineTo, 0)});
     Point p1 = at(smin, 0), p2 = at(smax, 0);
     if (arrowsInside) {
-        dim.parts.push_back(Arrow(p1, p2, a));
-        dim.parts.push_back(Arrow(p2, p1, a));
+        dim.arrows.push_back(Arrow(p1, p2, a));
+        dim.arrows.push_back(Arrow(p2, p1, a));
     } else {
-        dim.parts.push_back(Arrow(p1, at(smin - 1, 0), a));
-        dim.parts.push_back(Arrow(p2, at(smax + 1, 0), a));
+        dim.arrows.push_back(Arrow(p1, at(smin - 1, 0), a));
+        dim.arrows.push_back(Arrow(p2, at(smax + 1, 0), a));
     }
     double rotation = horizontal ? 0 : 90;
     if (!text.upper.empty())
-        dim.parts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align});
+        dim.texts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align});
     if (!text.lower.empty())
-        dim.parts.push_back(TextShape{at(textS, -gap - h), h, rotation, text.lower, align});
+        dim.texts.push_back(TextShape{at(textS, -gap - h), h, rotation, text.lower, align});
     double textMid = align == TextAlign::Centre ? textS : align == TextAlign::Left ? textS + width / 2 : textS - width / 2;
     dim.textPoint = at(textMid, gap + h / 2);
     return dim;
@@ -168,15 +173,15 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
     double width = TextWidth(DecodeTextCodes(text.upper), h);
     bool outside = Distance(arc.centre, location) >= arc.radius;
     // Leader from the arc to the picked point, arrow on the arc, a shelf under the text.
-    dim.parts.push_back(LineShape{q, location});
-    dim.parts.push_back(outside ? Arrow(q, location, a) : Arrow(q, arc.centre, a));
+    dim.lines.push_back(LineShape{q, location});
+    dim.arrows.push_back(outside ? Arrow(q, location, a) : Arrow(q, arc.centre, a));
     double dir = location.x >= arc.centre.x ? 1 : -1;
     Point shelfEnd{location.x + dir * (width + 2 * gap), location.y};
-    dim.parts.push_back(LineShape{location, shelfEnd});
+    dim.lines.push_back(LineShape{location, shelfEnd});
     TextAlign align = dir > 0 ? TextAlign::Left : TextAlign::Right;
-    dim.parts.push_back(TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
+    dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
     if (!text.lower.empty())
-        dim.parts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0, text.lower, align});
+        dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0, text.lower, align});
     dim.textPoint = Point{location.x + dir * (gap + width / 2), location.y + gap + h / 2};
     return dim;
 }

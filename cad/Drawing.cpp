@@ -93,8 +93,9 @@ Box Extents(const Shape& shape) {
                         }
                     }
             } else if constexpr (std::is_same_v<T, DimensionShape>) {
-                for (const DimensionPart& p : s.parts)
-                    std::visit([&](const auto& part) { box.Add(Extents(Shape{part})); }, p);
+                for (const LineShape& l : s.lines) box.Add(Extents(Shape{l}));
+                for (const SolidShape& a : s.arrows) box.Add(Extents(Shape{a}));
+                for (const TextShape& t : s.texts) box.Add(Extents(Shape{t}));
             }
         },
         shape);

@@ -75,8 +75,6 @@ struct HatchShape {
     std::vector<LineShape> lines;     // the pattern lines clipped to the region
 };
 
-using DimensionPart = std::variant<LineShape, SolidShape, TextShape>;
-
 struct DimensionShape {
     enum class Kind { Linear, Radius };
     Kind kind = Kind::Linear;
@@ -86,7 +84,10 @@ struct DimensionShape {
     double rotation = 0;     // linear: 0 horizontal, 90 vertical
     double measurement = 0;
     std::string userText;    // as given with "_t", empty for the measured value
-    std::vector<DimensionPart> parts;  // what is drawn
+    // What is drawn: extension and dimension lines, arrowheads, texts.
+    std::vector<LineShape> lines;
+    std::vector<SolidShape> arrows;
+    std::vector<TextShape> texts;
 };
 
 using Shape = std::variant<LineShape, ArcShape, TextShape, SolidShape, HatchShape, DimensionShape>;

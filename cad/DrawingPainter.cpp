@@ -65,6 +65,22 @@ void DashPolyline(const std::vector<Point>& pts, const std::vector<double>& patt
 
 }  // namespace
 
+Page PageOf(const Drawing& d) {
+    Box box;
+    box.Add(Point{0, 0});
+    box.Add(Point{d.sheetWidth, d.sheetHeight});
+    Box ext = Extents(d);
+    constexpr double kMargin = 5;
+    constexpr double kLimit = 1e5;  // a page never grows beyond 100 m
+    if (!ext.Empty()) {
+        if (ext.minX < 0) box.Add(Point{std::fmax(ext.minX - kMargin, -kLimit), 0});
+        if (ext.minY < 0) box.Add(Point{0, std::fmax(ext.minY - kMargin, -kLimit)});
+        if (ext.maxX > d.sheetWidth) box.Add(Point{std::fmin(ext.maxX + kMargin, kLimit), 0});
+        if (ext.maxY > d.sheetHeight) box.Add(Point{0, std::fmin(ext.maxY + kMargin, kLimit)});
+    }
+    return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+}
+
 Rgb PaperColour(int index) {
     switch (index) {
         case 1: return {200, 0, 0};
@@ -107,14 +123,12 @@ void RenderDrawing(const Drawing& d, Renderer& r, const RenderOptions& options) 
                 } else if constexpr (std::is_same_v<T, HatchShape>) {
                     for (const LineShape& l : s.lines) r.Polyline({l.a, l.b}, thin);
                 } else if constexpr (std::is_same_v<T, DimensionShape>) {
-                    for (const DimensionPart& p : s.parts) {
-                        if (const auto* l = std::get_if<LineShape>(&p)) r.Polyline({l->a, l->b}, thin);
-                        else if (const auto* tri = std::get_if<SolidShape>(&p)) r.Triangle(*tri, stroke.color);
-                        else if (const auto* tx = std::get_if<TextShape>(&p)) {
-                            TextShape t = *tx;
-                            t.text = DecodeTextCodes(tx->text);
-                            r.Text(t, stroke.color);
-                        }
+                    for (const LineShape& l : s.lines) r.Polyline({l.a, l.b}, thin);
+                    for (const SolidShape& tri : s.arrows) r.Triangle(tri, stroke.color);
+                    for (const TextShape& tx : s.texts) {
+                        TextShape t = tx;
+                        t.text = DecodeTextCodes(tx.text);
+                        r.Text(t, stroke.color);
                     }
                 }
             },

@@ -410,11 +410,9 @@ private:
         unsigned record = Next();
         dimBlocks_.emplace_back(name, record);
         BlockBegin(blocks, name, record);
-        for (const DimensionPart& part : dim.parts) {
-            if (const auto* l = std::get_if<LineShape>(&part)) Line(blocks, *l, record, "0");
-            else if (const auto* s = std::get_if<SolidShape>(&part)) Solid(blocks, *s, record, "0");
-            else if (const auto* t = std::get_if<TextShape>(&part)) Text(blocks, *t, record, "0");
-        }
+        for (const LineShape& l : dim.lines) Line(blocks, l, record, "0");
+        for (const SolidShape& s : dim.arrows) Solid(blocks, s, record, "0");
+        for (const TextShape& t : dim.texts) Text(blocks, t, record, "0");
         BlockEnd(blocks, record);
 
         Head(o, "DIMENSION", owner, layer);

@@ -17,7 +17,8 @@ void WritePdf(const Drawing& drawing, const std::filesystem::path& path, const R
         QPdfWriter writer(QString::fromStdString(temp.string()));
         constexpr int kDpi = 1200;
         writer.setResolution(kDpi);
-        writer.setPageSize(QPageSize(QSizeF(drawing.sheetWidth, drawing.sheetHeight), QPageSize::Millimeter,
+        Page page = PageOf(drawing);
+        writer.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter,
                                      QStringLiteral("Sheet"), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Tarnelo"));
@@ -25,7 +26,7 @@ void WritePdf(const Drawing& drawing, const std::filesystem::path& path, const R
         QPainter painter;
         if (!painter.begin(&writer)) throw std::runtime_error("Не вдалося створити файл " + path.string());
         painter.setRenderHint(QPainter::Antialiasing);
-        QtPainterRenderer::SetSheetTransform(painter, drawing.sheetHeight, kDpi / 25.4);
+        QtPainterRenderer::SetSheetTransform(painter, page, kDpi / 25.4);
         QtPainterRenderer renderer(painter);
         RenderDrawing(drawing, renderer, options);
         painter.end();

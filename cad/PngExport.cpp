@@ -10,7 +10,8 @@ namespace tarnelo::cad {
 
 void WritePng(const Drawing& drawing, const std::filesystem::path& path, double pixelsPerMm,
               const RenderOptions& options) {
-    QImage image(static_cast<int>(drawing.sheetWidth * pixelsPerMm), static_cast<int>(drawing.sheetHeight * pixelsPerMm),
+    Page page = PageOf(drawing);
+    QImage image(static_cast<int>(page.width * pixelsPerMm), static_cast<int>(page.height * pixelsPerMm),
                  QImage::Format_RGB32);
     if (image.isNull()) throw std::runtime_error("Зображення надто велике: " + path.string());
     image.fill(Qt::white);
@@ -18,7 +19,7 @@ void WritePng(const Drawing& drawing, const std::filesystem::path& path, double 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        QtPainterRenderer::SetSheetTransform(painter, drawing.sheetHeight, pixelsPerMm);
+        QtPainterRenderer::SetSheetTransform(painter, page, pixelsPerMm);
         QtPainterRenderer renderer(painter, 0.8 / pixelsPerMm);
         RenderDrawing(drawing, renderer, options);
     }

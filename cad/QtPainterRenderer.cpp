@@ -24,9 +24,9 @@ QtPainterRenderer::QtPainterRenderer(QPainter& painter, double minimumPenWidth)
     font_.setKerning(false);
 }
 
-void QtPainterRenderer::SetSheetTransform(QPainter& painter, double sheetHeight, double scale) {
+void QtPainterRenderer::SetSheetTransform(QPainter& painter, const Page& page, double scale) {
     painter.resetTransform();
-    painter.translate(0, sheetHeight * scale);
+    painter.translate(-page.x0 * scale, (page.y0 + page.height) * scale);
     painter.scale(scale, -scale);
 }
 

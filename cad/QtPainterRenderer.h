@@ -18,8 +18,9 @@ public:
     void Triangle(const SolidShape& triangle, Rgb fill) override;
     void Text(const TextShape& text, Rgb color) override;
 
-    // The transform that puts a sheet of `sheetHeight` mm at `scale` device units per mm.
-    static void SetSheetTransform(QPainter& painter, double sheetHeight, double scale);
+    // The transform that puts the page's lower left corner at the device's lower left, at
+    // `scale` device units per millimetre.
+    static void SetSheetTransform(QPainter& painter, const Page& page, double scale);
 
 private:
     QPainter& painter_;

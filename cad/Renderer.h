@@ -35,6 +35,13 @@ struct RenderOptions {
 // Draws every entity of the drawing in order.
 void RenderDrawing(const Drawing& drawing, Renderer& renderer, const RenderOptions& options = {});
 
+// The area a file shows: the sheet, grown to the drawing's extents (plus a margin) when the
+// views are larger than the sheet, so that nothing drawn is cut off.
+struct Page {
+    double x0 = 0, y0 = 0, width = 0, height = 0;
+};
+Page PageOf(const Drawing& drawing);
+
 // The colour of an AutoCAD colour index on white paper.
 Rgb PaperColour(int colorIndex);
 

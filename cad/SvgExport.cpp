@@ -45,7 +45,8 @@ std::string Escape(const std::string& s) {
 
 class SvgRenderer : public Renderer {
 public:
-    SvgRenderer(double w, double h) : h_(h) {
+    explicit SvgRenderer(const Page& page) : x0_(page.x0), top_(page.y0 + page.height) {
+        double w = page.width, h = page.height;
         out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w) + "mm\" height=\"" + Num(h) +
                "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) + "\">\n"
@@ -57,17 +58,17 @@ public:
         out_ += "<polyline points=\"";
         for (std::size_t i = 0; i < pts.size(); ++i) {
             if (i) out_ += ' ';
-            out_ += Num(pts[i].x) + "," + Num(h_ - pts[i].y);
+            out_ += Num(X(pts[i].x)) + "," + Num(Y(pts[i].y));
         }
         out_ += "\" stroke=\"" + Colour(s.color) + "\" stroke-width=\"" + Num(s.width) + "\"/>\n";
     }
     void Triangle(const SolidShape& t, Rgb fill) override {
-        out_ += "<polygon points=\"" + Num(t.a.x) + "," + Num(h_ - t.a.y) + " " + Num(t.b.x) + "," + Num(h_ - t.b.y) +
-                " " + Num(t.c.x) + "," + Num(h_ - t.c.y) + "\" fill=\"" + Colour(fill) + "\" stroke=\"none\"/>\n";
+        out_ += "<polygon points=\"" + Num(X(t.a.x)) + "," + Num(Y(t.a.y)) + " " + Num(X(t.b.x)) + "," +
+                Num(Y(t.b.y)) + " " + Num(X(t.c.x)) + "," + Num(Y(t.c.y)) + "\" fill=\"" + Colour(fill) + "\" stroke=\"none\"/>\n";
     }
     void Text(const TextShape& t, Rgb color) override {
         const char* anchor = t.align == TextAlign::Left ? "start" : t.align == TextAlign::Centre ? "middle" : "end";
-        std::string x = Num(t.position.x), y = Num(h_ - t.position.y);
+        std::string x = Num(X(t.position.x)), y = Num(Y(t.position.y));
         out_ += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
                 " font-style=\"oblique\" font-size=\"" + Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor +
                 "\" fill=\"" + Colour(color) + "\" stroke=\"none\"";
@@ -77,14 +78,16 @@ public:
     std::string Finish() { return out_ + "</g>\n</svg>\n"; }
 
 private:
-    double h_;
+    double X(double x) const { return x - x0_; }
+    double Y(double y) const { return top_ - y; }
+    double x0_, top_;
     std::string out_;
 };
 
 }  // namespace
 
 std::string SvgText(const Drawing& drawing, const RenderOptions& options) {
-    SvgRenderer r(drawing.sheetWidth, drawing.sheetHeight);
+    SvgRenderer r(PageOf(drawing));
     RenderDrawing(drawing, r, options);
     return r.Finish();
 }
