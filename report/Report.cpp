@@ -36,13 +36,13 @@ fs::path ReportName(const fs::path& folder, int number) {
     return folder / name;
 }
 
-// Anything at the path, a dangling link included, takes the name; so does a path that cannot
-// be examined. In a folder that does not exist every name is free (the write then says why).
+// Anything at the path, a dangling link included, takes the name. A path that cannot be
+// examined (no such folder, no rights) counts as free: writing there then fails with the real
+// reason, and the final move never replaces a file anyway.
 bool Taken(const fs::path& p) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(p, ec);
-    if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
-    return status.type() != fs::file_type::not_found;
+    return !ec && status.type() != fs::file_type::not_found;
 }
 
 // A file of this process in the target's folder (so that the final move stays on one file
