@@ -1,4 +1,6 @@
 // tarnelo-cli: replays a design file as a person sets it in the window and writes the results.
+#include <malloc.h>
+
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -47,6 +49,9 @@ written); 2 the design file is unreadable or malformed (nothing written).)";
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Keep freed heap instead of handing it back at once: the report's zip compression takes and
+    // frees a large buffer per package entry, and trimming each time costs more than the work.
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     CLI::App app{kDescription, "tarnelo-cli"};
     std::string designPath;
     std::string outDir;
