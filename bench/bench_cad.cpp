@@ -1,0 +1,70 @@
+// The start design's command text run on the sheet (six hatches) and exported to DXF, SVG and
+// PDF: the goal is 50 ms for the whole. The text is the drawing tests' reviewed start design.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cad/CommandInterpreter.h"
+#include "cad/DxfWriter.h"
+#include "cad/Exporters.h"
+#include "cad/SheetTemplate.h"
+
+namespace {
+
+using namespace tarnelo::cad;
+
+std::filesystem::path RepoRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+
+// The reviewed text keeps one answer a line; the command line takes CR.
+std::string StartDesignText() {
+    std::ifstream in(RepoRoot() / "tests/drawing/start_design.expected.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    for (char& c : text)
+        if (c == '\n') c = '\r';
+    return text;
+}
+
+QGuiApplication& Gui() {
+    static int argc = 3;
+    static char name[] = "bench_cad", option[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+void Interpret(benchmark::State& state) {
+    const std::string text = StartDesignText();
+    const Drawing sheet = MakeSheetTemplate();
+    for (auto _ : state) {
+        Drawing d = sheet;
+        CommandInterpreter interpreter(d);
+        interpreter.Run(text);
+        benchmark::DoNotOptimize(d.entities.size());
+    }
+}
+BENCHMARK(Interpret)->Unit(benchmark::kMillisecond);
+
+void InterpretAndExportAll(benchmark::State& state) {
+    Gui();
+    const std::string text = StartDesignText();
+    const Drawing sheet = MakeSheetTemplate();
+    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) {
+        Drawing d = sheet;
+        CommandInterpreter interpreter(d);
+        interpreter.Run(text);
+        WriteDxf(d, dir / "drawing.dxf");
+        WriteSvg(d, dir / "drawing.svg");
+        WritePdf(d, dir / "drawing.pdf");
+    }
+    state.counters["hatches"] = 6;
+}
+BENCHMARK(InterpretAndExportAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace
