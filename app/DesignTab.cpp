@@ -17,13 +17,13 @@ constexpr std::string_view kMm = "(мм)";
 constexpr FormRow kGeometryRows[] = {
     {"Ділильний діаметр черв'яка", "d1=", "Label29", Field::Value, kMm},
     {"Ділильний діаметр колеса", "d2=", "Label30", Field::Value, kMm},
-    {"Діаметр вершин витків черв'яка", "dа1=", "Label31", Field::Value, kMm},
-    {"Діаметр вершин зубців колеса", "dа2=", "Label32", Field::Value, kMm},
+    {"Діаметр вершин черв'яка", "dа1=", "Label31", Field::Value, kMm},
+    {"Діаметр вершин колеса", "dа2=", "Label32", Field::Value, kMm},
     {"Діаметр западин черв'яка", "df1=", "Label33", Field::Value, kMm},
     {"Діаметр западин колеса", "df2=", "Label34", Field::Value, kMm},
     {"Міжосьова відстань", "aw=", "Label35", Field::Value, kMm},
     {"Ширина вінця колеса", "b2=", "Label38", Field::Value, kMm},
-    {"Довжина нарізаної частини черв'яка", "b1=", "Label36", Field::Value, kMm},
+    {"Довжина нарізки черв'яка", "b1=", "Label36", Field::Value, kMm},
     {"Висота головки витка", "ha=", "Label37", Field::Value, kMm},
     {"Висота ніжки витка", "hf=", "Label22", Field::Value, kMm},
     {"Висота витка", "h=", "Label23", Field::Value, kMm},
@@ -31,10 +31,10 @@ constexpr FormRow kGeometryRows[] = {
 };
 
 constexpr FormRow kMeshRows[] = {
-    {"Тангенс кута підйому витка", "tgy=", "Label25", Field::Value},
+    {"Тангенс кута підйому", "tgy=", "Label25", Field::Value},
     {"Кут підйому витка", "y=", "Label26", Field::Value, "(град)"},
     {"Швидкість ковзання", "Vs=", "Label27", Field::Value, "(м/с)"},
-    {"Еквівалентне число зубців колеса", "Zv2=", "Label46", Field::Value},
+    {"Еквівалентне число зубців", "Zv2=", "Label46", Field::Value},
     {"ККД передачі", "кпд=", "Label47", Field::Value},
     {"Колова сила колеса,\nосьова сила черв'яка", "Ft2=Fa1=", "Label48", Field::Value, "(Н)"},
     {"Колова сила черв'яка,\nосьова сила колеса", "Ft1=Fa2=", "Label49", Field::Value, "(Н)"},
@@ -47,7 +47,7 @@ QGroupBox* Group(std::string_view caption, std::span<const FormRow> rows) {
     auto* grid = new QGridLayout(box);
     AddRows(grid, rows);
     grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1);  // the captions take the spare width and stay on one line
     return box;
 }
 

@@ -59,7 +59,9 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     auto* memo = new QPlainTextEdit;
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The memo takes the height that is left, at least three lines, and asks for no more.
     memo->setMinimumHeight(60);
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     (new QVBoxLayout(requirements))->addWidget(memo);
 
     auto* storePanel = new QFrame;
@@ -69,7 +71,7 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     (new QVBoxLayout(storePanel))->addWidget(store);
 
     QGroupBox* cad = MakeGroup("Робота з AutoCAD");
-    auto* cadButtons = new QVBoxLayout(cad);
+    auto* cadButtons = new QHBoxLayout(cad);
     cadButtons->addWidget(MakeButton("Button2", "Накреслити"));
     cadButtons->addWidget(MakeButton("Button3", "Закрити AutoCad "));
 

@@ -12,6 +12,11 @@
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
 
+#if TARNELO_HAVE_CAD && TARNELO_HAVE_DRAWING
+#include "cad/BuiltInDrawingApp.h"
+#include "drawing/DrawWormWheel.h"
+#endif
+
 namespace {
 
 std::filesystem::path DocumentsFolder() {
@@ -34,6 +39,13 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.documentsFolder = DocumentsFolder();
+#if TARNELO_HAVE_CAD && TARNELO_HAVE_DRAWING
+    // The program's own drawing application, with the sheet template beside the executable.
+    tarnelo::cad::BuiltInDrawingApp drawingApp;
+    services.drawingApp = &drawingApp;
+    services.templatePath = tarnelo::drawing::TemplatePath(
+        std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+#endif
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
     messages.setParent(&mainWindow);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(w().state().AmbientTemp, 23.0);
         QCOMPARE(Label(w(), "Label1"), "---");
         QVERIFY(sink_.messages.empty());
-        QVERIFY(!Control(w(), "fcLabel138")->isVisibleTo(&w()));
+        QVERIFY(Control(w(), "fcLabel138")->isHidden());
     }
 
     void typicalRunSwitchesTheChainOnStepByStep() {
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(grades->count(), 2);
         QCOMPARE(grades->itemText(0), "Бр010Н1Ф1");
         QCOMPARE(grades->currentText(), "Бр010Ф1");  // the shown text stays
-        QVERIFY(Control(w(), "Edit6")->isVisibleTo(&w()));
+        QVERIFY(!Control(w(), "Edit6")->isHidden());
         QCOMPARE(On(), (QStringList{"Button4", "Button6"}));
 
         // Materials: the rim grade offers its casting methods; the choice is stored.
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5"}));
 
         Click(w(), "Button5");
-        QVERIFY(Control(w(), "fcLabel138")->isVisibleTo(&w()));
+        QVERIFY(!Control(w(), "fcLabel138")->isHidden());
         QVERIFY(Label(w(), "fcLabel173").startsWith("Температурна умова роботи "));
         QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5", "Button1", "N8", "N4"}));
 
@@ -161,7 +162,7 @@ private slots:
         for (const char* label : {"Label1", "Label8", "Label19", "Label29", "Label53", "fcLabel138"}) {
             QCOMPARE(Label(w(), label), "---");
         }
-        QVERIFY(Control(w(), "fcLabel138")->isVisibleTo(&w()));  // shown once, stays shown
+        QVERIFY(!Control(w(), "fcLabel138")->isHidden());  // shown once, stays shown
     }
 
     void fieldReadWhenLeftWarnsOnLeavingAndKeepsTheFocus() {
@@ -225,10 +226,13 @@ private slots:
     void stoppedStepKeepsLaterLabelsAndSwitchesNothingOn() {
         TypeAndLeave(w(), "Edit3", "0");
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+        QCOMPARE(Focused(), Control(w(), "Edit3"));
         sink_.messages.clear();
+        // The click leaves the field (the zero message again), then the step stops at w2.
         Click(w(), "Button4");
-        QCOMPARE(sink_.messages.size(), size_t{1});
-        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QCOMPARE(sink_.messages.size(), size_t{2});
+        QCOMPARE(sink_.messages[0], Msg(text::kZero, true));
+        QCOMPARE(sink_.messages[1].kind, MessageKind::Error);
         QCOMPARE(Label(w(), "Label1"), "8,2");
         QCOMPARE(Label(w(), "Label2"), "---");
         QCOMPARE(Label(w(), "Label8"), "---");
@@ -299,8 +303,12 @@ private slots:
             QApplication::processEvents();
             auto* area = qobject_cast<QScrollArea*>(tabs->widget(i));
             QVERIFY(area);
-            const QSize need = area->widget()->minimumSizeHint();
+            QWidget* page = area->widget();
             const QSize have = area->viewport()->size();
+            QSize need = page->minimumSizeHint();
+            if (page->hasHeightForWidth()) {
+                need.setHeight(std::max(need.height(), page->heightForWidth(have.width())));
+            }
             QVERIFY2(need.width() <= have.width() && need.height() <= have.height(),
                      qPrintable(QStringLiteral("tab %1 needs %2x%3, has %4x%5")
                                     .arg(i + 1)
@@ -309,6 +317,7 @@ private slots:
                                     .arg(have.width())
                                     .arg(have.height())));
         }
+        QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
         auto* link = Control<QLabel>(w(), "Label28");
         QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
     }
