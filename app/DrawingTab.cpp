@@ -1,6 +1,8 @@
 // Tab 5 "Креслення".
 #include "app/DrawingTab.h"
 
+#include <utility>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,6 +63,7 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The memo takes the height that is left, at least three lines, and asks for no more.
     memo->setMinimumHeight(60);
+    memo->setFont(PlainFont());  // not the group's caption face
     memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     (new QVBoxLayout(requirements))->addWidget(memo);
 
@@ -72,8 +75,12 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
 
     QGroupBox* cad = MakeGroup("Робота з AutoCAD");
     auto* cadButtons = new QHBoxLayout(cad);
-    cadButtons->addWidget(MakeButton("Button2", "Накреслити"));
-    cadButtons->addWidget(MakeButton("Button3", "Закрити AutoCad "));
+    for (auto [name, caption] : {std::pair{"Button2", "Накреслити"},
+                                 std::pair{"Button3", "Закрити AutoCad "}}) {
+        QPushButton* button = MakeButton(name, caption);
+        button->setFont(PlainFont());
+        cadButtons->addWidget(button);
+    }
 
     auto* commands = new QVBoxLayout;
     commands->addWidget(storePanel);

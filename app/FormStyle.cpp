@@ -1,6 +1,7 @@
 // The look shared by all tabs.
 #include "app/FormStyle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,11 +39,23 @@ QFont FormFont(int pixelSize) {
     return f;
 }
 
+QFont PlainFont() {
+    // Every attribute set, so that nothing is taken over from the group box around.
+    const QFont app = QApplication::font();
+    QFont f(app.family());
+    if (app.pixelSize() > 0) {
+        f.setPixelSize(app.pixelSize());
+    } else {
+        f.setPointSizeF(app.pointSizeF());
+    }
+    f.setBold(false);
+    return f;
+}
+
 QGroupBox* MakeGroup(std::string_view caption, QWidget* parent) {
     auto* box = new QGroupBox(Qs(caption), parent);
-    // A style sheet is not inherited by the children: only the caption turns green and bold.
-    box->setStyleSheet(QStringLiteral(
-        "QGroupBox { color: #008000; font: bold 13px \"DejaVu Sans Condensed\"; }"));
+    // The caption's look; the labels and fields inside set their own font and colour.
+    SetLook(box, 13, QColor(0, 128, 0), QPalette::WindowText);
     return box;
 }
 

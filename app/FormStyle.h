@@ -21,7 +21,9 @@ inline QString Qs(std::string_view text) {
 
 // The bold face of captions, symbols, values and fields at a pixel size.
 QFont FormFont(int pixelSize);
-// Group box with a green bold caption.
+// The application's usual face, for what sits in a group box without being a caption.
+QFont PlainFont();
+// Group box with a green bold caption; its children set their own font and colour.
 QGroupBox* MakeGroup(std::string_view caption, QWidget* parent = nullptr);
 // Bold black description text ("Потужність на валу черв'яка "), wrapped to its column.
 QLabel* MakeDescription(std::string_view text, QWidget* parent = nullptr);

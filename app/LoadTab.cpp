@@ -84,7 +84,7 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     r = AddRows(grid, kSpeedRows, r);
     grid->addWidget(MakeDescription("Суммарне число циклів навантаження зубців"), r++, 0, 1, 3);
     grid->addWidget(Sentence({MakeDescription("для "), Named(MakeDescription(""), "fcLabel33", ""),
-                              MakeDescription(" режиму при коефіцієнті ")}),
+                              MakeDescription("режиму при коефіцієнті ")}),
                     r++, 0, 1, 3);
     // The factor and the cycle number of bending, then of contact, side by side.
     for (auto [factor, factorLabel, cycles, cyclesLabel] :

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -118,7 +119,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     // Five captions side by side at the start width, without scroll arrows.
-    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+    QFont tabFont = FormFont(13);
+    tabFont.setBold(false);
+    tabs_->tabBar()->setFont(tabFont);
     tabs_->addTab(Scrolled(new LoadTab), QStringLiteral("Параметри навантаження"));
     tabs_->addTab(Scrolled(new MaterialsTab), QStringLiteral("Матеріалиы"));
     tabs_->addTab(Scrolled(new DesignTab), QStringLiteral("Проектний розрахунок"));

@@ -101,6 +101,9 @@ MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
         QFont f = FormFont(12);
         f.setBold(false);
         radio->setFont(f);
+        QPalette p = radio->palette();
+        p.setColor(QPalette::WindowText, Qt::black);  // not the group's green
+        radio->setPalette(p);
     }
     AddRows(grid, kBendingRows, 2);
     grid->addWidget(bronze, 0, 0, 1, 3);

@@ -16,6 +16,9 @@
 #include "cad/BuiltInDrawingApp.h"
 #include "drawing/DrawWormWheel.h"
 #endif
+#if TARNELO_HAVE_VIEWER
+#include "app/DrawingViewer.h"
+#endif
 
 namespace {
 
@@ -45,6 +48,10 @@ int main(int argc, char* argv[]) {
     services.drawingApp = &drawingApp;
     services.templatePath = tarnelo::drawing::TemplatePath(
         std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+#if TARNELO_HAVE_VIEWER
+    tarnelo::app::DrawingViewer viewer;
+    viewer.Attach(drawingApp);
+#endif
 #endif
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
