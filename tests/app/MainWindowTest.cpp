@@ -18,6 +18,10 @@
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
 
+#if TARNELO_HAVE_DRAWING
+#include "drawing/RecordingDrawingApp.h"
+#endif
+
 using tarnelo::app::Click;
 using tarnelo::app::Control;
 using tarnelo::app::IsOn;
@@ -56,6 +60,9 @@ private:
     bool openSucceeds_ = true;
     QTemporaryDir documents_;
     std::unique_ptr<MainWindow> window_;
+#if TARNELO_HAVE_DRAWING
+    tarnelo::drawing::RecordingDrawingApp drawingApp_;
+#endif
 
     MainWindow& w() { return *window_; }
 
@@ -84,6 +91,11 @@ private slots:
             return openSucceeds_;
         };
         services.documentsFolder = documents_.path().toStdString();
+#if TARNELO_HAVE_DRAWING
+        drawingApp_ = {};
+        services.drawingApp = &drawingApp_;
+        services.templatePath = "/sheets/tarnelo.dxf";
+#endif
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -321,6 +333,43 @@ private slots:
         auto* link = Control<QLabel>(w(), "Label28");
         QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
     }
+
+    void exitAndAboutAreSignalledToTheProgram() {
+        QSignalSpy about(&w(), &MainWindow::aboutRequested);
+        QSignalSpy closed(&w(), &MainWindow::closed);
+        Trigger(w(), "N5");
+        QCOMPARE(about.count(), 1);
+        Trigger(w(), "N6");
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w().isVisible());
+    }
+
+#if TARNELO_HAVE_DRAWING
+    void drawingRestoresTheCursorAndSwitchesTheCloseCommandOnWhenItSucceeds() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        Click(w(), "Button1");
+        sink_.messages.clear();
+
+        drawingApp_.failingCall = "AddDocument";
+        Trigger(w(), "N9");
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QVERIFY(!IsOn(w(), "Button3") && !IsOn(w(), "N10"));
+
+        drawingApp_.failingCall.reset();
+        Click(w(), "Button2");
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(drawingApp_.sentTexts.size(), size_t{1});
+        QVERIFY(drawingApp_.calls.back() == "SendCommand");
+        QVERIFY(IsOn(w(), "Button3") && IsOn(w(), "N10"));
+
+        Trigger(w(), "N10");
+        QCOMPARE(drawingApp_.calls.back(), "Quit");
+    }
+#endif
 
 #if TARNELO_HAVE_REPORT
     void reportIsWrittenToTheDocumentsFolderAndOpened() {
