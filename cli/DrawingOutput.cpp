@@ -5,6 +5,9 @@
 #include "drawing/DrawWormWheel.h"
 #include "drawing/DrawingSummary.h"
 #include "drawing/RecordingDrawingApp.h"
+#ifdef TARNELO_WITH_CAD
+#include "cad/ExportDrawing.h"
+#endif
 
 namespace tarnelo::cli {
 
@@ -26,6 +29,15 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
         drawing::DrawWormWheel(state, app, templatePath, drawing::SplitLines(form.text("Memo1")));
     results["drawing"] = nlohmann::ordered_json::parse(drawing::DrawingSummary(state, wheel).dump());
     WriteFileAtomically(outDir / "drawing.scr", ScriptFileText(app.lastText()));
+#ifdef TARNELO_WITH_CAD
+    // The same text on the built-in drawing application: the drawing as DXF, SVG and PDF, and
+    // every answer it could not take (a valid design gives none).
+    nlohmann::ordered_json rejected = nlohmann::ordered_json::array();
+    for (const auto& answer : cad::ExportDrawing(app.lastText(), templatePath, outDir)) {
+        rejected.push_back(cad::DescribeRejected(answer));
+    }
+    results["drawing"]["rejected"] = std::move(rejected);
+#endif
 }
 
 }  // namespace tarnelo::cli

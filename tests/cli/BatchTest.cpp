@@ -94,6 +94,12 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     EXPECT_EQ(r["drawing"]["DaM2"], 272);
     EXPECT_EQ(r["drawing"]["points"].size(), 62u);
     EXPECT_EQ(r["drawing"]["points"]["P1"].size(), 2u);
+#ifdef TARNELO_WITH_CAD
+    EXPECT_EQ(r["drawing"]["rejected"], nlohmann::ordered_json::array());
+    for (const char* file : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
+        EXPECT_GT(fs::file_size(out / file), 1000u) << file;
+    }
+#endif
 }
 
 TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
