@@ -18,6 +18,21 @@ struct Decimal15 {
     int exponent = 0;
 };
 
+// Splits "d.ddde+XX" into its digits and decimal exponent.
+void ReadScientific(const char* begin, const char* end, char* digits, int& count, int& exponent) {
+    count = 0;
+    const char* p = begin;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.') digits[count++] = *p;
+    }
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    ++p;  // sign
+    exponent = 0;
+    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negative) exponent = -exponent;
+}
+
 Decimal15 ToDecimal15(double magnitude) {
     Decimal15 d;
     char buf[40];
@@ -27,26 +42,17 @@ Decimal15 ToDecimal15(double magnitude) {
     // been on the other side of that midpoint, the midpoint itself (shorter, or as short and
     // closer) would have been the shortest digits. Only that tie needs the exact expansion.
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
     char digits[20];
     int count = 0;
-    for (const char* p = buf; p < e; ++p) {
-        if (*p != '.') digits[count++] = *p;
-    }
     int exponent = 0;
-    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+    ReadScientific(buf, res.ptr, digits, count, exponent);
 
     if (count > 15) {
         const int d16 = digits[15] - '0';
         const bool beyond = count > 16 && digits[16] != '0';
         if (d16 == 5 && !beyond) {
             res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-            e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
-            count = 0;
-            for (const char* p = buf; p < e; ++p) {
-                if (*p != '.') digits[count++] = *p;
-            }
-            std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+            ReadScientific(buf, res.ptr, digits, count, exponent);
         } else {
             count = 15;
             if (d16 >= 5) {  // round up, carrying through nines
