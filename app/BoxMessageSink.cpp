@@ -8,10 +8,9 @@ namespace tarnelo::app {
 
 void BoxMessageSink::show(const calc::Message& message) {
     if (message.beep) QApplication::beep();
-    QMessageBox box(message.kind == calc::MessageKind::Error ? QMessageBox::Critical
-                                                              : QMessageBox::NoIcon,
-                    QStringLiteral("Tarnelo"), QString::fromStdString(message.text),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(
+        message.kind == calc::MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+        QStringLiteral("Tarnelo"), QString::fromStdString(message.text), QMessageBox::Ok, parent_);
     box.exec();
 }
 

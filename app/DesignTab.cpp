@@ -1,7 +1,6 @@
 // Tab 3 "Проектний розрахунок".
 #include "app/DesignTab.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 
@@ -42,21 +41,12 @@ constexpr FormRow kMeshRows[] = {
     {"Колова швидкість колеса", "V2=", "Label52", Field::Value, "(м/с)"},
 };
 
-QGroupBox* Group(std::string_view caption, std::span<const FormRow> rows) {
-    QGroupBox* box = MakeGroup(caption);
-    auto* grid = new QGridLayout(box);
-    AddRows(grid, rows);
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(0, 1);  // the captions take the spare width and stay on one line
-    return box;
-}
-
 }  // namespace
 
 DesignTab::DesignTab(QWidget* parent) : QWidget(parent) {
     auto* page = new QHBoxLayout(this);
-    page->addWidget(Group("Геометричні параметри", kGeometryRows), 1);
-    page->addWidget(Group("Швидкості, ККД і сили", kMeshRows), 1);
+    page->addWidget(RowsGroup("Геометричні параметри", kGeometryRows), 1);
+    page->addWidget(RowsGroup("Швидкості, ККД і сили", kMeshRows), 1);
 }
 
 }  // namespace tarnelo::app

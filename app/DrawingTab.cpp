@@ -1,8 +1,6 @@
 // Tab 5 "Креслення".
 #include "app/DrawingTab.h"
 
-#include <utility>
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/FormRows.h"
 #include "app/FormStyle.h"
@@ -22,7 +21,7 @@ namespace {
 
 // The signatures of the title block, then the document's own entries.
 constexpr FormRow kPeopleRows[] = {
-    {"Розробив", "", "Edit22", Field::Edit}, {"Перевірив", "", "Edit26", Field::Edit},
+    {"Розробив", "", "Edit22", Field::Edit},  {"Перевірив", "", "Edit26", Field::Edit},
     {"Т. контр.", "", "Edit21", Field::Edit}, {"Нач.", "", "Edit20", Field::Edit},
     {"Н. контр.", "", "Edit19", Field::Edit}, {"Утвердив", "", "Edit28", Field::Edit},
 };
@@ -35,7 +34,7 @@ constexpr FormRow kDocumentRows[] = {
 };
 
 constexpr FormRow kSheetRows[] = {
-    {"Літ.", "", "ComboBox7", Field::Combo},  {"Маса", "", "Edit29", Field::Edit},
+    {"Літ.", "", "ComboBox7", Field::Combo},     {"Маса", "", "Edit29", Field::Edit},
     {"Масштаб", "", "ComboBox10", Field::Combo}, {"Лист", "", "Edit31", Field::Edit},
     {"Листів", "", "Edit32", Field::Edit},
 };
@@ -75,8 +74,8 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
 
     QGroupBox* cad = MakeGroup("Робота з AutoCAD");
     auto* cadButtons = new QHBoxLayout(cad);
-    for (auto [name, caption] : {std::pair{"Button2", "Накреслити"},
-                                 std::pair{"Button3", "Закрити AutoCad "}}) {
+    for (auto [name, caption] :
+         {std::pair{"Button2", "Накреслити"}, std::pair{"Button3", "Закрити AutoCad "}}) {
         QPushButton* button = MakeButton(name, caption);
         button->setFont(PlainFont());
         cadButtons->addWidget(button);
@@ -91,7 +90,10 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     lower->addLayout(commands);
 
     // Names and titles are longer than numbers: these fields take the width there is.
-    for (QLineEdit* edit : stamp->findChildren<QLineEdit*>()) edit->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (QLineEdit* edit : stamp->findChildren<QLineEdit*>()) {
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(stamp);

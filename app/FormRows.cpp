@@ -1,10 +1,11 @@
 // Rows of a tab built from a table.
 #include "app/FormRows.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
 
 #include "app/FormStyle.h"
@@ -41,20 +42,38 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
         }
         QWidget* control = nullptr;
         switch (row.field) {
-            case Field::Edit: control = MakeEdit(row.control, row.hint); break;
-            case Field::Combo: control = MakeCombo(row.control); break;
-            case Field::Value: control = MakeValue(row.control, row.hint); break;
+            case Field::Edit:
+                control = MakeEdit(row.control, row.hint);
+                break;
+            case Field::Combo:
+                control = MakeCombo(row.control);
+                break;
+            case Field::Value:
+                control = MakeValue(row.control, row.hint);
+                break;
             case Field::Conclusion:
-            case Field::None: break;
+            case Field::None:
+                break;
         }
         if (control && row.description.empty() && row.symbol.empty()) {
             grid->addWidget(control, r, c, 1, 3);  // a field under its caption
         } else if (control) {
-            grid->addWidget(control, r, c + 2);
+            // Without a symbol the field takes the symbol's column too.
+            const int span = row.symbol.empty() ? 2 : 1;
+            grid->addWidget(control, r, c + 3 - span, 1, span);
         }
         ++r;
     }
     return r;
+}
+
+QGroupBox* RowsGroup(std::string_view caption, std::span<const FormRow> rows) {
+    QGroupBox* box = MakeGroup(caption);
+    auto* grid = new QGridLayout(box);
+    AddRows(grid, rows);
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(0, 1);
+    return box;
 }
 
 }  // namespace tarnelo::app

@@ -94,6 +94,7 @@ QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* paren
     Name(edit, name);
     SetLook(edit, 11, kMaroon, QPalette::Text);
     edit->setMaximumWidth(kNumberFieldWidth);
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (!hint.empty()) edit->setToolTip(Qs(hint));
     return edit;
 }

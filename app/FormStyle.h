@@ -1,10 +1,9 @@
 // The look shared by all tabs: group boxes, description, symbol and value labels, input fields.
 #pragma once
 
-#include <string_view>
-
 #include <QFont>
 #include <QString>
+#include <string_view>
 
 class QComboBox;
 class QGroupBox;
@@ -37,7 +36,6 @@ QLabel* MakeConclusion(std::string_view name, QWidget* parent = nullptr);
 QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
 QComboBox* MakeCombo(std::string_view name, QWidget* parent = nullptr);
 // Command button with a hand cursor.
-QPushButton* MakeButton(std::string_view name, std::string_view caption,
-                        QWidget* parent = nullptr);
+QPushButton* MakeButton(std::string_view name, std::string_view caption, QWidget* parent = nullptr);
 
 }  // namespace tarnelo::app

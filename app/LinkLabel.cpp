@@ -20,8 +20,7 @@ LinkLabel::LinkLabel(const QString& text, int pixelSize, QWidget* parent) : QLab
 void LinkLabel::fitToWidth(int width) {
     constexpr int kSmallest = 12;
     QFont f = font();
-    while (f.pixelSize() > kSmallest &&
-           QFontMetrics(f).horizontalAdvance(text()) > width) {
+    while (f.pixelSize() > kSmallest && QFontMetrics(f).horizontalAdvance(text()) > width) {
         f.setPixelSize(f.pixelSize() - 1);
     }
     setFont(f);

@@ -1,14 +1,13 @@
 // Tab 1 "Параметри навантаження".
 #include "app/LoadTab.h"
 
-#include <array>
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/FormRows.h"
 #include "app/FormStyle.h"
@@ -42,7 +41,6 @@ constexpr FormRow kSpeedRows[] = {
     {"Швидкість ковзання в зачепленні", "Vs=", "Label6", Field::Value, "(м/с)"},
 };
 
-
 // A description made of texts and a label a step writes into, on one line.
 QWidget* Sentence(std::initializer_list<QLabel*> parts) {
     auto* line = new QWidget;
@@ -70,15 +68,16 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     auto* inputGrid = new QGridLayout(input);
     AddRows(inputGrid, kInputRows);
     inputGrid->setRowStretch(inputGrid->rowCount(), 1);
+    inputGrid->setColumnStretch(0, 1);
 
     QGroupBox* results = MakeGroup("Розраховані значення");
     auto* grid = new QGridLayout(results);
     int r = AddRows(grid, kTeethRows);
     grid->addWidget(MakeDescription("Макс. обертовий момент під час короткочасн. "), r++, 0, 1, 3);
-    grid->addWidget(Sentence({MakeDescription("перевантажень до"),
-                              Named(MakeDescription(""), "fcLabel81", "--"),
-                              MakeDescription("%, Нм")}),
-                    r, 0);
+    grid->addWidget(
+        Sentence({MakeDescription("перевантажень до"),
+                  Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%, Нм")}),
+        r, 0);
     grid->addWidget(MakeSymbol("T2max=", "(Нм)"), r, 1, Qt::AlignRight);
     grid->addWidget(MakeValue("Label5", "(Нм)"), r++, 2);
     r = AddRows(grid, kSpeedRows, r);

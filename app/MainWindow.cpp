@@ -1,8 +1,6 @@
 // The main window: five tabs, the menu, the link panel and the chain of commands.
 #include "app/MainWindow.h"
 
-#include <stdexcept>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,13 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "app/DesignTab.h"
 #include "app/DrawingTab.h"
@@ -422,7 +421,9 @@ void MainWindow::setEnabled(std::string_view command, bool enabled) {
     }
 }
 
-void MainWindow::showMessage(const calc::Message& message) { services_.messages->show(message); }
+void MainWindow::showMessage(const calc::Message& message) {
+    services_.messages->show(message);
+}
 
 void MainWindow::focus(std::string_view control) {
     // Giving the focus back to a field is no leaving of the field that had it meanwhile.
@@ -431,6 +432,8 @@ void MainWindow::focus(std::string_view control) {
     widget(control)->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::showTab(int tab) { tabs_->setCurrentIndex(tab); }
+void MainWindow::showTab(int tab) {
+    tabs_->setCurrentIndex(tab);
+}
 
 }  // namespace tarnelo::app

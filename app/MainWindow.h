@@ -2,14 +2,13 @@
 // the form interface of the calculation and only wires: every formula and message is in calc.
 #pragma once
 
+#include <QMainWindow>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <QMainWindow>
-#include <QUrl>
 
 #include "app/MessageSink.h"
 #include "calc/DesignState.h"

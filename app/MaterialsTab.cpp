@@ -20,20 +20,17 @@ namespace {
 constexpr std::string_view kMpa = "(МПа)";
 constexpr std::string_view kMm = "(мм)";
 
-// The worm, then the wheel rim.
-constexpr FormRow kWormRows[] = {
+// The worm, then the wheel rim and its wear coefficient.
+constexpr FormRow kMaterialRows[] = {
     {"Матеріал черв'яка", "", "ComboBox1", Field::Combo},
     {"термообробка", "", "ComboBox2", Field::Combo},
     {"твердість", "", "Label11", Field::Value, "НRC"},
-    {"Коефіцієнт", "Сv", "Edit6", Field::Edit,
-     "Коефіцієнт інтенсивності спрацювання зубців Cv=0,8...0,95", "fcLabel60", "fcLabel61"},
-};
-
-constexpr FormRow kRimRows[] = {
     {"Матеріал  вінця черв'ячного колеса", "", "ComboBox5", Field::Combo},
     {"спосіб відливання", "", "ComboBox6", Field::Combo},
     {"", "бB=", "Label12", Field::Value, kMpa},
     {"", "бт=", "Label13", Field::Value, kMpa},
+    {"Коефіцієнт", "Сv", "Edit6", Field::Edit,
+     "Коефіцієнт інтенсивності спрацювання зубців Cv=0,8...0,95", "fcLabel60", "fcLabel61"},
 };
 
 constexpr FormRow kContactRows[] = {
@@ -70,28 +67,14 @@ constexpr FormRow kSizingAccepted[] = {
     {"", "Х=", "Label44", Field::Value, "Коефіцієнт зсуву"},
 };
 
-QGridLayout* Grid(QGroupBox* box) { return new QGridLayout(box); }
-
-void Finish(QGridLayout* grid) {
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(2, 1);
-}
-
 }  // namespace
 
 MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
-    QGroupBox* materials = MakeGroup("Матеріали черв'ячної пари");
-    QGridLayout* grid = Grid(materials);
-    AddRows(grid, kRimRows, AddRows(grid, kWormRows));
-    Finish(grid);
-
-    QGroupBox* contact = MakeGroup("Допустиме контактне напруження");
-    grid = Grid(contact);
-    AddRows(grid, kContactRows);
-    Finish(grid);
+    QGroupBox* materials = RowsGroup("Матеріали черв'ячної пари", kMaterialRows);
+    QGroupBox* contact = RowsGroup("Допустиме контактне напруження", kContactRows);
 
     QGroupBox* bending = MakeGroup("Допустиме напруження на згин");
-    grid = Grid(bending);
+    auto* grid = new QGridLayout(bending);
     auto* bronze = new QRadioButton(QStringLiteral("для черв'ячного колесо виготовлене з бронзи"));
     bronze->setObjectName(QStringLiteral("RadioButton1"));
     bronze->setChecked(true);
@@ -108,16 +91,17 @@ MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
     AddRows(grid, kBendingRows, 2);
     grid->addWidget(bronze, 0, 0, 1, 3);
     grid->addWidget(teeth, 1, 0, 1, 3);
-    Finish(grid);
+    grid->setRowStretch(grid->rowCount(), 1);
 
     QGroupBox* sizing = MakeGroup("Міжосьова відстань і модуль");
-    grid = Grid(sizing);
+    grid = new QGridLayout(sizing);
     AddRows(grid, kSizingComputed);
     AddRows(grid, kSizingAccepted, 0, 3);
     grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnMinimumWidth(3, 8);
     // The series hold short numbers.
-    for (QComboBox* series : sizing->findChildren<QComboBox*>()) series->setMinimumContentsLength(5);
+    for (QComboBox* series : sizing->findChildren<QComboBox*>())
+        series->setMinimumContentsLength(5);
 
     auto* left = new QVBoxLayout;
     left->addWidget(materials);

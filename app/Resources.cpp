@@ -4,10 +4,14 @@
 #include <QtCore/qglobal.h>
 
 // Outside any namespace, as the resource compiler's initialiser requires.
-static void InitTarneloResources() { Q_INIT_RESOURCE(tarnelo); }
+static void InitTarneloResources() {
+    Q_INIT_RESOURCE(tarnelo);
+}
 
 namespace tarnelo::app {
 
-void InitResources() { InitTarneloResources(); }
+void InitResources() {
+    InitTarneloResources();
+}
 
 }  // namespace tarnelo::app

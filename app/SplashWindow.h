@@ -2,10 +2,9 @@
 // window at the first tick and hides the splash.
 #pragma once
 
-#include <functional>
-
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace tarnelo::app {
 

@@ -1,10 +1,8 @@
 // Tab 4 "Перевірочний розрахунок".
 #include "app/VerificationTab.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,8 +32,7 @@ constexpr FormRow kTeethRows[] = {
 
 constexpr FormRow kStiffnessRows[] = {
     {"Рівнодійна радиальної та колової сил на черв'як", "F=", "Label57", Field::Value, "(Н)"},
-    {"Осьовий момент інерції перерізу черв'яка", "Io=", "Label58", Field::Value,
-     "(мм*мм*мм*мм)"},
+    {"Осьовий момент інерції перерізу черв'яка", "Io=", "Label58", Field::Value, "(мм*мм*мм*мм)"},
     {"Відстань між опорами черв'яка", "I=", "Label59", Field::Value, "(мм)"},
     {"модуль пружності для сталі", "Е=", "Label10", Field::Value, kMpa},
     {"Розрахункова стрілка прогину черв'яка", "у=", "Label60", Field::Value, "(мм)"},
@@ -50,25 +47,14 @@ constexpr FormRow kHeatRows[] = {
     {kVerdict, "", "fcLabel173", Field::Conclusion},
 };
 
-QGroupBox* Group(std::string_view caption, std::span<const FormRow> rows) {
-    QGroupBox* box = MakeGroup(caption);
-    auto* grid = new QGridLayout(box);
-    AddRows(grid, rows);
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(0, 1);
-    // Long descriptions and verdicts wrap inside their column.
-    for (QLabel* label : box->findChildren<QLabel*>()) label->setWordWrap(true);
-    return box;
-}
-
 }  // namespace
 
 VerificationTab::VerificationTab(QWidget* parent) : QWidget(parent) {
     auto* right = new QVBoxLayout;
-    right->addWidget(Group("Перевірка черв'яка на жорсткість", kStiffnessRows));
-    right->addWidget(Group("Тепловий розрахунок передачі", kHeatRows));
+    right->addWidget(RowsGroup("Перевірка черв'яка на жорсткість", kStiffnessRows));
+    right->addWidget(RowsGroup("Тепловий розрахунок передачі", kHeatRows));
     auto* columns = new QHBoxLayout;
-    columns->addWidget(Group("Розрахунок зубців черв'ячного колеса ", kTeethRows), 1);
+    columns->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kTeethRows), 1);
     columns->addLayout(right, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns, 1);

@@ -1,15 +1,14 @@
 // Start-up of the desktop program: the main window constructed and reset, and the time from the
 // process start to that point (offscreen; the goal is 200 ms on the development machine).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <QApplication>
-#include <unistd.h>
 
 #include "app/MainWindow.h"
 #include "app/Resources.h"

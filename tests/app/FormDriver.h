@@ -49,7 +49,9 @@ inline void Type(MainWindow& window, const char* field, const QString& text) {
 }
 
 // Leaves the focused field with the Tab key.
-inline void Leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+inline void Leave() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
 
 inline void TypeAndLeave(MainWindow& window, const char* field, const QString& text) {
     Type(window, field, text);

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <memory>
 
 #include "app/HomePage.h"
@@ -43,7 +42,9 @@ namespace {
 constexpr const char* kChain[] = {"Button4", "Button6", "Button5", "Button1", "N8",
                                   "N4",      "Button2", "N9",      "Button3", "N10"};
 
-QString Label(MainWindow& w, const char* name) { return Control<QLabel>(w, name)->text(); }
+QString Label(MainWindow& w, const char* name) {
+    return Control<QLabel>(w, name)->text();
+}
 
 Message Msg(std::string_view t, bool beep, MessageKind kind = MessageKind::Message) {
     return {std::string(t), kind, beep};
@@ -64,7 +65,9 @@ private:
     tarnelo::drawing::RecordingDrawingApp drawingApp_;
 #endif
 
-    MainWindow& w() { return *window_; }
+    MainWindow& w() {
+        return *window_;
+    }
 
     // The chain commands that are on, in the order of kChain.
     QStringList On() {
@@ -75,10 +78,14 @@ private:
         return on;
     }
 
-    QWidget* Focused() { return QApplication::focusWidget(); }
+    QWidget* Focused() {
+        return QApplication::focusWidget();
+    }
 
 private slots:
-    void initTestCase() { tarnelo::app::InitResources(); }
+    void initTestCase() {
+        tarnelo::app::InitResources();
+    }
 
     void init() {
         sink_.messages.clear();
@@ -102,7 +109,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+    }
 
     void startsWithOnlyTheFirstStepOn() {
         QCOMPARE(On(), QStringList{"Button4"});
@@ -171,7 +180,8 @@ private slots:
         Trigger(w(), "N3");
         QCOMPARE(On(), QStringList{"Button4"});
         QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
-        for (const char* label : {"Label1", "Label8", "Label19", "Label29", "Label53", "fcLabel138"}) {
+        for (const char* label :
+             {"Label1", "Label8", "Label19", "Label29", "Label53", "fcLabel138"}) {
             QCOMPARE(Label(w(), label), "---");
         }
         QVERIFY(!Control(w(), "fcLabel138")->isHidden());  // shown once, stays shown
@@ -214,12 +224,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("outside");
-        QTest::newRow("K 1,3 inside") << "Edit7" << "1,3" << false;
-        QTest::newRow("K 1,31 outside") << "Edit7" << "1,31" << true;
-        QTest::newRow("heat 9 inside") << "Edit12" << "9" << false;
-        QTest::newRow("heat 17,5 outside") << "Edit12" << "17,5" << true;
-        QTest::newRow("module coefficient 1,8 outside") << "Edit10" << "1,8" << true;
-        QTest::newRow("efficiency 0,86 at U 25 outside") << "Edit9" << "0,86" << true;
+        QTest::newRow("K 1,3 inside") << "Edit7"
+                                      << "1,3" << false;
+        QTest::newRow("K 1,31 outside") << "Edit7"
+                                        << "1,31" << true;
+        QTest::newRow("heat 9 inside") << "Edit12"
+                                       << "9" << false;
+        QTest::newRow("heat 17,5 outside") << "Edit12"
+                                           << "17,5" << true;
+        QTest::newRow("module coefficient 1,8 outside") << "Edit10"
+                                                        << "1,8" << true;
+        QTest::newRow("efficiency 0,86 at U 25 outside") << "Edit9"
+                                                         << "0,86" << true;
     }
     void rangeCheckWarnsWithoutBeepAndKeepsTheValue() {
         QFETCH(QString, field);
