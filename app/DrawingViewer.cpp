@@ -125,9 +125,10 @@ QWidget* MakeDocumentPage(std::shared_ptr<const cad::Document> document, QWidget
         auto* box = new QWidget(splitter);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QLabel(QStringLiteral("Відповіді, яких програма креслення не прийняла (%1):")
-                                         .arg(document->rejected.size()),
-                                     box));
+        layout->addWidget(
+            new QLabel(QStringLiteral("Відповіді, яких програма креслення не прийняла (%1):")
+                           .arg(document->rejected.size()),
+                       box));
         auto* list = new QListWidget(box);
         list->setObjectName(QStringLiteral("rejected"));
         for (const cad::RejectedAnswer& r : document->rejected)
@@ -152,7 +153,8 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
     auto* fit = new QPushButton(QStringLiteral("Вмістити"), this);
-    fit->setToolTip(QStringLiteral("Показати весь аркуш (подвійне клацання на кресленні — те саме)"));
+    fit->setToolTip(
+        QStringLiteral("Показати весь аркуш (подвійне клацання на кресленні — те саме)"));
     auto* save = new QPushButton(QStringLiteral("Зберегти як…"), this);
     save->setToolTip(QStringLiteral("Зберегти креслення у форматі DXF, SVG, PDF або SCR"));
     bar->addWidget(fit);
@@ -168,7 +170,9 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void DrawingViewer::Attach(cad::BuiltInDrawingApp& app) {
-    app.onDocumentDrawn = [this](std::shared_ptr<const cad::Document> d) { ShowDocument(std::move(d)); };
+    app.onDocumentDrawn = [this](std::shared_ptr<const cad::Document> d) {
+        ShowDocument(std::move(d));
+    };
     app.onVisibilityChanged = [this](bool visible) {
         setVisible(visible);
         if (visible) raise();
@@ -193,7 +197,9 @@ void DrawingViewer::CloseAll() {
     hide();
 }
 
-int DrawingViewer::DocumentCount() const { return tabs_->count(); }
+int DrawingViewer::DocumentCount() const {
+    return tabs_->count();
+}
 
 void DrawingViewer::FitCurrent() {
     if (DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget())) canvas->Fit();
@@ -225,7 +231,8 @@ void DrawingViewer::SaveCurrent(const std::string& path) const {
         }
         cad::WriteFileAtomically(path, text);
     } else {
-        throw std::runtime_error("Невідомий формат файлу: " + path + " (потрібно .dxf, .svg, .pdf або .scr)");
+        throw std::runtime_error("Невідомий формат файлу: " + path +
+                                 " (потрібно .dxf, .svg, .pdf або .scr)");
     }
 }
 
@@ -234,14 +241,19 @@ void DrawingViewer::SaveAs() {
     QString selected;
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Зберегти креслення"), QStringLiteral("drawing.dxf"),
-        QStringLiteral("Креслення DXF (*.dxf);;Зображення SVG (*.svg);;Документ PDF (*.pdf);;Сценарій команд SCR (*.scr)"),
+        QStringLiteral("Креслення DXF (*.dxf);;Зображення SVG (*.svg);;Документ PDF "
+                       "(*.pdf);;Сценарій команд SCR (*.scr)"),
         &selected);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) {
-        if (selected.contains(QStringLiteral("*.svg"))) path += QStringLiteral(".svg");
-        else if (selected.contains(QStringLiteral("*.pdf"))) path += QStringLiteral(".pdf");
-        else if (selected.contains(QStringLiteral("*.scr"))) path += QStringLiteral(".scr");
-        else path += QStringLiteral(".dxf");
+        if (selected.contains(QStringLiteral("*.svg")))
+            path += QStringLiteral(".svg");
+        else if (selected.contains(QStringLiteral("*.pdf")))
+            path += QStringLiteral(".pdf");
+        else if (selected.contains(QStringLiteral("*.scr")))
+            path += QStringLiteral(".scr");
+        else
+            path += QStringLiteral(".dxf");
     }
     try {
         SaveCurrent(path.toStdString());

@@ -16,7 +16,9 @@ namespace {
 
 using namespace tarnelo::cad;
 
-std::filesystem::path RepoRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path RepoRoot() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
 
 // The reviewed text keeps one answer a line; the command line takes CR.
 std::string StartDesignText() {

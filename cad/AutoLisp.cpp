@@ -48,6 +48,7 @@ public:
         std::size_t start = pos_;
         while (pos_ < s_.size() && !IsDelimiter(s_[pos_])) ++pos_;
         std::string_view atom = s_.substr(start, pos_ - start);
+        if (atom.empty()) return Fail(error, "недопустимий знак у виразі AutoLISP");
         double v = 0;
         if (ParseNumber(atom, v)) {
             out.kind = Node::Kind::Number;
@@ -56,7 +57,8 @@ public:
         }
         out.kind = Node::Kind::Symbol;
         out.symbol.reserve(atom.size());
-        for (char ch : atom) out.symbol.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        for (char ch : atom)
+            out.symbol.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
         return true;
     }
 
@@ -67,19 +69,21 @@ public:
 
 private:
     static bool IsDelimiter(char c) {
-        return c == '(' || c == ')' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' ||
-               c == '\'' || c == ';';
+        return c == '(' || c == ')' || c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
+               c == '"' || c == '\'' || c == ';';
     }
     static bool ParseNumber(std::string_view a, double& v) {
         if (a.empty()) return false;
         std::size_t i = (a[0] == '+' || a[0] == '-') ? 1 : 0;
-        if (i >= a.size() || !(std::isdigit(static_cast<unsigned char>(a[i])) || a[i] == '.')) return false;
+        if (i >= a.size() || !(std::isdigit(static_cast<unsigned char>(a[i])) || a[i] == '.'))
+            return false;
         std::string_view body = a[0] == '+' ? a.substr(1) : a;
         auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
         return ec == std::errc() && p == body.data() + body.size() && std::isfinite(v);
     }
     void SkipBlanks() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
             ++pos_;
     }
     static bool Fail(std::string& error, const char* text) {
@@ -115,16 +119,19 @@ LispResult LispEnvironment::Evaluate(std::string_view expression) {
         result.error = "після виразу AutoLISP зайвий текст";
         return result;
     }
-    std::function<std::optional<LispValue>(const Node&)> eval = [&](const Node& n) -> std::optional<LispValue> {
+    std::function<std::optional<LispValue>(const Node&)> eval =
+        [&](const Node& n) -> std::optional<LispValue> {
         switch (n.kind) {
-            case Node::Kind::Number: return LispValue{n.number};
+            case Node::Kind::Number:
+                return LispValue{n.number};
             case Node::Kind::Symbol: {
                 if (n.symbol == "nil") return LispValue{LispNil{}};
                 if (n.symbol == "t") return LispValue{LispTrue{}};
                 auto it = variables_.find(n.symbol);
                 return it == variables_.end() ? LispValue{LispNil{}} : it->second;
             }
-            case Node::Kind::List: break;
+            case Node::Kind::List:
+                break;
         }
         if (n.items.empty()) return LispValue{LispNil{}};
         const Node& head = n.items.front();

@@ -8,8 +8,9 @@ namespace tarnelo::cad {
 
 void BuiltInDrawingApp::RequireRunning(const char* call) const {
     if (!running_)
-        throw drawing::DrawingAppError(std::string("Програму креслення закрито або не запущено: виклик ") + call +
-                                       " неможливий");
+        throw drawing::DrawingAppError(
+            std::string("Програму креслення закрито або не запущено: виклик ") + call +
+            " неможливий");
 }
 
 void BuiltInDrawingApp::Connect() {
@@ -43,7 +44,9 @@ void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
 
 void BuiltInDrawingApp::SendCommand(const std::string& text) {
     RequireRunning("SendCommand");
-    if (!active_) throw drawing::DrawingAppError("Немає активного документа: спершу створіть креслення з шаблону");
+    if (!active_)
+        throw drawing::DrawingAppError(
+            "Немає активного документа: спершу створіть креслення з шаблону");
     CommandInterpreter interpreter(active_->drawing);
     interpreter.Run(text);
     active_->commandText += text;

@@ -14,9 +14,9 @@
 namespace tarnelo::cad {
 
 struct Document {
-    std::string name;                     // "Креслення 1", "Креслення 2", ...
+    std::string name;  // "Креслення 1", "Креслення 2", ...
     Drawing drawing;
-    std::string commandText;              // everything sent to it, for saving as SCR
+    std::string commandText;  // everything sent to it, for saving as SCR
     std::vector<RejectedAnswer> rejected;
 };
 

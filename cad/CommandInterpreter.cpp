@@ -26,9 +26,10 @@ bool ParseReal(std::string_view s, double& v) {
     bool digits = false;
     for (std::size_t k = i; k < s.size(); ++k) {
         char c = s[k];
-        if (std::isdigit(static_cast<unsigned char>(c))) digits = true;
-        else if (!(c == '.' || c == 'e' || c == 'E' || ((c == '+' || c == '-') && k > 0 &&
-                                                         (s[k - 1] == 'e' || s[k - 1] == 'E'))))
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits = true;
+        else if (!(c == '.' || c == 'e' || c == 'E' ||
+                   ((c == '+' || c == '-') && k > 0 && (s[k - 1] == 'e' || s[k - 1] == 'E'))))
             return false;
     }
     if (!digits) return false;
@@ -51,7 +52,6 @@ Point Reflect(Point p, Point a, Point b) {
 }
 
 Shape Mirrored(const Shape& shape, Point a, Point b);
-
 
 // The mirror image of a shape in the line a-b; texts keep reading forwards (MIRRTEXT 0).
 Shape Mirrored(const Shape& shape, Point a, Point b) {
@@ -100,7 +100,8 @@ Shape Mirrored(const Shape& shape, Point a, Point b) {
                 m.linePoint = r(s.linePoint);
                 m.textPoint = r(s.textPoint);
                 for (LineShape& l : m.lines) l = {Reflect(l.a, a, b), Reflect(l.b, a, b)};
-                for (SolidShape& t : m.arrows) t = {Reflect(t.a, a, b), Reflect(t.b, a, b), Reflect(t.c, a, b)};
+                for (SolidShape& t : m.arrows)
+                    t = {Reflect(t.a, a, b), Reflect(t.b, a, b), Reflect(t.c, a, b)};
                 for (TextShape& t : m.texts) t.position = Reflect(t.position, a, b);
             }
             return m;
@@ -114,7 +115,8 @@ std::string Keyword(std::string_view answer) {
     std::size_t i = 0;
     while (i < answer.size() && (answer[i] == '_' || answer[i] == '.')) ++i;
     std::string k;
-    for (; i < answer.size(); ++i) k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(answer[i]))));
+    for (; i < answer.size(); ++i)
+        k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(answer[i]))));
     return k;
 }
 
@@ -140,7 +142,8 @@ void CommandInterpreter::Reject(const Answer& a, std::string reason) {
     // Never cut a UTF-8 sequence: drop trailing continuation bytes of a shortened answer.
     if (a.text.size() > kMaxShownAnswer) {
         std::string head = a.text.substr(0, kMaxShownAnswer);
-        while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80) head.pop_back();
+        while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80)
+            head.pop_back();
         if (!head.empty() && static_cast<unsigned char>(head.back()) >= 0xC0) head.pop_back();
         r.answer = head + "…";
     }
@@ -173,15 +176,24 @@ void CommandInterpreter::Run(std::string_view text) {
 }
 
 void CommandInterpreter::RunCommand(const std::string& name, const Answer& answer) {
-    if (name == "-layer") Layer();
-    else if (name == "line") Line();
-    else if (name == "arc") Arc();
-    else if (name == "-bhatch" || name == "-hatch") Hatch();
-    else if (name == "mirror") Mirror();
-    else if (name == "dimlinear") DimLinear();
-    else if (name == "dimradius") DimRadius();
-    else if (name == "-text" || name == "text") Text();
-    else Reject(answer, "невідома команда");
+    if (name == "-layer")
+        Layer();
+    else if (name == "line")
+        Line();
+    else if (name == "arc")
+        Arc();
+    else if (name == "-bhatch" || name == "-hatch")
+        Hatch();
+    else if (name == "mirror")
+        Mirror();
+    else if (name == "dimlinear")
+        DimLinear();
+    else if (name == "dimradius")
+        DimRadius();
+    else if (name == "-text" || name == "text")
+        Text();
+    else
+        Reject(answer, "невідома команда");
 }
 
 bool CommandInterpreter::PointOf(const Answer& a, Point& out) {
@@ -370,7 +382,8 @@ void CommandInterpreter::Hatch() {
                     Reject(*pattern, "візерунок штрихування не підтримується");
                 } else {
                     hatch.pattern = pattern->text;
-                    for (char& c : hatch.pattern) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    for (char& c : hatch.pattern)
+                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                 }
             }
             double scale = hatch.scale;
@@ -420,7 +433,8 @@ void CommandInterpreter::Hatch() {
 void CommandInterpreter::Mirror() {
     std::vector<std::uint64_t> selected;
     auto select = [&](std::uint64_t id) {
-        if (std::find(selected.begin(), selected.end(), id) == selected.end()) selected.push_back(id);
+        if (std::find(selected.begin(), selected.end(), id) == selected.end())
+            selected.push_back(id);
     };
     for (;;) {
         auto a = Next(PromptKind::Option);
@@ -436,8 +450,8 @@ void CommandInterpreter::Mirror() {
                 const cad::Layer* layer = drawing_.FindLayer(e.layer);
                 if (e.id == 0 || (layer && layer->locked)) continue;
                 Box b = Extents(e.shape);
-                if (!b.Empty() && b.minX >= window.minX && b.maxX <= window.maxX && b.minY >= window.minY &&
-                    b.maxY <= window.maxY)
+                if (!b.Empty() && b.minX >= window.minX && b.maxX <= window.maxX &&
+                    b.minY >= window.minY && b.maxY <= window.maxY)
                     select(e.id);
             }
             continue;
@@ -451,8 +465,10 @@ void CommandInterpreter::Mirror() {
                     list && *list && !(*list)->items.empty())
                     name = std::get_if<EntityName>(&(*list)->items.front());
             }
-            if (name && FindEntity(name->id)) select(name->id);
-            else Reject(*a, r.value ? "вираз не вказує на об'єкт креслення" : r.error);
+            if (name && FindEntity(name->id))
+                select(name->id);
+            else
+                Reject(*a, r.value ? "вираз не вказує на об'єкт креслення" : r.error);
             continue;
         }
         Reject(*a, "вибір об'єктів: підтримується лише рамка _w");

@@ -54,10 +54,12 @@ private:
     std::uint64_t nextId_ = 1;
     double lastTextHeight_ = 2.5;
     std::unique_ptr<HatchBoundaryFinder> boundaries_;
-    Answer last_;  // the answer AskPoint or AskNumber read last, for a rejection after it  // rebuilt when lines or arcs change
+    Answer last_;  // the answer AskPoint or AskNumber read last, for a rejection after it  //
+                   // rebuilt when lines or arcs change
 };
 
-// Normalised keyword of an answer: leading "_" and "." removed, lower case ("_.-LAYER" -> "-layer").
+// Normalised keyword of an answer: leading "_" and "." removed, lower case ("_.-LAYER" ->
+// "-layer").
 std::string Keyword(std::string_view answer);
 
 }  // namespace tarnelo::cad

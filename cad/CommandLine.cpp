@@ -32,12 +32,16 @@ std::optional<Answer> CommandLine::Next(PromptKind kind) {
         for (; pos_ < text_.size(); ++pos_) {
             char c = text_[pos_];
             if (inString) {
-                if (c == '\\' && pos_ + 1 < text_.size()) ++pos_;
-                else if (c == '"') inString = false;
+                if (c == '\\' && pos_ + 1 < text_.size())
+                    ++pos_;
+                else if (c == '"')
+                    inString = false;
                 continue;
             }
-            if (c == '"') inString = true;
-            else if (c == '(') ++depth;
+            if (c == '"')
+                inString = true;
+            else if (c == '(')
+                ++depth;
             else if (c == ')' && --depth == 0) {
                 ++pos_;
                 break;

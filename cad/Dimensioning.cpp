@@ -16,7 +16,8 @@ struct TextLines {
     std::string upper, lower;
 };
 
-TextLines ComposeText(const std::string& userText, const std::string& measured, const std::string& prefix) {
+TextLines ComposeText(const std::string& userText, const std::string& measured,
+                      const std::string& prefix) {
     std::string text = userText.empty() ? prefix + "<>" : userText;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,7 +49,8 @@ SolidShape Arrow(Point tip, Point towardsBase, double length) {
 std::string MeasuredText(double value, const DimensionStyle& style) {
     char buffer[64];
     int decimals = style.decimals < 0 ? 0 : style.decimals > 8 ? 8 : style.decimals;
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "?";
     std::string s(buffer, end);
     if (s.find('.') != std::string::npos) {
@@ -72,8 +74,10 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
     } else {
         // As a CAD program decides: above or below the two points gives a horizontal dimension,
         // left or right of them a vertical one.
-        double outX = std::fmax(0.0, std::fmax(std::fmin(o1.x, o2.x) - location.x, location.x - std::fmax(o1.x, o2.x)));
-        double outY = std::fmax(0.0, std::fmax(std::fmin(o1.y, o2.y) - location.y, location.y - std::fmax(o1.y, o2.y)));
+        double outX = std::fmax(
+            0.0, std::fmax(std::fmin(o1.x, o2.x) - location.x, location.x - std::fmax(o1.x, o2.x)));
+        double outY = std::fmax(
+            0.0, std::fmax(std::fmin(o1.y, o2.y) - location.y, location.y - std::fmax(o1.y, o2.y)));
         horizontal = outX == outY ? std::fabs(o2.x - o1.x) >= std::fabs(o2.y - o1.y) : outY > outX;
     }
     // Local frame: e along the measurement, n towards the text side ("above" the line).
@@ -100,12 +104,14 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
         double len = Distance(o, d);
         if (len < 1e-9) continue;
         Point u = (d - o) * (1.0 / len);
-        dim.lines.push_back(LineShape{o + u * style.extensionOffset, d + u * style.extensionBeyond});
+        dim.lines.push_back(
+            LineShape{o + u * style.extensionOffset, d + u * style.extensionBeyond});
     }
 
     TextLines text = ComposeText(userText, MeasuredText(dim.measurement, style), "");
     double h = style.textHeight;
-    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h), TextWidth(DecodeTextCodes(text.lower), h));
+    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h),
+                             TextWidth(DecodeTextCodes(text.lower), h));
     double a = style.arrowSize, gap = style.textGap;
     double length = smax - smin;
     // Best fit, as a CAD program places them: both inside when both fit, else the text inside
@@ -151,7 +157,9 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
         dim.texts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align});
     if (!text.lower.empty())
         dim.texts.push_back(TextShape{at(textS, -gap - h), h, rotation, text.lower, align});
-    double textMid = align == TextAlign::Centre ? textS : align == TextAlign::Left ? textS + width / 2 : textS - width / 2;
+    double textMid = align == TextAlign::Centre ? textS
+                     : align == TextAlign::Left ? textS + width / 2
+                                                : textS - width / 2;
     dim.textPoint = at(textMid, gap + h / 2);
     return dim;
 }
@@ -179,9 +187,11 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
     Point shelfEnd{location.x + dir * (width + 2 * gap), location.y};
     dim.lines.push_back(LineShape{location, shelfEnd});
     TextAlign align = dir > 0 ? TextAlign::Left : TextAlign::Right;
-    dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
+    dim.texts.push_back(
+        TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
     if (!text.lower.empty())
-        dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0, text.lower, align});
+        dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0,
+                                      text.lower, align});
     dim.textPoint = Point{location.x + dir * (gap + width / 2), location.y + gap + h / 2};
     return dim;
 }

@@ -36,7 +36,8 @@ Box ArcExtents(const ArcShape& arc) {
     box.Add(Polar(arc.centre, arc.radius, arc.startAngle));
     box.Add(Polar(arc.centre, arc.radius, arc.endAngle));
     for (double q : {0.0, 90.0, 180.0, 270.0})
-        if (SweepContains(arc.startAngle, arc.endAngle, q)) box.Add(Polar(arc.centre, arc.radius, q));
+        if (SweepContains(arc.startAngle, arc.endAngle, q))
+            box.Add(Polar(arc.centre, arc.radius, q));
     return box;
 }
 
@@ -44,7 +45,8 @@ Box TextExtents(const TextShape& t) {
     double w = TextWidth(DecodeTextCodes(t.text), t.height);
     double x0 = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Centre ? -w / 2 : -w;
     Box box;
-    for (Point local : {Point{x0, 0}, Point{x0 + w, 0}, Point{x0, t.height}, Point{x0 + w, t.height}}) {
+    for (Point local :
+         {Point{x0, 0}, Point{x0 + w, 0}, Point{x0, t.height}, Point{x0 + w, t.height}}) {
         double r = Radians(t.rotation);
         box.Add(Point{t.position.x + local.x * std::cos(r) - local.y * std::sin(r),
                       t.position.y + local.x * std::sin(r) + local.y * std::cos(r)});

@@ -20,10 +20,10 @@ struct LineType {
 
 struct Layer {
     std::string name;
-    int color = 7;             // AutoCAD colour index
+    int color = 7;  // AutoCAD colour index
     std::string lineType = "Continuous";
-    int lineWeight = 25;       // hundredths of a millimetre
-    bool locked = false;       // the sheet's format: never selected, never a hatch boundary
+    int lineWeight = 25;  // hundredths of a millimetre
+    bool locked = false;  // the sheet's format: never selected, never a hatch boundary
 };
 
 struct LineShape {
@@ -72,7 +72,7 @@ struct HatchShape {
     double angle = 0;
     std::vector<BoundaryLoop> loops;  // the outer loop first, then the islands
     Point seed;
-    std::vector<LineShape> lines;     // the pattern lines clipped to the region
+    std::vector<LineShape> lines;  // the pattern lines clipped to the region
 };
 
 struct DimensionShape {
@@ -83,7 +83,7 @@ struct DimensionShape {
     Point textPoint;         // middle of the text
     double rotation = 0;     // linear: 0 horizontal, 90 vertical
     double measurement = 0;
-    std::string userText;    // as given with "_t", empty for the measured value
+    std::string userText;  // as given with "_t", empty for the measured value
     // What is drawn: extension and dimension lines, arrowheads, texts.
     std::vector<LineShape> lines;
     std::vector<SolidShape> arrows;
@@ -102,9 +102,9 @@ struct Entity {
 struct DimensionStyle {
     double textHeight = 3.5;
     double arrowSize = 3;
-    double extensionBeyond = 2;   // extension line past the dimension line
-    double extensionOffset = 0;   // gap between the origin and the extension line
-    double textGap = 1;           // text above the dimension line
+    double extensionBeyond = 2;  // extension line past the dimension line
+    double extensionOffset = 0;  // gap between the origin and the extension line
+    double textGap = 1;          // text above the dimension line
     int decimals = 2;
     char decimalSeparator = ',';
 };

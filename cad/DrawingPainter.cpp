@@ -1,9 +1,8 @@
 // Turns the entity model into strokes: arcs into polylines, line types into dashes, layer
 // colours and weights into stroke colours and widths.
-#include "cad/Renderer.h"
-
 #include <cmath>
 
+#include "cad/Renderer.h"
 #include "cad/TextMetrics.h"
 
 namespace tarnelo::cad {
@@ -20,13 +19,14 @@ std::vector<Point> ArcPoints(const ArcShape& arc) {
     n = std::min(n, 4096);
     std::vector<Point> pts;
     pts.reserve(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) pts.push_back(Polar(arc.centre, arc.radius, arc.startAngle + sweep * i / n));
+    for (int i = 0; i <= n; ++i)
+        pts.push_back(Polar(arc.centre, arc.radius, arc.startAngle + sweep * i / n));
     return pts;
 }
 
 // Cuts a polyline into the dashes of a pattern (dash > 0, gap < 0, dot 0), starting with a dash.
-void DashPolyline(const std::vector<Point>& pts, const std::vector<double>& pattern, const Stroke& stroke,
-                  Renderer& r) {
+void DashPolyline(const std::vector<Point>& pts, const std::vector<double>& pattern,
+                  const Stroke& stroke, Renderer& r) {
     double total = 0;
     for (double p : pattern) total += std::fabs(p) + (p == 0 ? kDotLength : 0);
     if (pattern.empty() || total < 0.5) {
@@ -83,15 +83,24 @@ Page PageOf(const Drawing& d) {
 
 Rgb PaperColour(int index) {
     switch (index) {
-        case 1: return {200, 0, 0};
-        case 2: return {170, 140, 0};
-        case 3: return {0, 140, 0};
-        case 4: return {0, 140, 160};
-        case 5: return {0, 0, 220};
-        case 6: return {170, 0, 170};
-        case 8: return {110, 110, 110};
-        case 9: return {160, 160, 160};
-        default: return {0, 0, 0};
+        case 1:
+            return {200, 0, 0};
+        case 2:
+            return {170, 140, 0};
+        case 3:
+            return {0, 140, 0};
+        case 4:
+            return {0, 140, 160};
+        case 5:
+            return {0, 0, 220};
+        case 6:
+            return {170, 0, 170};
+        case 8:
+            return {110, 110, 110};
+        case 9:
+            return {160, 160, 160};
+        default:
+            return {0, 0, 0};
     }
 }
 

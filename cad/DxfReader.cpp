@@ -19,7 +19,8 @@ struct Tag {
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -53,7 +54,8 @@ double Number(std::string_view s) {
     s = Trim(s);
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || !std::isfinite(v)) throw std::runtime_error("неправильне число у файлі DXF");
+    if (ec != std::errc() || !std::isfinite(v))
+        throw std::runtime_error("неправильне число у файлі DXF");
     return v;
 }
 
@@ -69,7 +71,8 @@ Drawing ReadDxf(std::string_view content) {
     std::string section;
     for (std::size_t i = 0; i < tags.size();) {
         const Tag& t = tags[i];
-        if (t.code == 0 && Trim(t.value) == "SECTION" && i + 1 < tags.size() && tags[i + 1].code == 2) {
+        if (t.code == 0 && Trim(t.value) == "SECTION" && i + 1 < tags.size() &&
+            tags[i + 1].code == 2) {
             section = std::string(Trim(tags[i + 1].value));
             i += 2;
             continue;
@@ -83,18 +86,27 @@ Drawing ReadDxf(std::string_view content) {
             std::string_view name = Trim(t.value);
             std::size_t j = i + 1;
             auto value = [&](int code) -> std::string_view {
-                for (std::size_t k = j; k < tags.size() && tags[k].code != 9 && tags[k].code != 0; ++k)
+                for (std::size_t k = j; k < tags.size() && tags[k].code != 9 && tags[k].code != 0;
+                     ++k)
                     if (tags[k].code == code) return tags[k].value;
                 return {};
             };
-            if (name == "$ACADVER") utf8 = Trim(value(1)) >= "AC1021";
-            else if (name == "$CLAYER" && !value(8).empty()) d.currentLayer = text(Trim(value(8)));
-            else if (name == "$DIMTXT" && !value(40).empty()) d.dimensionStyle.textHeight = Number(value(40));
-            else if (name == "$DIMASZ" && !value(40).empty()) d.dimensionStyle.arrowSize = Number(value(40));
-            else if (name == "$DIMEXE" && !value(40).empty()) d.dimensionStyle.extensionBeyond = Number(value(40));
-            else if (name == "$DIMEXO" && !value(40).empty()) d.dimensionStyle.extensionOffset = Number(value(40));
-            else if (name == "$DIMGAP" && !value(40).empty()) d.dimensionStyle.textGap = std::fabs(Number(value(40)));
-            else if (name == "$DIMDEC" && !value(70).empty()) d.dimensionStyle.decimals = static_cast<int>(Number(value(70)));
+            if (name == "$ACADVER")
+                utf8 = Trim(value(1)) >= "AC1021";
+            else if (name == "$CLAYER" && !value(8).empty())
+                d.currentLayer = text(Trim(value(8)));
+            else if (name == "$DIMTXT" && !value(40).empty())
+                d.dimensionStyle.textHeight = Number(value(40));
+            else if (name == "$DIMASZ" && !value(40).empty())
+                d.dimensionStyle.arrowSize = Number(value(40));
+            else if (name == "$DIMEXE" && !value(40).empty())
+                d.dimensionStyle.extensionBeyond = Number(value(40));
+            else if (name == "$DIMEXO" && !value(40).empty())
+                d.dimensionStyle.extensionOffset = Number(value(40));
+            else if (name == "$DIMGAP" && !value(40).empty())
+                d.dimensionStyle.textGap = std::fabs(Number(value(40)));
+            else if (name == "$DIMDEC" && !value(70).empty())
+                d.dimensionStyle.decimals = static_cast<int>(Number(value(70)));
             else if (name == "$DIMDSEP" && !value(70).empty()) {
                 int c = static_cast<int>(Number(value(70)));
                 if (c > 32 && c < 127) d.dimensionStyle.decimalSeparator = static_cast<char>(c);
@@ -170,7 +182,8 @@ Drawing ReadDxf(std::string_view content) {
                 for (std::size_t k = i + 1; k < end; ++k)
                     if (tags[k].code == 10 && k + 1 < end && tags[k + 1].code == 20)
                         pts.push_back({Number(tags[k].value), Number(tags[k + 1].value)});
-                for (std::size_t k = 1; k < pts.size(); ++k) d.entities.push_back({0, layer, LineShape{pts[k - 1], pts[k]}});
+                for (std::size_t k = 1; k < pts.size(); ++k)
+                    d.entities.push_back({0, layer, LineShape{pts[k - 1], pts[k]}});
                 if ((static_cast<int>(num(70)) & 1) && pts.size() > 2)
                     d.entities.push_back({0, layer, LineShape{pts.back(), pts.front()}});
             }

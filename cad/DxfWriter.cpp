@@ -37,7 +37,9 @@ public:
         Tag(code + 10, p.y);
         Tag(code + 20, 0.0);
     }
-    void Text(int code, const std::string& utf8) { Tag(code, std::string_view(Utf8ToDxf1251(utf8))); }
+    void Text(int code, const std::string& utf8) {
+        Tag(code, std::string_view(Utf8ToDxf1251(utf8)));
+    }
     std::string& Str() { return s_; }
 
 private:
@@ -140,7 +142,8 @@ private:
         o.Tag(100, "AcDbSymbolTable");
         o.Int(70, count);
     }
-    void Record(Out& o, const char* type, unsigned table, const char* subclass, int handleCode = 5) {
+    void Record(Out& o, const char* type, unsigned table, const char* subclass,
+                int handleCode = 5) {
         o.Tag(0, type);
         o.Tag(handleCode, Hex(Next()));
         o.Tag(330, Hex(table));
@@ -160,16 +163,20 @@ private:
         o.Int(70, 0);
         o.Tag(10, 0.0), o.Tag(20, 0.0), o.Tag(11, 1.0), o.Tag(21, 1.0);
         o.Tag(12, d_.sheetWidth / 2), o.Tag(22, d_.sheetHeight / 2);
-        o.Tag(13, 0.0), o.Tag(23, 0.0), o.Tag(14, 10.0), o.Tag(24, 10.0), o.Tag(15, 10.0), o.Tag(25, 10.0);
-        o.Tag(16, 0.0), o.Tag(26, 0.0), o.Tag(36, 1.0), o.Tag(17, 0.0), o.Tag(27, 0.0), o.Tag(37, 0.0);
+        o.Tag(13, 0.0), o.Tag(23, 0.0), o.Tag(14, 10.0), o.Tag(24, 10.0), o.Tag(15, 10.0),
+            o.Tag(25, 10.0);
+        o.Tag(16, 0.0), o.Tag(26, 0.0), o.Tag(36, 1.0), o.Tag(17, 0.0), o.Tag(27, 0.0),
+            o.Tag(37, 0.0);
         o.Tag(40, d_.sheetHeight), o.Tag(41, d_.sheetWidth / d_.sheetHeight), o.Tag(42, 50.0);
         o.Tag(43, 0.0), o.Tag(44, 0.0), o.Tag(50, 0.0), o.Tag(51, 0.0);
-        o.Int(71, 0), o.Int(72, 1000), o.Int(73, 1), o.Int(74, 3), o.Int(75, 0), o.Int(76, 0), o.Int(77, 0), o.Int(78, 0);
+        o.Int(71, 0), o.Int(72, 1000), o.Int(73, 1), o.Int(74, 3), o.Int(75, 0), o.Int(76, 0),
+            o.Int(77, 0), o.Int(78, 0);
         o.Tag(0, "ENDTAB");
 
         t = Next();
         TableHead(o, "LTYPE", t, static_cast<int>(d_.lineTypes.size()) + 3);
-        auto ltype = [&](const std::string& name, const std::string& desc, const std::vector<double>& pattern) {
+        auto ltype = [&](const std::string& name, const std::string& desc,
+                         const std::vector<double>& pattern) {
             Record(o, "LTYPE", t, "AcDbLinetypeTableRecord");
             o.Text(2, name);
             o.Int(70, 0);
@@ -252,8 +259,8 @@ private:
         o.Tag(44, s.extensionBeyond);
         o.Tag(140, s.textHeight);
         o.Tag(147, s.textGap);
-        o.Int(77, 1);    // text above the line
-        o.Int(73, 0);    // text aligned with the line
+        o.Int(77, 1);  // text above the line
+        o.Int(73, 0);  // text aligned with the line
         o.Int(74, 0);
         o.Int(271, s.decimals);
         o.Int(278, static_cast<unsigned char>(s.decimalSeparator));
@@ -388,7 +395,8 @@ private:
                 double angle = p.angle + h.angle;
                 double la = Radians(angle);
                 auto rot = [&](double x, double y, double a) {
-                    return cad::Point{(x * std::cos(a) - y * std::sin(a)) * h.scale, (x * std::sin(a) + y * std::cos(a)) * h.scale};
+                    return cad::Point{(x * std::cos(a) - y * std::sin(a)) * h.scale,
+                                      (x * std::sin(a) + y * std::cos(a)) * h.scale};
                 };
                 cad::Point base = rot(p.baseX, p.baseY, ra);
                 cad::Point offset = rot(p.shift, p.spacing, la);
@@ -405,7 +413,8 @@ private:
         o.Tag(20, h.seed.y);
     }
 
-    void Dimension(Out& o, const DimensionShape& dim, unsigned owner, const std::string& layer, Out& blocks) {
+    void Dimension(Out& o, const DimensionShape& dim, unsigned owner, const std::string& layer,
+                   Out& blocks) {
         std::string name = "*D" + std::to_string(dimBlocks_.size() + 1);
         unsigned record = Next();
         dimBlocks_.emplace_back(name, record);
@@ -453,12 +462,18 @@ private:
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
-                if constexpr (std::is_same_v<T, LineShape>) Line(o, s, owner, e.layer);
-                else if constexpr (std::is_same_v<T, ArcShape>) Arc(o, s, owner, e.layer);
-                else if constexpr (std::is_same_v<T, TextShape>) Text(o, s, owner, e.layer);
-                else if constexpr (std::is_same_v<T, SolidShape>) Solid(o, s, owner, e.layer);
-                else if constexpr (std::is_same_v<T, HatchShape>) Hatch(o, s, owner, e.layer);
-                else if constexpr (std::is_same_v<T, DimensionShape>) Dimension(o, s, owner, e.layer, blocks);
+                if constexpr (std::is_same_v<T, LineShape>)
+                    Line(o, s, owner, e.layer);
+                else if constexpr (std::is_same_v<T, ArcShape>)
+                    Arc(o, s, owner, e.layer);
+                else if constexpr (std::is_same_v<T, TextShape>)
+                    Text(o, s, owner, e.layer);
+                else if constexpr (std::is_same_v<T, SolidShape>)
+                    Solid(o, s, owner, e.layer);
+                else if constexpr (std::is_same_v<T, HatchShape>)
+                    Hatch(o, s, owner, e.layer);
+                else if constexpr (std::is_same_v<T, DimensionShape>)
+                    Dimension(o, s, owner, e.layer, blocks);
             },
             e.shape);
     }
@@ -490,7 +505,8 @@ private:
         o.Tag(350, Hex(paperLayout_));
         o.Tag(3, "Model");
         o.Tag(350, Hex(modelLayout_));
-        auto layout = [&](unsigned handle, const char* name, int flags, int order, unsigned record) {
+        auto layout = [&](unsigned handle, const char* name, int flags, int order,
+                          unsigned record) {
             o.Tag(0, "LAYOUT");
             o.Tag(5, Hex(handle));
             o.Tag(330, Hex(layoutDict_));
@@ -527,14 +543,16 @@ private:
 
     const Drawing& d_;
     unsigned next_ = 0x20;
-    unsigned blockTable_ = 0, modelRecord_ = 0, paperRecord_ = 0, rootDict_ = 0, groupDict_ = 0, layoutDict_ = 0,
-             modelLayout_ = 0, paperLayout_ = 0, styleHandle_ = 0;
+    unsigned blockTable_ = 0, modelRecord_ = 0, paperRecord_ = 0, rootDict_ = 0, groupDict_ = 0,
+             layoutDict_ = 0, modelLayout_ = 0, paperLayout_ = 0, styleHandle_ = 0;
     std::vector<std::pair<std::string, unsigned>> dimBlocks_;
 };
 
 }  // namespace
 
-std::string DxfText(const Drawing& drawing) { return Writer(drawing).Run(); }
+std::string DxfText(const Drawing& drawing) {
+    return Writer(drawing).Run();
+}
 
 void WriteDxf(const Drawing& drawing, const std::filesystem::path& path) {
     WriteFileAtomically(path, DxfText(drawing));

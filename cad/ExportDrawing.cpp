@@ -30,7 +30,8 @@ private:
 
 }  // namespace
 
-std::vector<RejectedAnswer> ExportDrawing(const std::string& commandText, const std::filesystem::path& templatePath,
+std::vector<RejectedAnswer> ExportDrawing(const std::string& commandText,
+                                          const std::filesystem::path& templatePath,
                                           const std::filesystem::path& outDir) {
     Drawing drawing = LoadSheetTemplate(templatePath);
     CommandInterpreter interpreter(drawing);

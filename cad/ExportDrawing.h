@@ -13,7 +13,8 @@ namespace tarnelo::cad {
 // and drawing.pdf into `outDir`, each atomically. Returns the rejected answers. Throws
 // std::runtime_error (message names the path) for a missing or unreadable template or a file
 // that cannot be written. Makes its own offscreen QGuiApplication when none exists.
-std::vector<RejectedAnswer> ExportDrawing(const std::string& commandText, const std::filesystem::path& templatePath,
+std::vector<RejectedAnswer> ExportDrawing(const std::string& commandText,
+                                          const std::filesystem::path& templatePath,
                                           const std::filesystem::path& outDir);
 
 }  // namespace tarnelo::cad

@@ -13,12 +13,24 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-inline Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
-inline double Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
-inline double Degrees(double radians) { return radians * 180.0 / kPi; }
-inline double Radians(double degrees) { return degrees * kPi / 180.0; }
+inline Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Point operator*(Point a, double k) {
+    return {a.x * k, a.y * k};
+}
+inline double Distance(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+inline double Degrees(double radians) {
+    return radians * 180.0 / kPi;
+}
+inline double Radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
 // Angle of the direction from c to p in degrees, 0 <= a < 360.
 inline double AngleOf(Point c, Point p) {
     double a = Degrees(std::atan2(p.y - c.y, p.x - c.x));

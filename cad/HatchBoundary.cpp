@@ -24,7 +24,9 @@ using Locator = CGAL::Arr_walk_along_line_point_location<Arrangement>;
 // Ends closer than this are one point: a gap of a rounding leaves no region open.
 constexpr double kMergeTolerance = 1e-3;
 
-Point ToPoint(const TPoint& p) { return {CGAL::to_double(p.x()), CGAL::to_double(p.y())}; }
+Point ToPoint(const TPoint& p) {
+    return {CGAL::to_double(p.x()), CGAL::to_double(p.y())};
+}
 
 }  // namespace
 
@@ -33,11 +35,13 @@ struct HatchBoundaryFinder::Impl {
     bool failed = false;
 };
 
-HatchBoundaryFinder::HatchBoundaryFinder(const std::vector<BoundaryCurve>& input) : impl_(std::make_unique<Impl>()) {
+HatchBoundaryFinder::HatchBoundaryFinder(const std::vector<BoundaryCurve>& input)
+    : impl_(std::make_unique<Impl>()) {
     std::vector<Point> ends;
     auto merged = [&](Point p) {
         for (Point q : ends)
-            if (std::fabs(q.x - p.x) <= kMergeTolerance && std::fabs(q.y - p.y) <= kMergeTolerance) return q;
+            if (std::fabs(q.x - p.x) <= kMergeTolerance && std::fabs(q.y - p.y) <= kMergeTolerance)
+                return q;
         ends.push_back(p);
         return p;
     };
@@ -64,8 +68,8 @@ HatchBoundaryFinder::HatchBoundaryFinder(const std::vector<BoundaryCurve>& input
             NT t = ((kc.x() - mx) * wx + (kc.y() - my) * wy) / (wx * wx + wy * wy);
             KPoint centre(mx + t * wx, my + t * wy);
             NT r2 = CGAL::squared_distance(ka, centre);
-            curves.emplace_back(Kernel::Circle_2(centre, r2, CGAL::COUNTERCLOCKWISE), TPoint(ka.x(), ka.y()),
-                                TPoint(kb.x(), kb.y()));
+            curves.emplace_back(Kernel::Circle_2(centre, r2, CGAL::COUNTERCLOCKWISE),
+                                TPoint(ka.x(), ka.y()), TPoint(kb.x(), kb.y()));
         }
         CGAL::insert(impl_->arrangement, curves.begin(), curves.end());
     } catch (const std::exception&) {
@@ -101,9 +105,11 @@ HatchRegion HatchBoundaryFinder::Find(Point pick) const {
                 if (curve.is_circular()) {
                     auto circle = curve.supporting_circle();
                     e.arc = true;
-                    e.centre = {CGAL::to_double(circle.center().x()), CGAL::to_double(circle.center().y())};
+                    e.centre = {CGAL::to_double(circle.center().x()),
+                                CGAL::to_double(circle.center().y())};
                     e.radius = std::sqrt(CGAL::to_double(circle.squared_radius()));
-                    bool alongCurve = (he->direction() == CGAL::ARR_LEFT_TO_RIGHT) == curve.is_directed_right();
+                    bool alongCurve =
+                        (he->direction() == CGAL::ARR_LEFT_TO_RIGHT) == curve.is_directed_right();
                     bool curveCcw = curve.orientation() == CGAL::COUNTERCLOCKWISE;
                     e.ccw = alongCurve == curveCcw;
                 }

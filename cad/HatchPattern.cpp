@@ -68,7 +68,8 @@ void SplitEdge(const BoundaryEdge& e, double normalAngle, std::vector<Piece>& ou
 
 std::optional<std::vector<PatternLine>> FindPattern(const std::string& name) {
     std::string upper;
-    for (char c : name) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (char c : name)
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     for (const NamedPattern& p : kPatterns)
         if (upper == p.name) return std::vector<PatternLine>{p.line};
     return std::nullopt;
@@ -97,7 +98,8 @@ std::optional<std::vector<LineShape>> ClipPattern(const HatchShape& hatch, std::
             vmin = std::fmin(vmin, std::fmin(dot(p.a, n), dot(p.b, n)));
             vmax = std::fmax(vmax, std::fmax(dot(p.a, n), dot(p.b, n)));
         }
-        double kmin = std::ceil((vmin - origin) / spacing), kmax = std::floor((vmax - origin) / spacing);
+        double kmin = std::ceil((vmin - origin) / spacing),
+               kmax = std::floor((vmax - origin) / spacing);
         if (!(kmax - kmin < static_cast<double>(maxLines))) return std::nullopt;
         std::vector<double> ts;
         for (double k = kmin; k <= kmax; ++k) {
@@ -127,7 +129,8 @@ std::optional<std::vector<LineShape>> ClipPattern(const HatchShape& hatch, std::
                         }
                     }
                 }
-                Point q{p.centre.x + p.radius * std::cos(best), p.centre.y + p.radius * std::sin(best)};
+                Point q{p.centre.x + p.radius * std::cos(best),
+                        p.centre.y + p.radius * std::sin(best)};
                 ts.push_back(dot(q, d));
             }
             std::sort(ts.begin(), ts.end());

@@ -10,7 +10,8 @@
 
 namespace tarnelo::cad {
 
-void WritePdf(const Drawing& drawing, const std::filesystem::path& path, const RenderOptions& options) {
+void WritePdf(const Drawing& drawing, const std::filesystem::path& path,
+              const RenderOptions& options) {
     std::filesystem::path temp = path;
     temp += ".part";
     {
@@ -24,7 +25,8 @@ void WritePdf(const Drawing& drawing, const std::filesystem::path& path, const R
         writer.setTitle(QStringLiteral("Tarnelo"));
         writer.setCreator(QStringLiteral("Tarnelo"));
         QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Не вдалося створити файл " + path.string());
+        if (!painter.begin(&writer))
+            throw std::runtime_error("Не вдалося створити файл " + path.string());
         painter.setRenderHint(QPainter::Antialiasing);
         QtPainterRenderer::SetSheetTransform(painter, page, kDpi / 25.4);
         QtPainterRenderer renderer(painter);

@@ -11,8 +11,8 @@ namespace tarnelo::cad {
 void WritePng(const Drawing& drawing, const std::filesystem::path& path, double pixelsPerMm,
               const RenderOptions& options) {
     Page page = PageOf(drawing);
-    QImage image(static_cast<int>(page.width * pixelsPerMm), static_cast<int>(page.height * pixelsPerMm),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(page.width * pixelsPerMm),
+                 static_cast<int>(page.height * pixelsPerMm), QImage::Format_RGB32);
     if (image.isNull()) throw std::runtime_error("Зображення надто велике: " + path.string());
     image.fill(Qt::white);
     {

@@ -12,7 +12,9 @@
 namespace tarnelo::cad {
 namespace {
 constexpr int kFontPixels = 100;
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 }  // namespace
 
 QtPainterRenderer::QtPainterRenderer(QPainter& painter, double minimumPenWidth)

@@ -37,15 +37,16 @@ struct Segment {
 // GOST 2.104 form 1, 185 x 55 at x 404-589, y 5-60. Thick: the outline, the columns of the left
 // part, the header row's lines, the cells of the right part.
 constexpr Segment kTitleThick[] = {
-    {404, 5, 589, 5},     {404, 60, 589, 60},   {404, 5, 404, 60},    {589, 5, 589, 60},
-    {404, 35, 469, 35},   {404, 40, 469, 40},   {411, 40, 411, 60},   {421, 5, 421, 60},
-    {444, 5, 444, 60},    {459, 5, 459, 60},    {469, 5, 469, 60},    {469, 45, 589, 45},
-    {469, 20, 589, 20},   {539, 5, 539, 45},    {539, 40, 589, 40},   {539, 25, 589, 25},
-    {554, 25, 554, 45},   {571, 25, 571, 45},   {559, 20, 559, 25},
+    {404, 5, 589, 5},   {404, 60, 589, 60}, {404, 5, 404, 60},  {589, 5, 589, 60},
+    {404, 35, 469, 35}, {404, 40, 469, 40}, {411, 40, 411, 60}, {421, 5, 421, 60},
+    {444, 5, 444, 60},  {459, 5, 459, 60},  {469, 5, 469, 60},  {469, 45, 589, 45},
+    {469, 20, 589, 20}, {539, 5, 539, 45},  {539, 40, 589, 40}, {539, 25, 589, 25},
+    {554, 25, 554, 45}, {571, 25, 571, 45}, {559, 20, 559, 25},
 };
 constexpr Segment kTitleThin[] = {
-    {404, 45, 469, 45}, {404, 50, 469, 50}, {404, 55, 469, 55}, {404, 30, 469, 30}, {404, 25, 469, 25},
-    {404, 20, 469, 20}, {404, 15, 469, 15}, {404, 10, 469, 10}, {544, 25, 544, 40}, {549, 25, 549, 40},
+    {404, 45, 469, 45}, {404, 50, 469, 50}, {404, 55, 469, 55}, {404, 30, 469, 30},
+    {404, 25, 469, 25}, {404, 20, 469, 20}, {404, 15, 469, 15}, {404, 10, 469, 10},
+    {544, 25, 544, 40}, {549, 25, 549, 40},
 };
 
 struct Label {
@@ -54,10 +55,10 @@ struct Label {
 };
 
 constexpr Label kTitleLabels[] = {
-    {404.5, 36.3, 1.8, "Изм."},   {411.5, 36.3, 1.8, "Лист"},      {421.8, 36.2, 2.5, "№ докум."},
-    {444.8, 36.2, 2.5, "Подп."},  {459.8, 36.2, 2.5, "Дата"},      {404.6, 31.2, 2.5, "Разраб."},
-    {404.6, 26.2, 2.5, "Пров."},  {404.6, 21.2, 2.5, "Т.контр."},  {404.6, 11.2, 2.5, "Н.контр."},
-    {404.6, 6.2, 2.5, "Утв."},    {541.5, 41.2, 2.5, "Лит."},      {557.5, 41.2, 2.5, "Масса"},
+    {404.5, 36.3, 1.8, "Изм."},    {411.5, 36.3, 1.8, "Лист"},     {421.8, 36.2, 2.5, "№ докум."},
+    {444.8, 36.2, 2.5, "Подп."},   {459.8, 36.2, 2.5, "Дата"},     {404.6, 31.2, 2.5, "Разраб."},
+    {404.6, 26.2, 2.5, "Пров."},   {404.6, 21.2, 2.5, "Т.контр."}, {404.6, 11.2, 2.5, "Н.контр."},
+    {404.6, 6.2, 2.5, "Утв."},     {541.5, 41.2, 2.5, "Лит."},     {557.5, 41.2, 2.5, "Масса"},
     {572.5, 41.2, 2.5, "Масштаб"}, {539.8, 21.2, 2.5, "Лист"},     {559.8, 21.2, 2.5, "Листов"},
 };
 
@@ -93,14 +94,17 @@ void AddText(Drawing& d, const char* layer, double x, double y, double h, const 
 }
 
 // A name that does not fit its 65 mm cell goes on two lines, split at the last blank that fits.
-void AddCellText(Drawing& d, double left, double width, double bottom, double top, const std::string& text) {
+void AddCellText(Drawing& d, double left, double width, double bottom, double top,
+                 const std::string& text) {
     const double pad = 1.0;
     if (TextWidth(text, kLabelHeight) <= width - 2 * pad) {
-        AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight, text);
+        AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight,
+                text);
         return;
     }
     std::size_t split = text.size();
-    for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0; i = text.rfind(' ', i - 1)) {
+    for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
+         i = text.rfind(' ', i - 1)) {
         if (TextWidth(text.substr(0, i), kLabelHeight) <= width - 2 * pad) {
             split = i;
             break;
@@ -119,7 +123,8 @@ Drawing MakeSheetTemplate() {
     Drawing d;
     // ESKD dash-dot: long dash 15, gaps 3, a 1 mm stroke for the dot (GOST 2.303).
     d.lineTypes.push_back({"ESKD_CENTER", "Штрихпунктирная тонкая", {15, -3, 1, -3}});
-    for (const LayerRow& r : kLayers) d.layers.push_back({r.name, r.color, r.lineType, r.lineWeight, r.locked});
+    for (const LayerRow& r : kLayers)
+        d.layers.push_back({r.name, r.color, r.lineType, r.lineWeight, r.locked});
     d.currentLayer = "0";
 
     // A2 landscape: the sheet's edge, the frame 20 mm from the left and 5 mm from the other edges.
@@ -153,7 +158,9 @@ Drawing MakeSheetTemplate() {
         if (r.bottom != bottom && r.bottom != kPartsBoundary)
             AddLine(d, kGridLayer, kTableLeft, r.bottom, kTableRight, r.bottom);
         AddCellText(d, kTableLeft, kTableName - kTableLeft, r.bottom, r.top, r.name);
-        if (*r.symbol) AddText(d, kGridLayer, kTableName + 2, (r.bottom + r.top) / 2 - kLabelHeight / 2, kLabelHeight, r.symbol);
+        if (*r.symbol)
+            AddText(d, kGridLayer, kTableName + 2, (r.bottom + r.top) / 2 - kLabelHeight / 2,
+                    kLabelHeight, r.symbol);
     }
     return d;
 }
@@ -173,16 +180,19 @@ Drawing LoadSheetTemplate(const std::filesystem::path& path) {
     if (!in) throw std::runtime_error("Не вдалося відкрити шаблон креслення " + path.string());
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("Не вдалося прочитати шаблон креслення " + path.string());
+    if (in.bad())
+        throw std::runtime_error("Не вдалося прочитати шаблон креслення " + path.string());
     Drawing d;
     try {
         d = ReadDxf(content.str());
     } catch (const std::exception& e) {
         throw std::runtime_error("Шаблон креслення " + path.string() + " пошкоджений: " + e.what());
     }
-    for (const char* name : {"Osevie", "Osnovnie", "Shtrichovka", "Vspomogatelnie", "Razmery", "Text"})
+    for (const char* name :
+         {"Osevie", "Osnovnie", "Shtrichovka", "Vspomogatelnie", "Razmery", "Text"})
         if (!d.FindLayer(name))
-            throw std::runtime_error("У шаблоні креслення " + path.string() + " немає шару " + name);
+            throw std::runtime_error("У шаблоні креслення " + path.string() + " немає шару " +
+                                     name);
     return d;
 }
 

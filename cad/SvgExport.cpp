@@ -32,10 +32,18 @@ std::string Escape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
         }
@@ -47,11 +55,15 @@ class SvgRenderer : public Renderer {
 public:
     explicit SvgRenderer(const Page& page) : x0_(page.x0), top_(page.y0 + page.height) {
         double w = page.width, h = page.height;
-        out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w) + "mm\" height=\"" + Num(h) +
-               "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) + "\">\n"
-               "<rect x=\"0\" y=\"0\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" fill=\"#ffffff\"/>\n"
-               "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+        out_ =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+            Num(w) + "mm\" height=\"" + Num(h) + "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
+            "\">\n"
+            "<rect x=\"0\" y=\"0\" width=\"" +
+            Num(w) + "\" height=\"" + Num(h) +
+            "\" fill=\"#ffffff\"/>\n"
+            "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     }
     void Polyline(const std::vector<Point>& pts, const Stroke& s) override {
         if (pts.size() < 2) return;
@@ -63,16 +75,22 @@ public:
         out_ += "\" stroke=\"" + Colour(s.color) + "\" stroke-width=\"" + Num(s.width) + "\"/>\n";
     }
     void Triangle(const SolidShape& t, Rgb fill) override {
-        out_ += "<polygon points=\"" + Num(X(t.a.x)) + "," + Num(Y(t.a.y)) + " " + Num(X(t.b.x)) + "," +
-                Num(Y(t.b.y)) + " " + Num(X(t.c.x)) + "," + Num(Y(t.c.y)) + "\" fill=\"" + Colour(fill) + "\" stroke=\"none\"/>\n";
+        out_ += "<polygon points=\"" + Num(X(t.a.x)) + "," + Num(Y(t.a.y)) + " " + Num(X(t.b.x)) +
+                "," + Num(Y(t.b.y)) + " " + Num(X(t.c.x)) + "," + Num(Y(t.c.y)) + "\" fill=\"" +
+                Colour(fill) + "\" stroke=\"none\"/>\n";
     }
     void Text(const TextShape& t, Rgb color) override {
-        const char* anchor = t.align == TextAlign::Left ? "start" : t.align == TextAlign::Centre ? "middle" : "end";
+        const char* anchor = t.align == TextAlign::Left     ? "start"
+                             : t.align == TextAlign::Centre ? "middle"
+                                                            : "end";
         std::string x = Num(X(t.position.x)), y = Num(Y(t.position.y));
-        out_ += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
-                " font-style=\"oblique\" font-size=\"" + Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor +
-                "\" fill=\"" + Colour(color) + "\" stroke=\"none\"";
-        if (t.rotation != 0) out_ += " transform=\"rotate(" + Num(-t.rotation) + " " + x + " " + y + ")\"";
+        out_ += "<text x=\"" + x + "\" y=\"" + y +
+                "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
+                " font-style=\"oblique\" font-size=\"" +
+                Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
+                Colour(color) + "\" stroke=\"none\"";
+        if (t.rotation != 0)
+            out_ += " transform=\"rotate(" + Num(-t.rotation) + " " + x + " " + y + ")\"";
         out_ += ">" + Escape(t.text) + "</text>\n";
     }
     std::string Finish() { return out_ + "</g>\n</svg>\n"; }
@@ -92,7 +110,8 @@ std::string SvgText(const Drawing& drawing, const RenderOptions& options) {
     return r.Finish();
 }
 
-void WriteSvg(const Drawing& drawing, const std::filesystem::path& path, const RenderOptions& options) {
+void WriteSvg(const Drawing& drawing, const std::filesystem::path& path,
+              const RenderOptions& options) {
     WriteFileAtomically(path, SvgText(drawing, options));
 }
 

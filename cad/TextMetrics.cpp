@@ -32,10 +32,14 @@ int Advance(char32_t c) {
     if (c >= 0x20 && c < 0x7f) return kAsciiAdvance[c - 0x20];
     if (c >= 0x400 && c < 0x460) return kCyrillicAdvance[c - 0x400];
     switch (c) {
-        case 0xB0: return 921;    // degree
-        case 0x2300: return 1109; // diameter
-        case 0xB1: return 1544;   // plus-minus
-        default: return kDefaultAdvance;
+        case 0xB0:
+            return 921;  // degree
+        case 0x2300:
+            return 1109;  // diameter
+        case 0xB1:
+            return 1544;  // plus-minus
+        default:
+            return kDefaultAdvance;
     }
 }
 
@@ -52,7 +56,10 @@ std::u32string DecodeUtf8(std::string_view s) {
             ++i;
             continue;
         }
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        char32_t c = extra == 0   ? b
+                     : extra == 1 ? (b & 0x1F)
+                     : extra == 2 ? (b & 0x0F)
+                                  : (b & 0x07);
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             auto t = static_cast<unsigned char>(s[i + k]);
@@ -103,11 +110,23 @@ std::string DecodeTextCodes(std::string_view text) {
             char code = text[i + 2];
             const char* sub = nullptr;
             switch (code) {
-                case 'c': case 'C': sub = "\u2300"; break;
-                case 'd': case 'D': sub = "\u00B0"; break;
-                case 'p': case 'P': sub = "\u00B1"; break;
-                case '%': sub = "%"; break;
-                default: break;
+                case 'c':
+                case 'C':
+                    sub = "\u2300";
+                    break;
+                case 'd':
+                case 'D':
+                    sub = "\u00B0";
+                    break;
+                case 'p':
+                case 'P':
+                    sub = "\u00B1";
+                    break;
+                case '%':
+                    sub = "%";
+                    break;
+                default:
+                    break;
             }
             if (sub) {
                 out += sub;
@@ -126,6 +145,8 @@ double TextWidth(std::string_view utf8, double height) {
     return units / kCapHeight * height;
 }
 
-double EmSize(double height) { return height * kUnitsPerEm / kCapHeight; }
+double EmSize(double height) {
+    return height * kUnitsPerEm / kCapHeight;
+}
 
 }  // namespace tarnelo::cad

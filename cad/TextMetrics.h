@@ -6,7 +6,8 @@
 
 namespace tarnelo::cad {
 
-// "%%c" -> diameter sign, "%%d" -> degree sign, "%%p" -> plus-minus, "%%%" -> "%". UTF-8 in and out.
+// "%%c" -> diameter sign, "%%d" -> degree sign, "%%p" -> plus-minus, "%%%" -> "%". UTF-8 in and
+// out.
 std::string DecodeTextCodes(std::string_view text);
 
 // Width in millimetres of a decoded UTF-8 text in DejaVu Sans Condensed Oblique whose capital

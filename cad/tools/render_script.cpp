@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         CommandInterpreter interpreter(drawing);
         interpreter.Run(text.str());
-        for (const RejectedAnswer& r : interpreter.Rejected()) std::cout << DescribeRejected(r) << '\n';
+        for (const RejectedAnswer& r : interpreter.Rejected())
+            std::cout << DescribeRejected(r) << '\n';
         std::string prefix = argv[3];
         WriteDxf(drawing, prefix + ".dxf");
         WriteSvg(drawing, prefix + ".svg");

@@ -22,7 +22,8 @@ TEST(BuiltInDrawingApp, EachDocumentIsNewAndTheTextRunsOnTheActiveOne) {
     EXPECT_EQ(app.Documents()[1]->rejected.size(), 1u);
     EXPECT_EQ(app.ActiveDocument(), app.Documents()[1]);
     EXPECT_EQ(app.Documents()[0]->name, "Креслення 1");
-    EXPECT_GT(app.Documents()[0]->drawing.entities.size(), app.Documents()[1]->drawing.entities.size());
+    EXPECT_GT(app.Documents()[0]->drawing.entities.size(),
+              app.Documents()[1]->drawing.entities.size());
 }
 
 TEST(BuiltInDrawingApp, SecondQuitAndCallsAfterQuitFail) {

@@ -92,7 +92,8 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
         EXPECT_GT(std::filesystem::file_size(dir / name), 1000u) << name;
         EXPECT_FALSE(std::filesystem::exists(dir / (std::string(name) + ".part"))) << name;
     }
-    std::string command = "/usr/bin/python3 " TARNELO_AUDIT_SCRIPT " " + (dir / "drawing.dxf").string() + " 2>&1";
+    std::string command =
+        "/usr/bin/python3 " TARNELO_AUDIT_SCRIPT " " + (dir / "drawing.dxf").string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -108,7 +109,8 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
 #endif
 
 TEST(FullDrawing, UnwritableOutputIsAnErrorNamingThePath) {
-    EXPECT_THROW(ExportDrawing("_.line\r0,0\r1,1\r\r", TARNELO_TEMPLATE, "/nonexistent/out"), std::runtime_error);
+    EXPECT_THROW(ExportDrawing("_.line\r0,0\r1,1\r\r", TARNELO_TEMPLATE, "/nonexistent/out"),
+                 std::runtime_error);
     try {
         ExportDrawing("", "/nonexistent/tarnelo.dxf", ::testing::TempDir());
         FAIL();

@@ -12,8 +12,8 @@ namespace tarnelo::cad {
 namespace {
 
 // A 100 x 60 plate whose top is an arc round (51,11) from (100,60) to (0,60): the ends are
-// 69.30 and 70.72 from the centre, so the centre must move onto their bisector. A circle of radius 10 at
-// (30,30) is an island; a line from (70,10) to (80,20) dangles inside.
+// 69.30 and 70.72 from the centre, so the centre must move onto their bisector. A circle of radius
+// 10 at (30,30) is an island; a line from (70,10) to (80,20) dangles inside.
 const char* kPlate =
     "_.line\r0,60\r0,0\r100,0\r100,60\r\r"
     "_.arc\r_c\r51,11\r100,60\r0,60\r"
@@ -21,9 +21,13 @@ const char* kPlate =
     "_.arc\r_c\r30,30\r20,30\r40,30\r"
     "_.line\r70,10\r80,20\r\r";
 
-BoundaryCurve Segment(Point a, Point b) { return BoundaryCurve{a, b, false, Point{}}; }
+BoundaryCurve Segment(Point a, Point b) {
+    return BoundaryCurve{a, b, false, Point{}};
+}
 
-bool InsideCircle(Point p, Point c, double r) { return Distance(p, c) < r - 1e-6; }
+bool InsideCircle(Point p, Point c, double r) {
+    return Distance(p, c) < r - 1e-6;
+}
 
 TEST(Hatch, RegionWithIslandAndArcBoundary) {
     Drawing d;
@@ -32,7 +36,7 @@ TEST(Hatch, RegionWithIslandAndArcBoundary) {
     interpreter.Run(std::string(kPlate) + "_.-bhatch\r_p\rANSI31\r1.5\r0\r60,40\r\r");
     ASSERT_TRUE(interpreter.Rejected().empty()) << DescribeRejected(interpreter.Rejected()[0]);
     const auto& hatch = std::get<HatchShape>(d.entities.back().shape);
-    ASSERT_EQ(hatch.loops.size(), 2u);  // the plate and the island; the dangling line is no loop
+    ASSERT_EQ(hatch.loops.size(), 2u);     // the plate and the island; the dangling line is no loop
     EXPECT_EQ(hatch.loops[0].size(), 4u);  // three sides and the arc
     int arcs = 0;
     for (const BoundaryEdge& e : hatch.loops[0]) arcs += e.arc;
@@ -54,9 +58,12 @@ TEST(Hatch, RegionWithIslandAndArcBoundary) {
 
 TEST(Hatch, PickInIslandOnEdgeOrOutside) {
     std::vector<BoundaryCurve> curves{
-        Segment({0, 0}, {100, 0}), Segment({100, 0}, {100, 60}), Segment({0, 60}, {0, 0}),
+        Segment({0, 0}, {100, 0}),
+        Segment({100, 0}, {100, 60}),
+        Segment({0, 60}, {0, 0}),
         {{100, 60}, {0, 60}, true, {51, 11}},
-        {{40, 30}, {20, 30}, true, {30, 30}}, {{20, 30}, {40, 30}, true, {30, 30}},
+        {{40, 30}, {20, 30}, true, {30, 30}},
+        {{20, 30}, {40, 30}, true, {30, 30}},
     };
     HatchBoundaryFinder finder(curves);
     HatchRegion island = finder.Find({30, 30});
@@ -70,9 +77,8 @@ TEST(Hatch, PickInIslandOnEdgeOrOutside) {
 }
 
 TEST(Hatch, GapWithinToleranceClosesTheRegion) {
-    std::vector<BoundaryCurve> curves{
-        Segment({0, 0}, {10, 0}), Segment({10, 0.0004}, {10, 10}), Segment({10, 10}, {0, 10}),
-        Segment({0, 10}, {0, 0})};
+    std::vector<BoundaryCurve> curves{Segment({0, 0}, {10, 0}), Segment({10, 0.0004}, {10, 10}),
+                                      Segment({10, 10}, {0, 10}), Segment({0, 10}, {0, 0})};
     HatchBoundaryFinder finder(curves);
     EXPECT_EQ(finder.Find({5, 5}).status, RegionStatus::Found);
 }

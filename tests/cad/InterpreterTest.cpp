@@ -34,7 +34,9 @@ struct Row {
     std::vector<std::size_t> rejectedAt;  // positions of the rejected answers
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const Drawing& Sheet() {
     static const Drawing sheet = MakeSheetTemplate();
@@ -51,7 +53,9 @@ TEST_P(CommandRows, DrawsAndRejectsAsACommandLine) {
     EXPECT_EQ(CountDrawn(d), row.drawn);
     std::vector<std::size_t> at;
     for (const RejectedAnswer& r : interpreter.Rejected()) at.push_back(r.position);
-    EXPECT_EQ(at, row.rejectedAt) << (interpreter.Rejected().empty() ? "" : DescribeRejected(interpreter.Rejected()[0]));
+    EXPECT_EQ(at, row.rejectedAt) << (interpreter.Rejected().empty()
+                                          ? ""
+                                          : DescribeRejected(interpreter.Rejected()[0]));
 }
 
 const std::string kSquare = "_.line\r0,0\r10,0\r10,10\r0,10\r0,0\r\r";
@@ -66,15 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"BlanksEndAnswersAtPrompts", "line 0,0 10,0  _.line 1,1 2,2 \r", {2, 0, 0, 0, 0}, {}},
         Row{"CrLfIsOneEnter", "_.line\r\n0,0\r\n10,0\r\n\r\n", {1, 0, 0, 0, 0}, {}},
         Row{"ArcByCentre", "_.arc\r_c\r0,0\r10,0\r0,10\r", {0, 1, 0, 0, 0}, {}},
-        Row{"ArcThroughThreePointsRejected", "_.arc\r1,1\r_c\r0,0\r10,0\r0,10\r", {0, 1, 0, 0, 0}, {6}},
-        Row{"TextKeepsBlanksAndParentheses", "_.-text\r1,2\r3.5\r0\r(setq x 1) два слова\r", {0, 0, 1, 0, 0}, {}},
+        Row{"ArcThroughThreePointsRejected",
+            "_.arc\r1,1\r_c\r0,0\r10,0\r0,10\r",
+            {0, 1, 0, 0, 0},
+            {6}},
+        Row{"TextKeepsBlanksAndParentheses",
+            "_.-text\r1,2\r3.5\r0\r(setq x 1) два слова\r",
+            {0, 0, 1, 0, 0},
+            {}},
         Row{"EmptyTextDrawsNothing", "_.-text\r1,2\r3.5\r0\r\r", {}, {}},
-        Row{"DimensionWithText", "_.dimlinear\r0,0\r0,20\r_t\r<> Js9\r-10,10\r", {0, 0, 0, 1, 0}, {}},
+        Row{"DimensionWithText",
+            "_.dimlinear\r0,0\r0,20\r_t\r<> Js9\r-10,10\r",
+            {0, 0, 0, 1, 0},
+            {}},
         Row{"DimensionMeasured", "_.dimlinear\r0,0\r20,0\r10,-8\r", {0, 0, 0, 1, 0}, {}},
-        Row{"HatchInSquare", kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r5,5\r\r", {4, 0, 0, 0, 1}, {}},
-        Row{"HatchOutsideEveryRegion", kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r50,50\r\r", {4, 0, 0, 0, 0}, {58}},
-        Row{"HatchOnAnEdge", kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r5,0\r\r", {4, 0, 0, 0, 0}, {58}},
-        Row{"UnknownPattern", kSquare + "_.-bhatch\r_p\rBRICK\r1.5\r0\r5,5\r\r", {4, 0, 0, 0, 1}, {45}},
+        Row{"HatchInSquare",
+            kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r5,5\r\r",
+            {4, 0, 0, 0, 1},
+            {}},
+        Row{"HatchOutsideEveryRegion",
+            kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r50,50\r\r",
+            {4, 0, 0, 0, 0},
+            {58}},
+        Row{"HatchOnAnEdge",
+            kSquare + "_.-bhatch\r_p\rANSI31\r1.5\r0\r5,0\r\r",
+            {4, 0, 0, 0, 0},
+            {58}},
+        Row{"UnknownPattern",
+            kSquare + "_.-bhatch\r_p\rBRICK\r1.5\r0\r5,5\r\r",
+            {4, 0, 0, 0, 1},
+            {45}},
         Row{"UnknownCommand", "_.circle\r0,0\r5\r", {}, {0, 9, 13}},
         Row{"UnknownLispFunction", "(command \"line\")\r", {}, {0}},
         Row{"LispStringRejected", "(setq a \"x\")\r", {}, {0}},
@@ -84,16 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"AnswerNotEnded", "_.line\r0,0\r10,0", {}, {11}},
         Row{"LispNotClosed", "(setq a (entlast)", {}, {0}},
         Row{"RadiusOfTheStoredArc",
-            "_.arc\r_c\r0,0\r10,0\r0,10\r(setq a56 (entlast) ) _.dimradius\r(list a56 (list 0 0))\r20,20\r",
-            {0, 1, 0, 1, 0}, {}},
-        Row{"RadiusOfALine", "_.line\r0,0\r9,0\r\r(setq a (entlast))\r_.dimradius\r(list a (list 0 0))\r\r",
-            {1, 0, 0, 0, 0}, {47, 67}}),
+            "_.arc\r_c\r0,0\r10,0\r0,10\r(setq a56 (entlast) ) _.dimradius\r(list a56 (list 0 "
+            "0))\r20,20\r",
+            {0, 1, 0, 1, 0},
+            {}},
+        Row{"RadiusOfALine",
+            "_.line\r0,0\r9,0\r\r(setq a (entlast))\r_.dimradius\r(list a (list 0 0))\r\r",
+            {1, 0, 0, 0, 0},
+            {47, 67}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Interpreter, TextAtTextPromptIsDataAndDimensionKeepsItsText) {
     Drawing d = Sheet();
     CommandInterpreter interpreter(d);
-    interpreter.Run("_.-text\r404,87\r4\r0\r(list 1 2) і ще текст\r_.dimlinear\r0,0\r0,20\r_t\r%%c<>\r-10,10\r");
+    interpreter.Run(
+        "_.-text\r404,87\r4\r0\r(list 1 2) і ще "
+        "текст\r_.dimlinear\r0,0\r0,20\r_t\r%%c<>\r-10,10\r");
     ASSERT_TRUE(interpreter.Rejected().empty());
     const auto& text = std::get<TextShape>(d.entities[d.entities.size() - 2].shape);
     EXPECT_EQ(text.text, "(list 1 2) і ще текст");
@@ -117,7 +148,8 @@ TEST(Interpreter, DimensionTextSplitsAtBackslashX) {
     EXPECT_EQ(dim.texts[1].text, "2 фаски");
     EXPECT_GT(dim.texts[0].position.y, 346);  // above the dimension line through 88,346
     EXPECT_LT(dim.texts[1].position.y, 346);  // below it
-    EXPECT_LT(dim.texts[0].position.x, 120);  // does not fit: outside, on the side of the picked point
+    EXPECT_LT(dim.texts[0].position.x,
+              120);  // does not fit: outside, on the side of the picked point
 }
 
 TEST(Interpreter, MeasuredValueHasNoTrailingZeros) {
@@ -133,8 +165,8 @@ TEST(Interpreter, MirrorByWindowTakesArcsByTheirTrueExtents) {
     // Arc A bulges below its chord (its ends lie inside the window, its lowest point does not);
     // arc B lies wholly inside. The line crosses the window's edge.
     interpreter.Run(
-        "_.arc\r_c\r100,110\r90,110\r110,110\r"    // A: lower half circle, lowest point y = 100
-        "_.arc\r_c\r100,130\r110,130\r90,130\r"    // B: upper half circle, y 130..140
+        "_.arc\r_c\r100,110\r90,110\r110,110\r"  // A: lower half circle, lowest point y = 100
+        "_.arc\r_c\r100,130\r110,130\r90,130\r"  // B: upper half circle, y 130..140
         "_.line\r50,120\r150,120\r\r"
         "_.mirror\r_w\r80,150\r120,105\r\r0,200\r10,200\r\r");
     ASSERT_TRUE(interpreter.Rejected().empty()) << DescribeRejected(interpreter.Rejected()[0]);

@@ -22,7 +22,8 @@ TEST(SheetTemplate, ShippedFileIsTheSheetInCode) {
 
 TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     Drawing d = LoadSheetTemplate(TARNELO_TEMPLATE);
-    for (const char* name : {"Osevie", "Osnovnie", "Shtrichovka", "Vspomogatelnie", "Razmery", "Text"})
+    for (const char* name :
+         {"Osevie", "Osnovnie", "Shtrichovka", "Vspomogatelnie", "Razmery", "Text"})
         EXPECT_NE(d.FindLayer(name), nullptr) << name;
     ASSERT_NE(d.FindLayer("Osevie"), nullptr);
     const LineType* centre = d.FindLineType(d.FindLayer("Osevie")->lineType);
@@ -33,7 +34,8 @@ TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     EXPECT_EQ(d.dimensionStyle.textHeight, 3.5);
     bool cyrillic = false;
     for (const Entity& e : d.entities)
-        if (const auto* t = std::get_if<TextShape>(&e.shape)) cyrillic = cyrillic || t->text == "Делительный диаметр";
+        if (const auto* t = std::get_if<TextShape>(&e.shape))
+            cyrillic = cyrillic || t->text == "Делительный диаметр";
     EXPECT_TRUE(cyrillic);
 }
 
@@ -71,18 +73,37 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
         const char* sample;  // a typical text for the cell
     };
     const Point3 points[] = {
-        {485, 48, 7, "ВЕЛКО.ДМ.01.00.000"}, {545, 30, 4, "У"}, {582, 20.5, 4, "1"}, {555, 20.5, 4, "1"},
-        {560, 30, 4, "1,5"}, {577, 30, 4, "1:2"}, {550, 10, 4, "ВЕЛКО"}, {480, 10, 4, "Бр010Ф1 ГОСТ 613-79"},
-        {475, 30, 5, "Колесо черв'ячне"}, {422, 5.5, 4, "Іванов"}, {422, 20.5, 4, "Іванов"},
-        {422, 10.5, 4, "Іванов"}, {422, 25.5, 4, "Іванов"}, {422, 30.5, 4, "Іванов"},
-        {558, 333, 4, "6,3"}, {558, 323, 4, "40"}, {558, 310, 4, "Правое"}, {558, 297, 4, "0,4"},
-        {555, 286, 4, "ГОСТ 19036-"}, {558, 272, 4, "8-В"}, {558, 261, 4, "160"}, {558, 248, 4, "252"},
-        {558, 232, 4, "ZK1"}, {558, 217, 4, "4"}, {558, 203, 4, "-"},
+        {485, 48, 7, "ВЕЛКО.ДМ.01.00.000"},
+        {545, 30, 4, "У"},
+        {582, 20.5, 4, "1"},
+        {555, 20.5, 4, "1"},
+        {560, 30, 4, "1,5"},
+        {577, 30, 4, "1:2"},
+        {550, 10, 4, "ВЕЛКО"},
+        {480, 10, 4, "Бр010Ф1 ГОСТ 613-79"},
+        {475, 30, 5, "Колесо черв'ячне"},
+        {422, 5.5, 4, "Іванов"},
+        {422, 20.5, 4, "Іванов"},
+        {422, 10.5, 4, "Іванов"},
+        {422, 25.5, 4, "Іванов"},
+        {422, 30.5, 4, "Іванов"},
+        {558, 333, 4, "6,3"},
+        {558, 323, 4, "40"},
+        {558, 310, 4, "Правое"},
+        {558, 297, 4, "0,4"},
+        {555, 286, 4, "ГОСТ 19036-"},
+        {558, 272, 4, "8-В"},
+        {558, 261, 4, "160"},
+        {558, 248, 4, "252"},
+        {558, 232, 4, "ZK1"},
+        {558, 217, 4, "4"},
+        {558, 203, 4, "-"},
     };
     Drawing sheet = MakeSheetTemplate();
     for (const Point3& p : points) {
         double w = TextWidth(p.sample, p.height);
-        EXPECT_FALSE(CrossedByGrid(sheet, p.x, p.y, p.x + w, p.y + p.height)) << p.x << "," << p.y << " " << p.sample;
+        EXPECT_FALSE(CrossedByGrid(sheet, p.x, p.y, p.x + w, p.y + p.height))
+            << p.x << "," << p.y << " " << p.sample;
     }
     // The designation upside down at 88,412: the text runs left and hangs below the point.
     double w = TextWidth("ВЕЛКО.ДМ.01.00", 6);
