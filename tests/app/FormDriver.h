@@ -14,7 +14,7 @@
 namespace tarnelo::app {
 
 template <typename T = QWidget>
-T* Control(MainWindow& w, const char* name) {
+T* Control(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QString::fromLatin1(name));
     if (!c) qFatal("no control %s", name);
     return c;

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/AboutWindow.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/Resources.h"
@@ -207,6 +208,16 @@ private slots:
         QCOMPARE(w().state().P1, 12.5);
     }
 
+    // Two fields with bad texts: going from one to the other warns once and keeps the user in
+    // the first; giving the focus back is no leaving of the second.
+    void focusGivenBackDoesNotLeaveTheOtherField() {
+        w().setText("Edit2", "xyz");
+        Type(w(), "Edit1", "abc");
+        QTest::mouseClick(Control(w(), "Edit2"), Qt::LeftButton);
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+    }
+
     void fieldReadOnEveryChangeWarnsAtOnce() {
         Type(w(), "Edit4", "");
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
@@ -308,6 +319,25 @@ private slots:
         QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
         QVERIFY(QString::fromStdString(sink_.messages[0].text)
                     .contains(QString::fromUtf8(tarnelo::app::kHomePageUrl)));
+    }
+
+    void aboutWindowHasItsTextsAndReportsTheLink() {
+        tarnelo::app::AboutWindow about(&w());
+        QCOMPARE(about.windowTitle(), "О программе");
+        QStringList texts;
+        for (QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+        for (const char* line : {"Tarnelo", "- программа", "позволяющая рассчитать",
+                                 "зубчатую червячную передачу", "а так-же построить чертеж",
+                                 "зубчатого колеса в AutoCAD.", "Версия - 1"}) {
+            QVERIFY2(texts.contains(QString::fromUtf8(line)), line);
+        }
+        QSignalSpy link(&about, &tarnelo::app::AboutWindow::linkClicked);
+        about.show();
+        QTest::mouseClick(Control<QLabel>(about, "Label8"), Qt::LeftButton);
+        QCOMPARE(link.count(), 1);
+        QVERIFY(about.isVisible());  // the window stays open
+        QTest::mouseClick(Control<QPushButton>(about, "Button1"), Qt::LeftButton);
+        QVERIFY(!about.isVisible());
     }
 
     void splashShowsTheMainWindowAtTheFirstTickOnly() {
