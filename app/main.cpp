@@ -34,7 +34,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tarnelo::app::InitResources();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarnelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnelo/tarnelo-icon.svg")));
 
     tarnelo::app::BoxMessageSink messages;
