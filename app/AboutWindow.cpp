@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/FormStyle.h"
 #include "app/HomePage.h"
 #include "app/LinkLabel.h"
 #include "app/SvgPicture.h"
@@ -19,8 +20,7 @@ namespace {
 
 QLabel* Line(const QString& text, int pixelSize, const QColor& colour, bool bold = true) {
     auto* label = new QLabel(text);
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
+    QFont f = FormFont(pixelSize);
     f.setBold(bold);
     label->setFont(f);
     QPalette p = label->palette();
