@@ -2,6 +2,7 @@
 // text moved outside beside the extension line nearer the picked point when it does not fit).
 #include "cad/Dimensioning.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -170,7 +171,9 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
     dim.kind = DimensionShape::Kind::Radius;
     dim.measurement = arc.radius;
     dim.userText = userText;
-    double theta = Distance(arc.centre, location) > 0 ? AngleOf(arc.centre, location) : 0;
+    double distance = Distance(arc.centre, location);
+    double theta = distance > 0 ? AngleOf(arc.centre, location) : 0;
+    Point dir{std::cos(Radians(theta)), std::sin(Radians(theta))};
     Point q = Polar(arc.centre, arc.radius, theta);
     dim.origin1 = arc.centre;
     dim.origin2 = q;
@@ -178,21 +181,54 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
 
     TextLines text = ComposeText(userText, MeasuredText(arc.radius, style), "R");
     double h = style.textHeight, gap = style.textGap, a = style.arrowSize;
-    double width = TextWidth(DecodeTextCodes(text.upper), h);
-    bool outside = Distance(arc.centre, location) >= arc.radius;
-    // Leader from the arc to the picked point, arrow on the arc, a shelf under the text.
-    dim.lines.push_back(LineShape{q, location});
-    dim.arrows.push_back(outside ? Arrow(q, location, a) : Arrow(q, arc.centre, a));
-    double dir = location.x >= arc.centre.x ? 1 : -1;
-    Point shelfEnd{location.x + dir * (width + 2 * gap), location.y};
-    dim.lines.push_back(LineShape{location, shelfEnd});
-    TextAlign align = dir > 0 ? TextAlign::Left : TextAlign::Right;
-    dim.texts.push_back(
-        TextShape{Point{location.x + dir * gap, location.y + gap}, h, 0, text.upper, align});
+    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h),
+                             TextWidth(DecodeTextCodes(text.lower), h));
+
+    // An arc that does not reach the dimension line gets an extension arc to it, from its
+    // nearer end, as a CAD program draws it.
+    if (!arc.full) {
+        double sweep = arc.endAngle - arc.startAngle;
+        while (sweep <= 0) sweep += 360;
+        double into = theta - arc.startAngle;
+        while (into < 0) into += 360;
+        while (into >= 360) into -= 360;
+        if (into > sweep) {
+            double pastEnd = into - sweep, beforeStart = 360 - into;
+            double from = pastEnd < beforeStart ? arc.startAngle + sweep : arc.startAngle;
+            double span = pastEnd < beforeStart ? pastEnd : -beforeStart;
+            int n = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / 3)));
+            Point prev = Polar(arc.centre, arc.radius, from);
+            for (int i = 1; i <= n; ++i) {
+                Point p = Polar(arc.centre, arc.radius, from + span * i / n);
+                dim.lines.push_back(LineShape{prev, p});
+                prev = p;
+            }
+        }
+    }
+
+    // The text runs along the dimension line and reads from the left or from below.
+    double rotation = theta;
+    if (rotation > 90 && rotation <= 270) rotation -= 180;
+    if (rotation > 180) rotation -= 360;
+    Point up{-std::sin(Radians(rotation)), std::cos(Radians(rotation))};
+    Point middle;
+    if (distance >= arc.radius) {
+        // Outside: from the arc through the picked point and on under the text; arrow inwards.
+        Point end = location + dir * (width + 2 * gap);
+        dim.lines.push_back(LineShape{q, end});
+        dim.arrows.push_back(Arrow(q, q + dir, a));
+        middle = location + dir * (gap + width / 2);
+    } else {
+        // Inside: from the centre to the arc, arrow outwards, the text at the picked point.
+        dim.lines.push_back(LineShape{arc.centre, q});
+        dim.arrows.push_back(Arrow(q, arc.centre, a));
+        middle = location;
+    }
+    dim.texts.push_back(TextShape{middle + up * gap, h, rotation, text.upper, TextAlign::Centre});
     if (!text.lower.empty())
-        dim.texts.push_back(TextShape{Point{location.x + dir * gap, location.y - gap - h}, h, 0,
-                                      text.lower, align});
-    dim.textPoint = Point{location.x + dir * (gap + width / 2), location.y + gap + h / 2};
+        dim.texts.push_back(
+            TextShape{middle - up * (gap + h), h, rotation, text.lower, TextAlign::Centre});
+    dim.textPoint = middle + up * (gap + h / 2);
     return dim;
 }
 
