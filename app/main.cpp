@@ -1,4 +1,6 @@
 // The program's entry: splash, main window and About window, then the event loop.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -31,6 +33,9 @@ std::filesystem::path DocumentsFolder() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Keep freed heap instead of handing it back at once: the report's zip compression takes and
+    // frees a large buffer per package entry, and trimming each time costs more than the work.
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     QApplication application(argc, argv);
     tarnelo::app::InitResources();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
