@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <memory>
+#include <stdexcept>
 
 #include "cad/CommandInterpreter.h"
 #include "cad/DxfWriter.h"
@@ -16,7 +17,11 @@ namespace {
 class OffscreenGui {
 public:
     OffscreenGui() {
-        if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        if (!QCoreApplication::instance())
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            throw std::runtime_error(
+                "Для запису PDF потрібен QGuiApplication, а програма створила лише QCoreApplication");
     }
 
 private:
