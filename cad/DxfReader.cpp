@@ -1,8 +1,10 @@
 // A tolerant DXF reader: unknown sections, tables and entities are skipped.
 #include "cad/DxfReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +61,11 @@ double Number(std::string_view s) {
     return v;
 }
 
+// Whole numbers of group codes 60-99 and 270-379, clamped so that no cast overflows.
+int Whole(double v) {
+    return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
 }  // namespace
 
 Drawing ReadDxf(std::string_view content) {
@@ -106,9 +113,9 @@ Drawing ReadDxf(std::string_view content) {
             else if (name == "$DIMGAP" && !value(40).empty())
                 d.dimensionStyle.textGap = std::fabs(Number(value(40)));
             else if (name == "$DIMDEC" && !value(70).empty())
-                d.dimensionStyle.decimals = static_cast<int>(Number(value(70)));
+                d.dimensionStyle.decimals = Whole(Number(value(70)));
             else if (name == "$DIMDSEP" && !value(70).empty()) {
-                int c = static_cast<int>(Number(value(70)));
+                int c = Whole(Number(value(70)));
                 if (c > 32 && c < 127) d.dimensionStyle.decimalSeparator = static_cast<char>(c);
             } else if (name == "$LIMMAX") {
                 if (!value(10).empty()) d.sheetWidth = Number(value(10));
@@ -137,10 +144,10 @@ Drawing ReadDxf(std::string_view content) {
         if (section == "TABLES" && type == "LAYER") {
             Layer l;
             l.name = text(Trim(get(2)));
-            l.color = static_cast<int>(std::fabs(num(62, 7)));
+            l.color = std::abs(Whole(num(62, 7)));
             if (!get(6).empty()) l.lineType = text(Trim(get(6)));
-            l.lineWeight = static_cast<int>(num(370, -3));
-            l.locked = (static_cast<int>(num(70)) & 4) != 0;
+            l.lineWeight = Whole(num(370, -3));
+            l.locked = (Whole(num(70)) & 4) != 0;
             if (!l.name.empty() && !d.FindLayer(l.name)) d.layers.push_back(l);
         } else if (section == "TABLES" && type == "LTYPE") {
             LineType lt;
@@ -173,7 +180,7 @@ Drawing ReadDxf(std::string_view content) {
                 s.height = num(40, 2.5);
                 s.rotation = num(50);
                 s.text = text(get(1));
-                int h = static_cast<int>(num(72));
+                int h = Whole(num(72));
                 s.align = h == 1 ? TextAlign::Centre : h == 2 ? TextAlign::Right : TextAlign::Left;
                 s.position = s.align == TextAlign::Left ? point(10) : point(11);
                 d.entities.push_back({0, layer, s});
@@ -184,7 +191,7 @@ Drawing ReadDxf(std::string_view content) {
                         pts.push_back({Number(tags[k].value), Number(tags[k + 1].value)});
                 for (std::size_t k = 1; k < pts.size(); ++k)
                     d.entities.push_back({0, layer, LineShape{pts[k - 1], pts[k]}});
-                if ((static_cast<int>(num(70)) & 1) && pts.size() > 2)
+                if ((Whole(num(70)) & 1) && pts.size() > 2)
                     d.entities.push_back({0, layer, LineShape{pts.back(), pts.front()}});
             }
         }
