@@ -99,7 +99,11 @@ void AppendAnnotations(std::string& script, const calc::DesignState& s,
     };
     const char* rows[] = {"558,333", "558,323", "558,310", "558,297", "555,286", "558,272",
                           "558,261", "558,248", "558,232", "558,217", "558,203"};
-    for (std::size_t i = 0; i < std::size(values); ++i) c.Text(rows[i], "4", "0", values[i]);
+    // The full standard designation is written at the ESKD size 3.5 so that it stays inside the
+    // 35 mm value column; the other values at 4.
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        c.Text(rows[i], values[i] == "ГОСТ 19036-94" ? "3.5" : "4", "0", values[i]);
+    }
 
     // Requirements above the title block, 7 apart, the first line highest; written last first.
     const long n = static_cast<long>(requirementLines.size());
