@@ -2,7 +2,7 @@
 # Sets up, builds and starts the Tarnelo desktop program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/setup.sh" "$root/build"
+TARNELO_TARGETS="tarnelo tarnelo-cli" bash "$root/scripts/setup.sh" "$root/build"
 if [ -x "$root/build/app/tarnelo" ]; then
   exec "$root/build/app/tarnelo" "$@"
 fi
