@@ -91,7 +91,51 @@ std::string ReferenceDigits(double v) {
     return std::string(buf, r.ptr);
 }
 
-TEST(NumberText, FastDigitsAgreeWithExactRounding) {
+// The seven steps of the rounding rule, literally, on texts: an independent reference.
+double ReferenceRound(double value, int n) {
+    if (value <= 0) return value;
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string sci(buf, r.ptr);
+    const size_t e = sci.find('e');
+    std::string digits;
+    for (size_t i = 0; i < e; ++i) {
+        if (sci[i] != '.') digits += sci[i];
+    }
+    const int exponent = std::stoi(sci.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string I, F;
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) I += i < static_cast<int>(digits.size()) ? digits[i] : '0';
+        if (static_cast<int>(digits.size()) > exponent + 1) F = digits.substr(exponent + 1);
+    } else {
+        I = "0";
+        F = std::string(-exponent - 1, '0') + digits;
+    }
+    if (static_cast<int>(F.size()) <= n) return value;
+    auto at = [&](int pos) { return pos <= static_cast<int>(F.size()) ? F[pos - 1] - '0' : 0; };
+    const int N = at(n) * 100 + at(n + 1) * 10 + at(n + 2);
+    int q = N / 100;
+    if (N % 100 > 50 || (N % 100 == 50 && q % 2 == 1)) ++q;
+    double result = 0;
+    if (q <= 9) {
+        const std::string text = I + "." + F.substr(0, n - 1) + char('0' + q);
+        std::from_chars(text.data(), text.data() + text.size(), result);
+        return result;
+    }
+    const std::string text = I + "." + F.substr(0, n);
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    const double sum = result + (n == 1 ? 0.1 : 0.001);
+    std::string shown = FixedNumberText(sum);
+    if (auto comma = shown.find(','); comma != std::string::npos) {
+        if (shown.size() > comma + 1 + n) shown.resize(comma + 1 + n);
+        shown[comma] = '.';
+    }
+    std::from_chars(shown.data(), shown.data() + shown.size(), result);
+    return result;
+}
+
+TEST(NumberForms, FastPathsAgreeWithTheLiteralRules) {
     // Values of every magnitude, and values lying on 15-digit midpoints, where a shortcut
     // through the shortest digits could round the wrong way.
     std::mt19937_64 random(20261215);
@@ -107,6 +151,9 @@ TEST(NumberText, FastDigitsAgreeWithExactRounding) {
             std::from_chars(text, r.ptr, v);
         }
         for (int n : {1, 3}) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundDecimals(v, n)),
+                      std::bit_cast<std::uint64_t>(ReferenceRound(v, n)))
+                << v << " to " << n;
             const ShownNumber shown = RoundDecimalsShown(v, n);
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shown.value), std::bit_cast<std::uint64_t>(RoundDecimals(v, n)));
             ASSERT_EQ(shown.text, NumberText(shown.value)) << v << " to " << n;
