@@ -1,6 +1,7 @@
 // Number forms: NumberText, ParseNumber, RoundDecimals, RoundHalfEven.
 #include "NumberForms.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -216,12 +217,15 @@ struct CutDecimal {
 };
 
 CutDecimal CutToDecimals(const Decimal15& d, int n, int lastDigit) {
-    double k = 0;
     const int intDigits = d.exponent + 1;
-    for (int i = 0; i < intDigits; ++i) k = k * 10 + (i < d.count ? d.digits[i] - '0' : 0);
-    for (int p = 1; p <= n; ++p) k = k * 10 + (p == n && lastDigit >= 0 ? lastDigit : FractionDigit(d, p));
-    if (k < kExactIntegers) {
-        return {k / kPowersUp[static_cast<size_t>(n)], static_cast<std::uint64_t>(k), true};
+    if (intDigits + n <= 15) {
+        // k = the digits down to the n-th decimal: the first m significant digits, then zeros.
+        const int m = std::min(d.count, intDigits + n);
+        std::uint64_t k = 0;
+        for (int i = 0; i < m; ++i) k = k * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+        for (int i = std::max(m, 0); i < intDigits + n; ++i) k *= 10;
+        if (lastDigit >= 0) k = k - k % 10 + static_cast<std::uint64_t>(lastDigit);
+        return {static_cast<double>(k) / kPowersUp[static_cast<size_t>(n)], k, true};
     }
     // Beyond 2^53 the integer is not exact: read the text instead.
     std::string text;
@@ -279,8 +283,15 @@ Rounded RoundThroughDigits(double value, int n) {
         return {cut.value, cut.k, cut.exact, false};
     }
     // Carry: the first n digits plus one unit of the n-th decimal, written in the number text
-    // form and cut after n decimals.
-    const double sum = CutToDecimals(d, n, -1).value + kPowersDown[static_cast<size_t>(n)];
+    // form and cut after n decimals. When the digits fit an integer k below 10^15 the text of
+    // that double sum is exactly the decimal (k + 1) / 10^n: the sum is within 1.5 ulp of it,
+    // far inside half a unit of the fifteenth digit, and it has no more than n decimals.
+    const CutDecimal first = CutToDecimals(d, n, -1);
+    if (first.exact && first.k + 1 < 1000000000000000ULL) {
+        const std::uint64_t k = first.k + 1;
+        return {static_cast<double>(k) / kPowersUp[static_cast<size_t>(n)], k, true, false};
+    }
+    const double sum = first.value + kPowersDown[static_cast<size_t>(n)];
     const CutDecimal cut = CutToDecimals(ToDecimal15(sum), n, -1);
     return {cut.value, cut.k, cut.exact, false};
 }
