@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <unordered_map>
 
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
@@ -14,11 +15,12 @@ using namespace tarnelo::calc;
 // A form that holds the design-time texts and ignores what the steps show: the chain's own cost.
 class QuietForm : public UiPort {
 public:
+    QuietForm() {
+        for (const auto& entry : kFormStartTexts) texts_.emplace(entry.control, entry.text);
+    }
     std::string text(std::string_view control) const override {
-        for (const auto& entry : kFormStartTexts) {
-            if (entry.control == control) return std::string(entry.text);
-        }
-        return {};
+        const auto it = texts_.find(control);
+        return it == texts_.end() ? std::string() : std::string(it->second);
     }
     bool isChecked(std::string_view control) const override { return control == "RadioButton1"; }
     void setText(std::string_view, std::string_view) override {}
@@ -29,6 +31,9 @@ public:
     void showMessage(const Message&) override {}
     void focus(std::string_view) override {}
     void showTab(int) override {}
+
+private:
+    std::unordered_map<std::string_view, std::string_view> texts_;
 };
 
 void BM_StartDesignChain(benchmark::State& state) {
