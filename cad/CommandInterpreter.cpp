@@ -545,7 +545,8 @@ void CommandInterpreter::DimLinear() {
         }
         Point location;
         if (!PointOf(*a, location)) continue;
-        Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle));
+        Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle,
+                                drawing_.textWidthFactor));
         return;
     }
 }
@@ -606,7 +607,8 @@ void CommandInterpreter::DimRadius() {
         }
         Point location;
         if (!PointOf(*a, location)) continue;
-        Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle));
+        Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle,
+                                drawing_.textWidthFactor));
         return;
     }
 }
@@ -633,7 +635,8 @@ void CommandInterpreter::Text() {
     if (!t) return;
     lastTextHeight_ = height;
     if (t->text.empty()) return;
-    Add(TextShape{at, height, std::fmod(rotation, 360.0), t->text, TextAlign::Left});
+    Add(TextShape{at, height, std::fmod(rotation, 360.0), t->text, TextAlign::Left,
+                  drawing_.textWidthFactor});
 }
 
 }  // namespace tarnelo::cad

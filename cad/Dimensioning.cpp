@@ -64,7 +64,8 @@ std::string MeasuredText(double value, const DimensionStyle& style) {
 }
 
 DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDirection direction,
-                                   const std::string& userText, const DimensionStyle& style) {
+                                   const std::string& userText, const DimensionStyle& style,
+                                   double widthFactor) {
     bool horizontal;
     if (direction != LinearDirection::Automatic) {
         horizontal = direction == LinearDirection::Horizontal;
@@ -111,8 +112,8 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
 
     TextLines text = ComposeText(userText, MeasuredText(dim.measurement, style), "");
     double h = style.textHeight;
-    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h),
-                             TextWidth(DecodeTextCodes(text.lower), h));
+    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h, widthFactor),
+                             TextWidth(DecodeTextCodes(text.lower), h, widthFactor));
     double a = style.arrowSize, gap = style.textGap;
     double length = smax - smin;
     // Best fit, as a CAD program places them: both inside when both fit, else the text inside
@@ -155,9 +156,10 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
     }
     double rotation = horizontal ? 0 : 90;
     if (!text.upper.empty())
-        dim.texts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align});
+        dim.texts.push_back(TextShape{at(textS, gap), h, rotation, text.upper, align, widthFactor});
     if (!text.lower.empty())
-        dim.texts.push_back(TextShape{at(textS, -gap - h), h, rotation, text.lower, align});
+        dim.texts.push_back(
+            TextShape{at(textS, -gap - h), h, rotation, text.lower, align, widthFactor});
     double textMid = align == TextAlign::Centre ? textS
                      : align == TextAlign::Left ? textS + width / 2
                                                 : textS - width / 2;
@@ -166,7 +168,7 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
 }
 
 DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const std::string& userText,
-                                   const DimensionStyle& style) {
+                                   const DimensionStyle& style, double widthFactor) {
     DimensionShape dim;
     dim.kind = DimensionShape::Kind::Radius;
     dim.measurement = arc.radius;
@@ -181,8 +183,8 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
 
     TextLines text = ComposeText(userText, MeasuredText(arc.radius, style), "R");
     double h = style.textHeight, gap = style.textGap, a = style.arrowSize;
-    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h),
-                             TextWidth(DecodeTextCodes(text.lower), h));
+    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h, widthFactor),
+                             TextWidth(DecodeTextCodes(text.lower), h, widthFactor));
 
     // An arc that does not reach the dimension line gets an extension arc to it, from its
     // nearer end, as a CAD program draws it.
@@ -224,10 +226,11 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
         dim.arrows.push_back(Arrow(q, arc.centre, a));
         middle = location;
     }
-    dim.texts.push_back(TextShape{middle + up * gap, h, rotation, text.upper, TextAlign::Centre});
+    dim.texts.push_back(
+        TextShape{middle + up * gap, h, rotation, text.upper, TextAlign::Centre, widthFactor});
     if (!text.lower.empty())
-        dim.texts.push_back(
-            TextShape{middle - up * (gap + h), h, rotation, text.lower, TextAlign::Centre});
+        dim.texts.push_back(TextShape{middle - up * (gap + h), h, rotation, text.lower,
+                                      TextAlign::Centre, widthFactor});
     dim.textPoint = middle + up * (gap + h / 2);
     return dim;
 }

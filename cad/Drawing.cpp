@@ -42,7 +42,7 @@ Box ArcExtents(const ArcShape& arc) {
 }
 
 Box TextExtents(const TextShape& t) {
-    double w = TextWidth(DecodeTextCodes(t.text), t.height);
+    double w = TextWidth(DecodeTextCodes(t.text), t.height, t.widthFactor);
     double x0 = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Centre ? -w / 2 : -w;
     Box box;
     for (Point local :

@@ -50,6 +50,7 @@ struct TextShape {
     double rotation = 0;  // degrees
     std::string text;
     TextAlign align = TextAlign::Left;
+    double widthFactor = 1;  // glyphs narrowed (<1) or widened along the baseline
 };
 
 // A filled triangle (dimension arrowheads).
@@ -114,6 +115,7 @@ struct Drawing {
     std::vector<Layer> layers;
     DimensionStyle dimensionStyle;
     std::string textFont = "DejaVuSansCondensed-Oblique.ttf";
+    double textWidthFactor = 1;  // of the text style; every new text takes it
     std::string currentLayer = "0";
     std::vector<Entity> entities;
     double sheetWidth = 594;

@@ -61,6 +61,18 @@ double Number(std::string_view s) {
     return v;
 }
 
+// Width factors of text styles and texts that a drawing may use.
+constexpr double kMinWidthFactor = 0.01;
+constexpr double kMaxWidthFactor = 100;
+
+// Table names compare without regard to the case of Latin letters.
+bool CaseEqual(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        return lower(x) == lower(y);
+    });
+}
+
 // Whole numbers of group codes 60-99 and 270-379, clamped so that no cast overflows.
 int Whole(double v) {
     return static_cast<int>(std::clamp(v, -1e9, 1e9));
@@ -75,6 +87,7 @@ Drawing ReadDxf(std::string_view content) {
     bool utf8 = false;
     auto text = [&](std::string_view raw) { return utf8 ? std::string(raw) : Dxf1251ToUtf8(raw); };
 
+    std::string textStyle = "Standard";
     std::string section;
     for (std::size_t i = 0; i < tags.size();) {
         const Tag& t = tags[i];
@@ -98,7 +111,9 @@ Drawing ReadDxf(std::string_view content) {
                     if (tags[k].code == code) return tags[k].value;
                 return {};
             };
-            if (name == "$ACADVER")
+            if (name == "$TEXTSTYLE" && !value(7).empty())
+                textStyle = text(Trim(value(7)));
+            else if (name == "$ACADVER")
                 utf8 = Trim(value(1)) >= "AC1021";
             else if (name == "$CLAYER" && !value(8).empty())
                 d.currentLayer = text(Trim(value(8)));
@@ -149,6 +164,12 @@ Drawing ReadDxf(std::string_view content) {
             l.lineWeight = Whole(num(370, -3));
             l.locked = (Whole(num(70)) & 4) != 0;
             if (!l.name.empty() && !d.FindLayer(l.name)) d.layers.push_back(l);
+        } else if (section == "TABLES" && type == "STYLE") {
+            // The sheet's one text style; a factor out of any sensible range keeps plain width.
+            double f = num(41, 1);
+            if (CaseEqual(text(Trim(get(2))), textStyle) && f >= kMinWidthFactor &&
+                f <= kMaxWidthFactor)
+                d.textWidthFactor = f;
         } else if (section == "TABLES" && type == "LTYPE") {
             LineType lt;
             lt.name = text(Trim(get(2)));
@@ -180,6 +201,8 @@ Drawing ReadDxf(std::string_view content) {
                 s.height = num(40, 2.5);
                 s.rotation = num(50);
                 s.text = text(get(1));
+                double f = num(41, 1);
+                if (f >= kMinWidthFactor && f <= kMaxWidthFactor) s.widthFactor = f;
                 int h = Whole(num(72));
                 s.align = h == 1 ? TextAlign::Centre : h == 2 ? TextAlign::Right : TextAlign::Left;
                 s.position = s.align == TextAlign::Left ? point(10) : point(11);

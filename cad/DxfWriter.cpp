@@ -224,7 +224,7 @@ private:
         o.Tag(2, "Standard");
         o.Int(70, 0);
         o.Tag(40, 0.0);  // no fixed height: the text command asks for it
-        o.Tag(41, 1.0);
+        o.Tag(41, d_.textWidthFactor);
         o.Tag(50, 0.0);
         o.Int(71, 0);
         o.Tag(42, 3.5);
@@ -335,6 +335,7 @@ private:
         o.Tag(40, t.height);
         o.Text(1, t.text);
         if (t.rotation != 0) o.Tag(50, t.rotation);
+        if (t.widthFactor != 1) o.Tag(41, t.widthFactor);  // as the style made it
         o.Tag(7, "Standard");
         if (t.align != TextAlign::Left) {
             o.Int(72, t.align == TextAlign::Centre ? 1 : 2);

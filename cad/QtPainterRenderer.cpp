@@ -59,7 +59,9 @@ void QtPainterRenderer::Text(const TextShape& t, Rgb color) {
     painter_.translate(t.position.x, t.position.y);
     painter_.rotate(t.rotation);
     double k = EmSize(t.height) / kFontPixels;
-    painter_.scale(k, -k);  // text upright again in the y-up sheet
+    // Text upright again in the y-up sheet, narrowed along its own baseline so that the
+    // insertion point and the direction stay where the command put them.
+    painter_.scale(k * t.widthFactor, -k);
     painter_.setFont(font_);
     painter_.setPen(ToQColor(color));
     QFontMetricsF metrics(font_);

@@ -85,19 +85,24 @@ constexpr ParameterRow kParameterRows[] = {
 constexpr double kTableLeft = 479, kTableName = 544, kTableSymbol = 554, kTableRight = 589;
 constexpr double kPartsBoundary = 269;  // first part above, third part below
 constexpr double kLabelHeight = 3.5;
+// The text style's width factor: DejaVu Sans Condensed narrowed towards the proportions of the
+// GOST 2.304 lettering, so that a surname of nine letters at height 4 ("Коваленко", 20.9 mm)
+// stays inside the title block's 23 mm column with its 1 mm inset and the slant of the last glyph.
+constexpr double kWidthFactor = 0.75;
 
 void AddLine(Drawing& d, const char* layer, double x1, double y1, double x2, double y2) {
     d.entities.push_back(Entity{0, layer, LineShape{{x1, y1}, {x2, y2}}});
 }
 void AddText(Drawing& d, const char* layer, double x, double y, double h, const std::string& text) {
-    d.entities.push_back(Entity{0, layer, TextShape{{x, y}, h, 0, text, TextAlign::Left}});
+    d.entities.push_back(
+        Entity{0, layer, TextShape{{x, y}, h, 0, text, TextAlign::Left, kWidthFactor}});
 }
 
 // A name that does not fit its 65 mm cell goes on two lines, split at the last blank that fits.
 void AddCellText(Drawing& d, double left, double width, double bottom, double top,
                  const std::string& text) {
     const double pad = 1.0;
-    if (TextWidth(text, kLabelHeight) <= width - 2 * pad) {
+    if (TextWidth(text, kLabelHeight, kWidthFactor) <= width - 2 * pad) {
         AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight,
                 text);
         return;
@@ -105,7 +110,7 @@ void AddCellText(Drawing& d, double left, double width, double bottom, double to
     std::size_t split = text.size();
     for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
          i = text.rfind(' ', i - 1)) {
-        if (TextWidth(text.substr(0, i), kLabelHeight) <= width - 2 * pad) {
+        if (TextWidth(text.substr(0, i), kLabelHeight, kWidthFactor) <= width - 2 * pad) {
             split = i;
             break;
         }
@@ -126,6 +131,7 @@ Drawing MakeSheetTemplate() {
     for (const LayerRow& r : kLayers)
         d.layers.push_back({r.name, r.color, r.lineType, r.lineWeight, r.locked});
     d.currentLayer = "0";
+    d.textWidthFactor = kWidthFactor;
 
     // A2 landscape: the sheet's edge, the frame 20 mm from the left and 5 mm from the other edges.
     AddLine(d, kGridLayer, 0, 0, 594, 0);

@@ -89,8 +89,16 @@ public:
                 " font-style=\"oblique\" font-size=\"" +
                 Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
                 Colour(color) + "\" stroke=\"none\"";
-        if (t.rotation != 0)
-            out_ += " transform=\"rotate(" + Num(-t.rotation) + " " + x + " " + y + ")\"";
+        // Rotation about the insertion point, then the style's width factor along the baseline.
+        std::string transform;
+        if (t.rotation != 0) transform = "rotate(" + Num(-t.rotation) + " " + x + " " + y + ")";
+        if (t.widthFactor != 1) {
+            if (!transform.empty()) transform += " ";
+            transform += "translate(" + x + " " + y + ") scale(" + Num(t.widthFactor) +
+                         " 1) translate(" + Num(-X(t.position.x)) + " " + Num(-Y(t.position.y)) +
+                         ")";
+        }
+        if (!transform.empty()) out_ += " transform=\"" + transform + "\"";
         out_ += ">" + Escape(t.text) + "</text>\n";
     }
     std::string Finish() { return out_ + "</g>\n</svg>\n"; }

@@ -139,10 +139,10 @@ std::string DecodeTextCodes(std::string_view text) {
     return out;
 }
 
-double TextWidth(std::string_view utf8, double height) {
+double TextWidth(std::string_view utf8, double height, double widthFactor) {
     double units = 0;
     for (char32_t c : DecodeUtf8(utf8)) units += Advance(c);
-    return units / kCapHeight * height;
+    return units / kCapHeight * height * widthFactor;
 }
 
 double EmSize(double height) {

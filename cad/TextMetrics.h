@@ -11,8 +11,9 @@ namespace tarnelo::cad {
 std::string DecodeTextCodes(std::string_view text);
 
 // Width in millimetres of a decoded UTF-8 text in DejaVu Sans Condensed Oblique whose capital
-// letters are `height` high (a CAD text height is the height of the capitals).
-double TextWidth(std::string_view utf8, double height);
+// letters are `height` high (a CAD text height is the height of the capitals), its glyphs scaled
+// along the baseline by the text style's `widthFactor`.
+double TextWidth(std::string_view utf8, double height, double widthFactor = 1);
 
 // Em size of the font for a given capital height.
 double EmSize(double height);

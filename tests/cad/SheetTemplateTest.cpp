@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "cad/CommandInterpreter.h"
+#include "cad/DxfReader.h"
 #include "cad/DxfWriter.h"
 #include "cad/SheetTemplate.h"
 #include "cad/TextMetrics.h"
@@ -35,7 +37,7 @@ TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     bool cyrillic = false;
     for (const Entity& e : d.entities)
         if (const auto* t = std::get_if<TextShape>(&e.shape))
-            cyrillic = cyrillic || t->text == "Делительный диаметр";
+            cyrillic = cyrillic || t->text == "Делительный диаметр колеса";
     EXPECT_TRUE(cyrillic);
 }
 
@@ -49,6 +51,39 @@ TEST(SheetTemplate, MissingOrBrokenTemplateNamesThePath) {
     std::string broken = ::testing::TempDir() + "broken.dxf";
     std::ofstream(broken) << "0\nSECTION\nnot a code\n";
     EXPECT_THROW(LoadSheetTemplate(broken), std::runtime_error);
+}
+
+// The text style's width factor comes from the template, every new text and dimension text takes
+// it, and the measured width (what places texts and bounds the drawing) shrinks by it. A template
+// whose style lacks the factor, or has one no drawing could use, keeps plain width.
+TEST(SheetTemplate, TextStyleWidthFactorNarrowsMeasuredTexts) {
+    Drawing d = LoadSheetTemplate(TARNELO_TEMPLATE);
+    EXPECT_EQ(d.textWidthFactor, 0.75);
+    CommandInterpreter interpreter(d);
+    interpreter.Run("_.-text\r100,100\r4\r0\rКоваленко\r_.dimlinear\r0,0\r0,20\r-10,10\r");
+    ASSERT_TRUE(interpreter.Rejected().empty());
+    const auto& text = std::get<TextShape>(d.entities[d.entities.size() - 2].shape);
+    EXPECT_EQ(text.widthFactor, 0.75);
+    Box box = Extents(Shape{text});
+    EXPECT_NEAR(box.maxX - box.minX, 0.75 * TextWidth("Коваленко", 4), 1e-9);
+    EXPECT_LT(box.maxX - box.minX, 23 - 2);  // the title block's surname column
+    const auto& dim = std::get<DimensionShape>(d.entities.back().shape);
+    ASSERT_FALSE(dim.texts.empty());
+    EXPECT_EQ(dim.texts[0].widthFactor, 0.75);
+
+    // The factor goes back out with the style and each text.
+    Drawing again = ReadDxf(DxfText(d));
+    EXPECT_EQ(again.textWidthFactor, 0.75);
+
+    const std::string shipped = DxfText(MakeSheetTemplate());
+    const std::size_t style = shipped.find("AcDbTextStyleTableRecord");
+    const std::size_t code = shipped.find(" 41\r\n0.75\r\n", style);
+    ASSERT_NE(code, std::string::npos);
+    for (const char* replacement : {"", " 41\r\n0\r\n", " 41\r\n-0.75\r\n", " 41\r\n1e9\r\n"}) {
+        std::string dxf = shipped;
+        dxf.replace(code, std::string(" 41\r\n0.75\r\n").size(), replacement);
+        EXPECT_EQ(ReadDxf(dxf).textWidthFactor, 1) << replacement;
+    }
 }
 
 // A text box crossed by no line of the sheet lies inside one cell.
@@ -82,11 +117,11 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
         {550, 10, 4, "ВЕЛКО"},
         {480, 10, 4, "Бр010Ф1 ГОСТ 613-79"},
         {475, 30, 5, "Колесо черв'ячне"},
-        {422, 5.5, 4, "Іванов"},
-        {422, 20.5, 4, "Іванов"},
-        {422, 10.5, 4, "Іванов"},
-        {422, 25.5, 4, "Іванов"},
-        {422, 30.5, 4, "Іванов"},
+        {422, 5.5, 4, "Коваленко"},
+        {422, 20.5, 4, "Іваненко"},
+        {422, 10.5, 4, "Коваленко"},
+        {422, 25.5, 4, "Іваненко"},
+        {422, 30.5, 4, "Коваленко"},
         {558, 333, 4, "6,3"},
         {558, 323, 4, "40"},
         {558, 310, 4, "Правое"},
@@ -100,13 +135,14 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
         {558, 203, 4, "-"},
     };
     Drawing sheet = MakeSheetTemplate();
+    const double f = sheet.textWidthFactor;
     for (const Point3& p : points) {
-        double w = TextWidth(p.sample, p.height);
+        double w = TextWidth(p.sample, p.height, f);
         EXPECT_FALSE(CrossedByGrid(sheet, p.x, p.y, p.x + w, p.y + p.height))
             << p.x << "," << p.y << " " << p.sample;
     }
     // The designation upside down at 88,412: the text runs left and hangs below the point.
-    double w = TextWidth("ВЕЛКО.ДМ.01.00", 6);
+    double w = TextWidth("ВЕЛКО.ДМ.01.00", 6, f);
     EXPECT_FALSE(CrossedByGrid(sheet, 88 - w, 412 - 6, 88, 412));
     EXPECT_GE(88 - w, 20);
 }
