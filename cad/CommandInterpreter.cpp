@@ -522,32 +522,40 @@ void CommandInterpreter::DimLinear() {
     if (AskPoint(o2, false) != Reply::Value) return;
     std::string text;
     LinearDirection direction = LinearDirection::Automatic;
+    Point location;
+    const auto directionOption = [&](const Answer& a) {
+        if (IsOption(a, {"h", "horizontal"})) {
+            direction = LinearDirection::Horizontal;
+            return true;
+        }
+        if (IsOption(a, {"v", "vertical"})) {
+            direction = LinearDirection::Vertical;
+            return true;
+        }
+        return false;
+    };
+    if (!AskDimensionLine(text, location, directionOption)) return;
+    Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle,
+                            drawing_.textWidthFactor));
+}
+
+bool CommandInterpreter::AskDimensionLine(std::string& text, Point& location,
+                                          const std::function<bool(const Answer&)>& option) {
     for (;;) {
         auto a = Next(PromptKind::Option);
-        if (!a) return;
+        if (!a) return false;
         if (IsOption(*a, {"t", "text"})) {
             auto t = Next(PromptKind::Text);
-            if (!t) return;
+            if (!t) return false;
             text = t->text;
             continue;
         }
-        if (IsOption(*a, {"h", "horizontal"})) {
-            direction = LinearDirection::Horizontal;
-            continue;
-        }
-        if (IsOption(*a, {"v", "vertical"})) {
-            direction = LinearDirection::Vertical;
-            continue;
-        }
+        if (option && option(*a)) continue;
         if (!a->lisp && a->text.empty()) {
             Reject(*a, "потрібне положення розмірної лінії");
             continue;
         }
-        Point location;
-        if (!PointOf(*a, location)) continue;
-        Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle,
-                                drawing_.textWidthFactor));
-        return;
+        if (PointOf(*a, location)) return true;
     }
 }
 
@@ -592,25 +600,10 @@ void CommandInterpreter::DimRadius() {
     }
     ArcShape chosen = *arc;
     std::string text;
-    for (;;) {
-        auto a = Next(PromptKind::Option);
-        if (!a) return;
-        if (IsOption(*a, {"t", "text"})) {
-            auto t = Next(PromptKind::Text);
-            if (!t) return;
-            text = t->text;
-            continue;
-        }
-        if (!a->lisp && a->text.empty()) {
-            Reject(*a, "потрібне положення розмірної лінії");
-            continue;
-        }
-        Point location;
-        if (!PointOf(*a, location)) continue;
-        Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle,
-                                drawing_.textWidthFactor));
-        return;
-    }
+    Point location;
+    if (!AskDimensionLine(text, location)) return;
+    Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle,
+                            drawing_.textWidthFactor));
 }
 
 void CommandInterpreter::Text() {

@@ -1,6 +1,7 @@
 // The command interpreter of the drawing application: runs a command text against a drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -35,6 +36,10 @@ private:
     void Mirror();
     void DimLinear();
     void DimRadius();
+    // The options and the dimension-line position that end a dimension command: "_t" takes the
+    // dimension text, `option` may take further options. False when the text ended first.
+    bool AskDimensionLine(std::string& text, Point& location,
+                          const std::function<bool(const Answer&)>& option = {});
     void Text();
 
     std::optional<Answer> Next(PromptKind kind);
