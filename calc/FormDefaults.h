@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "DesignState.h"
 
 namespace tarnelo::calc {
 
@@ -59,14 +62,25 @@ inline constexpr ControlItems kFormStartItems[] = {
 // Title-block entries of tab 5 in the order they are stored, with their fields' names.
 struct StampEntry {
     std::string_view control;
-    std::string_view field;
+    std::string_view field;  // the field's name, as the batch design file names it
+    std::string DesignState::*member;
 };
 inline constexpr std::array<StampEntry, 15> kStampEntries{{
-    {"Edit22", "StampDeveloper"}, {"Edit26", "StampChecker"}, {"Edit21", "StampTechControl"},
-    {"Edit20", "StampChief"}, {"Edit19", "StampNormControl"}, {"Edit28", "StampApprover"},
-    {"Edit14", "StampDocumentCode"}, {"Edit18", "StampDrawingTitle"}, {"Edit27", "StampMaterial"},
-    {"ComboBox7", "StampLiteral"}, {"Edit29", "StampMass"}, {"ComboBox10", "StampScale"},
-    {"Edit31", "StampSheet"}, {"Edit32", "StampSheets"}, {"Edit24", "StampOrganization"},
+    {"Edit22", "StampDeveloper", &DesignState::StampDeveloper},
+    {"Edit26", "StampChecker", &DesignState::StampChecker},
+    {"Edit21", "StampTechControl", &DesignState::StampTechControl},
+    {"Edit20", "StampChief", &DesignState::StampChief},
+    {"Edit19", "StampNormControl", &DesignState::StampNormControl},
+    {"Edit28", "StampApprover", &DesignState::StampApprover},
+    {"Edit14", "StampDocumentCode", &DesignState::StampDocumentCode},
+    {"Edit18", "StampDrawingTitle", &DesignState::StampDrawingTitle},
+    {"Edit27", "StampMaterial", &DesignState::StampMaterial},
+    {"ComboBox7", "StampLiteral", &DesignState::StampLiteral},
+    {"Edit29", "StampMass", &DesignState::StampMass},
+    {"ComboBox10", "StampScale", &DesignState::StampScale},
+    {"Edit31", "StampSheet", &DesignState::StampSheet},
+    {"Edit32", "StampSheets", &DesignState::StampSheets},
+    {"Edit24", "StampOrganization", &DesignState::StampOrganization},
 }};
 
 // Controls hidden until a step shows them.

@@ -627,14 +627,7 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
 // ---- Tab 5 -----------------------------------------------------------------------------------
 
 void Button1Click(DesignState& s, UiPort& ui) {
-    for (const auto& entry : kStampEntries) {
-        const std::string value = ui.text(entry.control);
-        ForEachField(
-            s, [](std::string_view, double&) {}, [](std::string_view, std::int32_t&) {},
-            [&](std::string_view name, std::string& field) {
-                if (name == entry.field) field = value;
-            });
-    }
+    for (const auto& entry : kStampEntries) s.*entry.member = ui.text(entry.control);
     ui.setEnabled("Button2", true);
     ui.setEnabled("N9", true);
 }
