@@ -29,8 +29,10 @@
 #include "app/LoadTab.h"
 #include "app/MaterialsTab.h"
 #include "app/VerificationTab.h"
+#include "calc/Controls.h"
 #include "calc/FormDefaults.h"
 #include "calc/Steps.h"
+#include "calc/Wiring.h"
 
 #if TARNELO_HAVE_REPORT
 #include "report/Report.h"
@@ -42,47 +44,6 @@
 namespace tarnelo::app {
 
 namespace {
-
-using Handler = void (*)(calc::DesignState&, calc::UiPort&);
-
-// When a field's handler runs: when the user leaves the field, on every change of its text
-// (the program's own writes included), or when the user picks or types in a list.
-enum class Trigger { Left, Changed, UserChange };
-
-struct FieldEvent {
-    std::string_view control;
-    Trigger trigger;
-    Handler handler;
-};
-
-constexpr FieldEvent kFieldEvents[] = {
-    // Tab 1
-    {"Edit1", Trigger::Left, calc::Edit1Exit},
-    {"Edit2", Trigger::Left, calc::Edit2Exit},
-    {"Edit3", Trigger::Left, calc::Edit3Exit},
-    {"Edit4", Trigger::Changed, calc::Edit4Change},
-    {"Edit5", Trigger::Left, calc::Edit5Exit},
-    {"Edit8", Trigger::Changed, calc::Edit8Change},
-    {"Edit9", Trigger::Left, calc::Edit9Exit},
-    {"Edit15", Trigger::Left, calc::Edit15Exit},
-    {"ComboBox3", Trigger::UserChange, calc::ComboBox3Change},
-    {"ComboBox4", Trigger::UserChange, calc::ComboBox4Change},
-    // Tab 2
-    {"ComboBox1", Trigger::UserChange, calc::ComboBox1Change},
-    {"ComboBox2", Trigger::UserChange, calc::ComboBox2Change},
-    {"ComboBox5", Trigger::UserChange, calc::ComboBox5Change},
-    {"ComboBox6", Trigger::UserChange, calc::ComboBox6Change},
-    {"Edit6", Trigger::Left, calc::Edit6Exit},
-    {"ComboBox8", Trigger::UserChange,
-     [](calc::DesignState& s, calc::UiPort& ui) { calc::ComboBox8Change(s, ui); }},
-    {"Edit10", Trigger::Left, calc::Edit10Exit},
-    {"ComboBox9", Trigger::UserChange, calc::ComboBox9Change},
-    {"ComboBox11", Trigger::UserChange, calc::ComboBox11Change},
-    // Tab 4
-    {"Edit7", Trigger::Left, calc::Edit7Exit},
-    {"Edit12", Trigger::Left, calc::Edit12Exit},
-    {"Edit13", Trigger::Changed, calc::Edit13Change},
-};
 
 // Client area of the window at start, without the menu bar.
 constexpr int kStartWidth = 734;
@@ -220,24 +181,30 @@ void MainWindow::applyFormDefaults() {
 }
 
 void MainWindow::connectFields() {
-    for (const FieldEvent& event : kFieldEvents) {
-        QWidget* w = widget(event.control);
-        const Handler handler = event.handler;
+    for (const calc::FieldWiring& field : calc::kFieldWiring) {
+        QWidget* w = widget(field.control);
+        const calc::StepHandler handler = field.handler;
         auto run = [this, handler] { RunGuarded([this, handler] { handler(state_, *this); }); };
-        switch (event.trigger) {
-            case Trigger::Left:
+        switch (field.trigger) {
+            case calc::Trigger::Left:
                 leaveHandlers_.emplace(w, handler);
                 w->installEventFilter(this);
                 break;
-            case Trigger::Changed:
+            case calc::Trigger::Changed:
                 connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, run);
                 break;
-            case Trigger::UserChange: {
-                auto* combo = qobject_cast<QComboBox*>(w);
-                connect(combo, &QComboBox::textActivated, this, run);
-                connect(combo->lineEdit(), &QLineEdit::textEdited, this, run);
+            case calc::Trigger::UserPick:
+                if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                    connect(combo, &QComboBox::textActivated, this, run);
+                    connect(combo->lineEdit(), &QLineEdit::textEdited, this, run);
+                } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                    // The program never selects a radio button after the start: any selection
+                    // is the user's, by mouse or keyboard.
+                    connect(radio, &QRadioButton::toggled, this, [run](bool on) {
+                        if (on) run();
+                    });
+                }
                 break;
-            }
         }
     }
 }
@@ -253,9 +220,9 @@ void MainWindow::onCommand(std::string_view name, std::function<void()> handler)
 }
 
 void MainWindow::connectCommands() {
-    onCommand("Button4", [this] { calc::Button4Click(state_, *this); });
-    onCommand("Button6", [this] { calc::Button6Click(state_, *this); });
-    onCommand("Button5", [this] { calc::Button5Click(state_, *this); });
+    for (const calc::ChainCommand& command : calc::kChainCommands) {
+        onCommand(command.control, [this, run = command.run] { run(state_, *this); });
+    }
     for (auto name : {"Button1", "N8"}) {
         onCommand(name, [this] { calc::Button1Click(state_, *this); });
     }
@@ -270,7 +237,7 @@ void MainWindow::connectCommands() {
 void MainWindow::makeReport() {
 #if TARNELO_HAVE_REPORT
     const std::filesystem::path file =
-        report::CreateReport(state_, services_.documentsFolder, text("ComboBox8"));
+        report::CreateReport(state_, services_.documentsFolder);
     const QString path = QString::fromStdString(file.string());
     if (!services_.openUrl || !services_.openUrl(QUrl::fromLocalFile(path))) {
         showMessage({"Звіт збережено у файлі " + file.string() +
@@ -332,7 +299,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool inside = reason != Qt::ActiveWindowFocusReason &&
                             reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
         if (auto it = leaveHandlers_.find(watched); inside && it != leaveHandlers_.end()) {
-            const Handler handler = it->second;
+            const calc::StepHandler handler = it->second;
             RunGuarded([this, handler] { handler(state_, *this); });
         }
     }
@@ -346,7 +313,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 QObject* MainWindow::find(std::string_view name) const {
     auto it = controls_.find(name);
-    if (it == controls_.end()) {
+    if (!calc::IsControl(name) || it == controls_.end()) {
         throw std::logic_error("Форма не має елемента " + std::string(name));
     }
     return it->second;

@@ -13,6 +13,7 @@
 #include "app/MessageSink.h"
 #include "calc/DesignState.h"
 #include "calc/UiPort.h"
+#include "calc/Wiring.h"
 
 class QAction;
 class QTabWidget;
@@ -90,7 +91,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     // Fields whose handler runs when the user leaves them, with that handler.
-    std::map<QObject*, void (*)(calc::DesignState&, calc::UiPort&)> leaveHandlers_;
+    std::map<QObject*, calc::StepHandler> leaveHandlers_;
     bool returningFocus_ = false;
 };
 

@@ -31,7 +31,7 @@ calc::DesignState FinishedDesign() {
 void BM_BuildReportSheet(benchmark::State& st) {
     const calc::DesignState s = FinishedDesign();
     for (auto _ : st) {
-        report::ReportSheet sheet = report::BuildReportSheet(s, calc::kTinBronze);
+        report::ReportSheet sheet = report::BuildReportSheet(s);
         benchmark::DoNotOptimize(sheet);
     }
 }

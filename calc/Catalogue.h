@@ -1,6 +1,7 @@
-// Materials catalogue and the fixed design tables of the calculation. Texts are compared code
-// point for code point: four steel names start with the Latin "C", the tin bronzes have the
-// digit zero in "Бр010".
+// Materials catalogue of the worm pair: steels, rim grades with their castings and strengths,
+// bronze kinds, drive kinds and load modes, one table row per row of the textbooks' tables.
+// Texts are compared code point for code point: four steel names start with the Latin "C", the
+// tin bronzes have the digit zero in "Бр010".
 #pragma once
 
 #include <array>
@@ -9,14 +10,17 @@
 
 namespace tarnelo::calc {
 
-struct SteelHardness {
-    std::string_view steel;
-    int hardenedAndTempered;  // "гартування з видпусканням"
-    int normalised;           // "нормализация"
-};
+// ---- Worm steels --------------------------------------------------------------------------
 
 inline constexpr std::string_view kHardenedAndTempered = "гартування з видпусканням";
 inline constexpr std::string_view kNormalised = "нормализация";
+inline constexpr std::array<std::string_view, 2> kHeatTreatments{kHardenedAndTempered, kNormalised};
+
+struct SteelHardness {
+    std::string_view steel;
+    int hardenedAndTempered;  // kHardenedAndTempered
+    int normalised;           // kNormalised
+};
 
 // Worm hardness HRC by steel and heat treatment.
 inline constexpr std::array<SteelHardness, 6> kSteels{{
@@ -28,9 +32,53 @@ inline constexpr std::array<SteelHardness, 6> kSteels{{
     {"Cталь 35ХГСА", 54, 55},
 }};
 
+constexpr std::optional<int> LookUpHardness(std::string_view steel, std::string_view treatment) {
+    for (const auto& row : kSteels) {
+        if (row.steel != steel) continue;
+        if (treatment == kHardenedAndTempered) return row.hardenedAndTempered;
+        if (treatment == kNormalised) return row.normalised;
+    }
+    return std::nullopt;
+}
+
+// ---- Sliding-speed bands ------------------------------------------------------------------
+
+// The expected sliding speed Vs (m/s) chooses the rim material and the formulas of its
+// allowable stresses: cast iron up to 2 m/s, tin-free bronze up to 5 m/s, tin bronze above.
+enum class SpeedBand { Low, Middle, High };
+inline constexpr double kLowBandTop = 2;     // the bound belongs to the low band
+inline constexpr double kMiddleBandTop = 5;  // and this one to the middle band
+
+constexpr SpeedBand SpeedBandOf(double vs) {
+    return vs <= kLowBandTop ? SpeedBand::Low
+                             : (vs <= kMiddleBandTop ? SpeedBand::Middle : SpeedBand::High);
+}
+
+// ---- Rim grades, their castings and strengths ---------------------------------------------
+
 inline constexpr std::string_view kCastCentrifugal = "відцентровий";
 inline constexpr std::string_view kCastChill = "у кокіль";
 inline constexpr std::string_view kCastSand = "у землю";
+
+// The grades the load step offers for each band, in list order. A grade whose strength does not
+// depend on the casting has no casting rows below; the grade change then puts `castingShown` in
+// the casting box.
+struct RimGrade {
+    std::string_view grade;
+    SpeedBand band;
+    std::string_view castingShown;  // empty: the box keeps what the speed rule put there
+};
+inline constexpr std::array<RimGrade, 6> kRimGrades{{
+    {"СЧ15", SpeedBand::Low, ""},
+    {"СЧ18", SpeedBand::Low, ""},
+    {"БрА10Ж4Н4", SpeedBand::Middle, ""},
+    {"БрА10Ж3Мц1", SpeedBand::Middle, ""},
+    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal},
+    {"Бр010Ф1", SpeedBand::High, ""},
+}};
+
+// Below this expected sliding speed (m/s) sand casting is offered first for any grade.
+inline constexpr double kSandCastingBelow = 2;
 
 struct RimStrength {
     std::string_view grade;
@@ -39,7 +87,8 @@ struct RimStrength {
     int sigmaT;
 };
 
-// Ultimate and yield strength of the rim, MPa, by grade and casting method.
+// Ultimate and yield strength of the rim, MPa, by grade and casting method. The castings of a
+// grade, in this order, are the items of the casting list.
 inline constexpr std::array<RimStrength, 9> kRimStrengths{{
     {"СЧ15", "", 315, 0},
     {"СЧ18", "", 355, 0},
@@ -52,15 +101,18 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
     {"Бр010Ф1", kCastSand, 230, 140},
 }};
 
-// Rim grades offered by the load step for each sliding-speed band.
-inline constexpr std::array<std::string_view, 2> kGradesLow{"СЧ15", "СЧ18"};
-inline constexpr std::array<std::string_view, 2> kGradesMiddle{"БрА10Ж4Н4", "БрА10Ж3Мц1"};
-inline constexpr std::array<std::string_view, 2> kGradesHigh{"Бр010Н1Ф1", "Бр010Ф1"};
+const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
+const RimGrade* LookUpRimGrade(std::string_view grade);
+
+// ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 
 inline constexpr std::string_view kTinBronze = "оловяна бронза";
 inline constexpr std::string_view kTinFreeBronze = "безоловяна бронза";
+inline constexpr std::array<std::string_view, 2> kBronzeKinds{kTinBronze, kTinFreeBronze};
+
 inline constexpr std::string_view kNonReversing = "нереверсивна";
 inline constexpr std::string_view kReversing = "реверсивна";
+inline constexpr std::array<std::string_view, 2> kDriveKinds{kNonReversing, kReversing};
 
 struct LoadMode {
     std::string_view item;      // ComboBox4 item
@@ -78,62 +130,14 @@ inline constexpr std::array<LoadMode, 5> kLoadModes{{
     {"постийний", "постийного", "постійний", 1, 1},
 }};
 
-struct RatioProposal {
-    double upTo;  // U <= upTo (the first band has no lower bound)
-    int z1;
-    double z2;
-    std::string_view efficiencyHint;
-    std::string_view qHint;
-};
-
-inline constexpr std::array<RatioProposal, 10> kRatioProposals{{
-    {8, 4, 32, "0,87...0,92", "...8"},
-    {10, 4, 40, "0,87...0,92", "8-9,0-10"},
-    {12.5, 4, 50, "0,87...0,92", "10-11,2-12,5"},
-    {16, 2, 32, "0,75...0,82", "12,5-8"},
-    {20, 2, 40, "0,75...0,82", "8-9,0-10"},
-    {25, 2, 50, "0,75...0,82", "10-11,2-12,5"},
-    {31.5, 1, 32, "0,70...0,75", "12,5-8"},
-    {40, 1, 40, "0,70...0,75", "8-9,0-10"},
-    {50, 1, 50, "0,70...0,75", "10-11,2-12,5"},
-    {63, 1, 63, "0,70...0,75", "12,5-14,0-16"},
-}};
-
-// Standard series of the tab-2 lists, as their item texts.
-inline constexpr std::array<std::string_view, 11> kCentreDistanceSeries{
-    "40", "50", "63", "80", "100", "125", "160", "200", "250", "315", "400"};
-inline constexpr std::array<std::string_view, 11> kModuleSeries{
-    "2", "2,5", "3,15", "4", "5", "6,3", "8", "10", "12,5", "16", "20"};
-
-struct BandValue {
-    double upTo;  // the row covers values up to and including this bound
-    double value;
-};
-
-// Efficiency decrement by the expected sliding speed (m/s); above the last bound: 0.023.
-inline constexpr std::array<BandValue, 9> kEfficiencyDecrement{{
-    {0.1, 0.157}, {0.5, 0.141}, {1, 0.137}, {1.5, 0.129}, {2, 0.112},
-    {2.5, 0.108}, {3, 0.094}, {4, 0.074}, {7, 0.047},
-}};
-inline constexpr double kEfficiencyDecrementAbove = 0.023;
-
-// Tooth form factor YF2 by the equivalent number of teeth: the first row whose bound exceeds
-// Zv2. Beyond 150 the textbook table goes on 150 -> 1.27, 300 -> 1.24.
-inline constexpr std::array<BandValue, 12> kToothFormFactor{{
-    {28, 1.80}, {30, 1.76}, {32, 1.71}, {35, 1.64}, {37, 1.61}, {40, 1.55},
-    {45, 1.48}, {50, 1.45}, {60, 1.40}, {80, 1.34}, {100, 1.30}, {150, 1.27},
-}};
-inline constexpr double kToothFormFactorAbove = 1.24;
-
-// Cooling surface of the housing, m², by centre distance (mm, upper bound inclusive).
-inline constexpr std::array<BandValue, 10> kHousingArea{{
-    {80, 0.16}, {110, 0.24}, {125, 0.35}, {140, 0.42}, {160, 0.53},
-    {180, 0.65}, {200, 0.78}, {225, 0.95}, {250, 1.14}, {280, 1.34},
-}};
-inline constexpr double kHousingAreaAbove = 1.4;
-
-std::optional<int> LookUpHardness(std::string_view steel, std::string_view treatment);
-const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const LoadMode* LookUpLoadMode(std::string_view item);
+
+// ---- Bending basis ------------------------------------------------------------------------
+
+// Which allowable bending stress the sizing takes (the radio buttons of tab 2): that of a bronze
+// wheel, with the life factor, or that of the teeth alone. The texts are the batch design
+// file's values.
+inline constexpr std::string_view kBendingOfBronze = "bronze";
+inline constexpr std::string_view kBendingOfTeeth = "teeth";
 
 }  // namespace tarnelo::calc

@@ -24,11 +24,16 @@ namespace tarnelo::calc {
 
 #define TARNELO_TEXT_FIELDS(F)                                                                   \
     F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WheelMaterial)               \
-    F(CastingMethod) F(StampDeveloper) F(StampChecker) F(StampTechControl) F(StampChief)         \
-    F(StampNormControl) F(StampApprover) F(StampDocumentCode) F(StampDrawingTitle)               \
-    F(StampMaterial) F(StampLiteral) F(StampMass) F(StampScale) F(StampSheet) F(StampSheets)     \
-    F(StampOrganization)
+    F(CastingMethod) F(RimCasting) F(BronzeKind) F(BendingBasis) F(StampDeveloper)               \
+    F(StampChecker) F(StampTechControl) F(StampChief) F(StampNormControl)                        \
+    F(StampApprover) F(StampDocumentCode) F(StampDrawingTitle) F(StampMaterial) F(StampLiteral)  \
+    F(StampMass) F(StampScale) F(StampSheet) F(StampSheets) F(StampOrganization)
 
+// Of the material choices, CastingMethod is the casting the user picked (the report prints it);
+// RimCasting is what the casting box shows, which a grade change also sets, and the rim's
+// strengths are looked up with it. BronzeKind is the text of the bronze-kind box, BendingBasis
+// kBendingOfBronze or kBendingOfTeeth by the radio button of tab 2.
+//
 // Zero-filled at program start; ResetToDefaults puts the inputs to their start values. The
 // drawing application's handle is not part of it: the window's drawing link owns that.
 struct DesignState {

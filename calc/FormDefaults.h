@@ -1,15 +1,31 @@
 // What the form holds before any handler runs: the design-time texts, lists and hints of the
-// input controls. The window builds its controls from these tables; the headless form starts
-// from them.
+// input controls, the lists and start choices taken from the catalogue. The window builds its
+// controls from these tables; the headless form starts from them.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "Catalogue.h"
 #include "DesignState.h"
+#include "DesignTables.h"
+#include "ResultLabels.h"
 
 namespace tarnelo::calc {
+
+// The choices the form starts with, which "&Спочатку" puts back.
+inline constexpr std::string_view kStartDriveKind = kNonReversing;
+inline constexpr const LoadMode& kStartLoadMode = kLoadModes[0];
+inline constexpr std::string_view kStartSteel = kSteels[3].steel;
+inline constexpr std::string_view kStartTreatment = kNormalised;
+inline constexpr int kStartHardness = *LookUpHardness(kStartSteel, kStartTreatment);
+inline constexpr std::string_view kStartRimGrade = kRimGrades[5].grade;
+inline constexpr std::string_view kStartCasting = kCastChill;
+inline constexpr std::string_view kStartBronzeKind = kTinBronze;
+
+// Letters of the title block's "Літ." box.
+inline constexpr std::array<std::string_view, 2> kStampLiterals{"У", "Р"};
 
 struct ControlText {
     std::string_view control;
@@ -20,18 +36,18 @@ inline constexpr ControlText kFormStartTexts[] = {
     // Tab 1
     {"Edit1", "10"}, {"Edit2", "300"}, {"Edit3", "25"}, {"Edit4", "20000"}, {"Edit5", "150"},
     {"Edit8", "13"}, {"Edit9", "0,82"}, {"Edit15", "50"},
-    {"ComboBox3", "нереверсивна"}, {"ComboBox4", "легкий"},
+    {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item},
     // Tab 2
-    {"ComboBox1", "Сталь 40Х"}, {"ComboBox2", "нормализация"}, {"ComboBox5", "Бр010Ф1"},
-    {"ComboBox6", "у кокіль"}, {"Edit6", "0,9"}, {"ComboBox8", "оловяна бронза"},
+    {"ComboBox1", kStartSteel}, {"ComboBox2", kStartTreatment}, {"ComboBox5", kStartRimGrade},
+    {"ComboBox6", kStartCasting}, {"Edit6", "0,9"}, {"ComboBox8", kStartBronzeKind},
     {"Edit10", "1,5"}, {"ComboBox9", ""}, {"ComboBox11", ""},
     // Tab 4
     {"Edit7", "1,1"}, {"Edit12", "12"}, {"Edit13", "22"},
     // Tab 5: title block
     {"Edit22", " "}, {"Edit26", " "}, {"Edit21", " "}, {"Edit20", " "}, {"Edit19", " "},
     {"Edit28", " "}, {"Edit14", "ВЕЛКО.ДМ."}, {"Edit18", "  Колесо черв'ячне"}, {"Edit27", " "},
-    {"ComboBox7", "У"}, {"Edit29", " "}, {"ComboBox10", ""}, {"Edit31", " 1"}, {"Edit32", " 1"},
-    {"Edit24", "ВЕЛКО "},
+    {"ComboBox7", kStampLiterals[0]}, {"Edit29", " "}, {"ComboBox10", ""}, {"Edit31", " 1"},
+    {"Edit32", " 1"}, {"Edit24", "ВЕЛКО "},
     // Technical requirements, one line per line break
     {"Memo1",
      "1. Неуказанные радиусы 5мм max.\n2. Уклоны формовочные 3'.\n"
@@ -46,17 +62,39 @@ struct ControlItems {
     int count;
 };
 
+namespace form_defaults_detail {
+// The items of a list: the texts of the tables given, one after the other.
+template <typename... Tables>
+constexpr ControlItems Items(std::string_view control, const Tables&... tables) {
+    ControlItems list{control, {}, 0};
+    auto append = [&list](const auto& table) {
+        for (const auto& row : table) {
+            if constexpr (requires { row.steel; }) {
+                list.items.at(list.count++) = row.steel;
+            } else if constexpr (requires { row.item; }) {
+                list.items.at(list.count++) = row.item;
+            } else if constexpr (requires { row.scale; }) {
+                list.items.at(list.count++) = row.scale;
+            } else {
+                list.items.at(list.count++) = row;
+            }
+        }
+    };
+    (append(tables), ...);
+    return list;
+}
+}  // namespace form_defaults_detail
+
 inline constexpr ControlItems kFormStartItems[] = {
-    {"ComboBox1", {"Cталь 45", "Cталь 50", "Cталь 40Г2", "Сталь 40Х", "Cталь 40ХН", "Cталь 35ХГСА"}, 6},
-    {"ComboBox2", {"гартування з видпусканням", "нормализация"}, 2},
-    {"ComboBox3", {"нереверсивна", "реверсивна"}, 2},
-    {"ComboBox4",
-     {"легкий", "середний нормальний", "середний ривноймовирний", "важкий", "постийний"}, 5},
-    {"ComboBox7", {"У", "Р"}, 2},
-    {"ComboBox8", {"оловяна бронза", "безоловяна бронза"}, 2},
-    {"ComboBox9", {"2", "2,5", "3,15", "4", "5", "6,3", "8", "10", "12,5", "16", "20"}, 11},
-    {"ComboBox10", {"5:1", "4:1", "2,5:1", "2:1", "1:1", "1:2", "1:2,5", "1:4", "1:5"}, 9},
-    {"ComboBox11", {"40", "50", "63", "80", "100", "125", "160", "200", "250", "315", "400"}, 11},
+    form_defaults_detail::Items("ComboBox1", kSteels),
+    form_defaults_detail::Items("ComboBox2", kHeatTreatments),
+    form_defaults_detail::Items("ComboBox3", kDriveKinds),
+    form_defaults_detail::Items("ComboBox4", kLoadModes),
+    form_defaults_detail::Items("ComboBox7", kStampLiterals),
+    form_defaults_detail::Items("ComboBox8", kBronzeKinds),
+    form_defaults_detail::Items("ComboBox9", kModuleSeries),
+    form_defaults_detail::Items("ComboBox10", kFullOrLargerScales, kReducedScales),
+    form_defaults_detail::Items("ComboBox11", kCentreDistanceSeries),
 };
 
 // Title-block entries of tab 5 in the order they are stored, with their fields' names.
@@ -83,11 +121,23 @@ inline constexpr std::array<StampEntry, 15> kStampEntries{{
     {"Edit24", "StampOrganization", &DesignState::StampOrganization},
 }};
 
-// Controls hidden until a step shows them.
-inline constexpr std::array<std::string_view, 15> kStartHidden{
-    "Edit6", "fcLabel60", "fcLabel61",                 // Cv row
-    "fcLabel65", "fcLabel66", "Label18",               // Khl row
-    "fcLabel63", "fcLabel62", "Label20",               // Kfl row
-    "fcLabel138", "fcLabel142", "fcLabel147", "fcLabel149", "fcLabel167", "fcLabel173"};
+// Rows a step shows or hides with their captions: the wear coefficient (shown by the load step
+// in the high band), the contact and bending life factors (by the sizing).
+inline constexpr std::array<std::string_view, 3> kWearCoefRow{"fcLabel60", "fcLabel61", "Edit6"};
+inline constexpr std::array<std::string_view, 3> kContactLifeFactorRow{"fcLabel65", "fcLabel66",
+                                                                       "Label18"};
+inline constexpr std::array<std::string_view, 3> kBendingLifeFactorRow{"fcLabel63", "fcLabel62",
+                                                                       "Label20"};
+
+// Controls hidden until a step shows them: those rows and the verdicts.
+inline constexpr auto kStartHidden = [] {
+    std::array<std::string_view, 9 + kVerdictLabels.size()> hidden{};
+    std::size_t n = 0;
+    for (const auto& row : {kWearCoefRow, kContactLifeFactorRow, kBendingLifeFactorRow}) {
+        for (std::string_view control : row) hidden[n++] = control;
+    }
+    for (const auto& verdict : kVerdictLabels) hidden[n++] = verdict.control;
+    return hidden;
+}();
 
 }  // namespace tarnelo::calc

@@ -1,6 +1,7 @@
 // A form without a window: holds the texts, lists, hints, visibility and command states that
 // the steps write, and records every message, focus change and tab switch in order. The batch
-// command replays designs on it and the tests assert on it.
+// command replays designs on it and the tests assert on it. Like the window, it refuses a control
+// name the form does not have (std::logic_error naming it), in every setter and getter.
 #pragma once
 
 #include <map>

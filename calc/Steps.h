@@ -1,5 +1,9 @@
 // The handlers and calculation steps of tabs 1 to 5, as plain functions over the design state.
-// Each takes the state and the form it talks to; names are the form's control plus event.
+// Each takes the state and the form it talks to; names are the form's control plus event. Each
+// lives in the file named for what it computes: InputHandlers.cpp (the entry fields and lists
+// of tabs 1, 2 and 4), ResetToDefaults.cpp, LoadStep.cpp (Button4Click), Materials.cpp,
+// AllowableStresses.cpp and Sizing.cpp (Button6Click), Geometry.cpp (ComputeGeometry),
+// Verification.cpp (Button5Click), TitleBlock.cpp (Button1Click).
 #pragma once
 
 #include <optional>
@@ -49,6 +53,8 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui);  // bronze kind
 void Edit10Exit(DesignState& s, UiPort& ui);       // ModuleCoef
 void ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
 void ComboBox11Change(DesignState& s, UiPort& ui); // centre distance picked by the user
+void RadioButton1Click(DesignState& s, UiPort& ui);  // bending basis: a bronze wheel
+void RadioButton2Click(DesignState& s, UiPort& ui);  // bending basis: the teeth
 StepOutcome Button6Click(DesignState& s, UiPort& ui);  // sizing, geometry, efficiency, forces
 // The second half of the sizing run alone: geometry, efficiency and forces from M, QAccepted,
 // Z1, Z2 and X.

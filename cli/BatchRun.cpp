@@ -5,10 +5,11 @@
 #include <random>
 #include <system_error>
 
-#include "calc/Catalogue.h"
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
+#include "calc/ResultLabels.h"
 #include "calc/Steps.h"
+#include "calc/Wiring.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -16,78 +17,43 @@ namespace {
 using calc::DesignState;
 using calc::HeadlessForm;
 
-// Sets a field as a person does: the text typed, then the field's handler.
-struct Typist {
-    const DesignFile& design;
-    DesignState& state;
-    HeadlessForm& form;
-
-    using Handler = void (*)(DesignState&, calc::UiPort&);
-
-    void number(const char* key, std::string_view control, Handler handler) {
-        if (auto it = design.numbers.find(key); it != design.numbers.end()) {
-            form.type(control, calc::NumberText(it->second));
-        }
-        handler(state, form);
+// Sets a field as a person does: the text typed or the radio button selected, then the field's
+// handler. Returns the outcome of a handler that failed.
+std::optional<calc::StepOutcome> ReplayField(const calc::FieldWiring& field, const DesignFile& design,
+                                             DesignState& s, HeadlessForm& form) {
+    if (field.keyKind == calc::DesignKey::None) return std::nullopt;
+    const std::string key(field.key);
+    const auto number = design.numbers.find(key);
+    const auto text = design.texts.find(key);
+    const bool given = number != design.numbers.end() || text != design.texts.end();
+    if (field.keyKind == calc::DesignKey::Choice) {
+        if (!given || text->second != field.text) return std::nullopt;
+        form.check(field.control);
+    } else if (given) {
+        form.type(field.control, number != design.numbers.end() ? calc::NumberText(number->second)
+                                                                 : text->second);
+    } else if (field.absent == calc::WhenAbsent::Skip) {
+        return std::nullopt;
+    } else if (field.absent == calc::WhenAbsent::TypeStart) {
+        form.type(field.control, field.text);
     }
-    void text(const char* key, std::string_view control) {
-        if (auto it = design.texts.find(key); it != design.texts.end()) form.type(control, it->second);
-    }
-    bool has(const char* key) const { return design.numbers.contains(key) || design.texts.contains(key); }
-};
-
-constexpr std::string_view kConclusionLabels[] = {"fcLabel138", "fcLabel142", "fcLabel147",
-                                                 "fcLabel149", "fcLabel167", "fcLabel173"};
+    if (calc::StepOutcome outcome = field.handler(s, form); !outcome.ok) return outcome;
+    return std::nullopt;
+}
 
 }  // namespace
 
 std::optional<Stop> Replay(const DesignFile& design, DesignState& s, HeadlessForm& form) {
-    Typist t{design, s, form};
     calc::ResetToDefaults(s, form);
-
-    t.number("P1", "Edit1", calc::Edit1Exit);
-    t.number("W1", "Edit2", calc::Edit2Exit);
-    t.number("U", "Edit3", calc::Edit3Exit);
-    t.number("Lh", "Edit4", calc::Edit4Change);
-    t.number("OverloadPercent", "Edit5", calc::Edit5Exit);
-    t.number("Q", "Edit8", calc::Edit8Change);
-    t.number("EfficiencyInput", "Edit9", calc::Edit9Exit);
-    if (t.has("Z2")) t.number("Z2", "Edit15", calc::Edit15Exit);
-    t.text("LoadMode", "ComboBox4");
-    calc::ComboBox4Change(s, form);
-    t.text("DriveKind", "ComboBox3");
-    calc::ComboBox3Change(s, form);
-    if (auto r = calc::Button4Click(s, form); !r.ok) return Stop{"load", r.error};
-
-    t.text("WormMaterial", "ComboBox1");
-    calc::ComboBox1Change(s, form);
-    // The steel change empties the treatment box: the treatment is picked again.
-    form.type("ComboBox2", design.texts.contains("HeatTreatment") ? design.texts.at("HeatTreatment")
-                                                                  : std::string(calc::kNormalised));
-    calc::ComboBox2Change(s, form);
-    t.text("WheelMaterial", "ComboBox5");
-    calc::ComboBox5Change(s, form);
-    // The grade change rebuilds the casting list; the method is picked afterwards.
-    form.type("ComboBox6", design.texts.contains("CastingMethod") ? design.texts.at("CastingMethod")
-                                                                  : std::string(calc::kCastChill));
-    calc::ComboBox6Change(s, form);
-    t.number("Cv", "Edit6", calc::Edit6Exit);
-    t.number("ModuleCoef", "Edit10", calc::Edit10Exit);
-    t.text("BronzeKind", "ComboBox8");
-    if (auto r = calc::ComboBox8Change(s, form); !r.ok) return Stop{"bronze", r.error};
-    if (auto it = design.texts.find("BendingBasis"); it != design.texts.end()) {
-        form.check(it->second == "teeth" ? "RadioButton2" : "RadioButton1");
+    for (const calc::ChainCommand& command : calc::kChainCommands) {
+        for (const calc::FieldWiring& field : calc::kFieldWiring) {
+            if (field.feeds != command.step) continue;
+            if (auto failed = ReplayField(field, design, s, form)) {
+                return Stop{std::string(field.stop), failed->error};
+            }
+        }
+        if (auto r = command.run(s, form); !r.ok) return Stop{std::string(command.name), r.error};
     }
-    if (auto r = calc::Button6Click(s, form); !r.ok) return Stop{"sizing", r.error};
-
-    if (auto it = design.texts.find("ModulePick"); it != design.texts.end()) {
-        form.type("ComboBox9", it->second);
-        calc::ComboBox9Change(s, form);
-    }
-    t.number("KLoad", "Edit7", calc::Edit7Exit);
-    t.number("HeatTransferCoef", "Edit12", calc::Edit12Exit);
-    t.number("AmbientTemp", "Edit13", calc::Edit13Change);
-    if (auto r = calc::Button5Click(s, form); !r.ok) return Stop{"verification", r.error};
 
     for (const auto& entry : calc::kStampEntries) {
         if (auto it = design.texts.find(std::string(entry.field)); it != design.texts.end()) {
@@ -121,9 +87,10 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
                             {"beep", m.beep}});
     }
     nlohmann::ordered_json conclusions = nlohmann::ordered_json::array();
-    for (auto label : kConclusionLabels) {
-        // A conclusion label is shown when its verdict is first written.
-        conclusions.push_back(form.isVisible(label) ? form.text(label) : std::string());
+    for (const calc::VerdictLabel& verdict : calc::kVerdictLabels) {
+        // A verdict label is shown when its verdict is first written.
+        conclusions.push_back(form.isVisible(verdict.control) ? form.text(verdict.control)
+                                                              : std::string());
     }
     nlohmann::ordered_json results;
     results["state"] = std::move(fields);

@@ -1,39 +1,44 @@
 // Reading and checking the design file of the batch command.
 #include "DesignFile.h"
 
-#include <array>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "calc/FormDefaults.h"
+#include "calc/Wiring.h"
+
 namespace tarnelo::cli {
 namespace {
 
-constexpr std::array<std::string_view, 13> kNumberKeys{
-    "P1", "W1", "U", "Lh", "OverloadPercent", "Q", "EfficiencyInput", "Z2",
-    "Cv", "ModuleCoef", "KLoad", "HeatTransferCoef", "AmbientTemp"};
+// The keys of the design file are those of the field wiring and the title-block entries.
+const calc::FieldWiring* WiringOf(std::string_view key) {
+    for (const calc::FieldWiring& field : calc::kFieldWiring) {
+        if (!field.key.empty() && field.key == key) return &field;
+    }
+    return nullptr;
+}
 
-constexpr std::array<std::string_view, 9> kTextKeys{
-    "LoadMode", "DriveKind", "WormMaterial", "HeatTreatment", "WheelMaterial",
-    "CastingMethod", "BronzeKind", "BendingBasis", "ModulePick"};
-
-// The fifteen title-block entries, by their field names.
-constexpr std::array<std::string_view, 15> kStampKeys{
-    "StampDeveloper", "StampChecker", "StampTechControl", "StampChief", "StampNormControl",
-    "StampApprover", "StampDocumentCode", "StampDrawingTitle", "StampMaterial", "StampLiteral",
-    "StampMass", "StampScale", "StampSheet", "StampSheets", "StampOrganization"};
-
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& keys, std::string_view key) {
-    for (auto k : keys) {
-        if (k == key) return true;
+bool IsStampKey(std::string_view key) {
+    for (const calc::StampEntry& entry : calc::kStampEntries) {
+        if (entry.field == key) return true;
     }
     return false;
 }
 
-bool IsStampKey(std::string_view key) { return Contains(kStampKeys, key); }
+// The values a choice key takes, as the message names them: "bronze" or "teeth".
+bool IsChoice(std::string_view key, std::string_view value, std::string& choices) {
+    bool found = false;
+    for (const calc::FieldWiring& field : calc::kFieldWiring) {
+        if (field.key != key || field.keyKind != calc::DesignKey::Choice) continue;
+        if (!choices.empty()) choices += " or ";
+        choices += "\"" + std::string(field.text) + "\"";
+        found = found || field.text == value;
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -41,14 +46,16 @@ DesignFile ParseDesignFile(const nlohmann::json& document) {
     if (!document.is_object()) throw DesignFileError("the design file must hold one JSON object");
     DesignFile design;
     for (const auto& [key, value] : document.items()) {
-        if (Contains(kNumberKeys, key)) {
+        const calc::FieldWiring* field = WiringOf(key);
+        if (field && field->keyKind == calc::DesignKey::Number) {
             if (!value.is_number()) throw DesignFileError("key \"" + key + "\": expected a number");
             design.numbers[key] = value.get<double>();
-        } else if (Contains(kTextKeys, key) || IsStampKey(key)) {
+        } else if (field || IsStampKey(key)) {
             if (!value.is_string()) throw DesignFileError("key \"" + key + "\": expected a text");
             const std::string text = value.get<std::string>();
-            if (key == "BendingBasis" && text != "bronze" && text != "teeth") {
-                throw DesignFileError("key \"BendingBasis\": expected \"bronze\" or \"teeth\"");
+            std::string choices;
+            if (field && field->keyKind == calc::DesignKey::Choice && !IsChoice(key, text, choices)) {
+                throw DesignFileError("key \"" + key + "\": expected " + choices);
             }
             if (IsStampKey(key) && text.find_first_of("\r\n") != std::string::npos) {
                 throw DesignFileError("key \"" + key + "\": a title-block entry holds one line");

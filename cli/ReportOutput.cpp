@@ -5,9 +5,9 @@
 
 namespace tarnelo::cli {
 
-void ReportOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
+void ReportOutput::Write(calc::DesignState& state, calc::HeadlessForm&,
                          const std::filesystem::path& outDir, nlohmann::ordered_json&) {
-    report::WriteReport(state, outDir / "report.xlsx", form.text("ComboBox8"));
+    report::WriteReport(state, outDir / "report.xlsx");
 }
 
 }  // namespace tarnelo::cli

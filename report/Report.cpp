@@ -95,9 +95,8 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // The complete report in a temporary file of `folder`, on the disk.
-TempFile Compose(const calc::DesignState& state, std::string_view bronzeKind,
-                 const fs::path& folder) {
-    const ReportSheet sheet = BuildReportSheet(state, bronzeKind);
+TempFile Compose(const calc::DesignState& state, const fs::path& folder) {
+    const ReportSheet sheet = BuildReportSheet(state);
     TempFile raw(folder);
     WriteSheetPackage(sheet, raw.path());
     TempFile done(folder);
@@ -137,11 +136,10 @@ fs::path FolderOf(const fs::path& file) {
 
 }  // namespace
 
-void WriteReport(const calc::DesignState& state, const fs::path& file,
-                 std::string_view bronzeKind) {
+void WriteReport(const calc::DesignState& state, const fs::path& file) {
     try {
         const fs::path folder = FolderOf(file);
-        TempFile done = Compose(state, bronzeKind, folder);
+        TempFile done = Compose(state, folder);
         if (::rename(done.path().c_str(), file.c_str()) != 0) ThrowSystemError(errno);
         done.Release();
         SyncFolder(folder);
@@ -160,12 +158,11 @@ fs::path NextReportPath(const fs::path& folder) {
     Fail(ReportName(folder, kMaxReportNumber + 1), "у теці забагато звітів");
 }
 
-fs::path CreateReport(const calc::DesignState& state, const fs::path& folder,
-                      std::string_view bronzeKind) {
+fs::path CreateReport(const calc::DesignState& state, const fs::path& folder) {
     fs::path target = ReportName(folder, 1);
     try {
         target = NextReportPath(folder);
-        TempFile done = Compose(state, bronzeKind, folder);
+        TempFile done = Compose(state, folder);
         // Another report may take a name between the look and the move: the move never
         // replaces, so it goes on to the next free name.
         for (int number = 1; number <= kMaxReportNumber; ++number) {

@@ -3,20 +3,15 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
-#include "calc/Catalogue.h"
 #include "calc/DesignState.h"
 
 namespace tarnelo::report {
 
 // Writes the report of `state` to `file`, replacing a file of that name only when the new one is
-// complete (a temporary file in the same folder, then a rename). `bronzeKind` is the text of the
-// bronze-kind box of the materials tab (row 34), which the design state does not hold; the
-// default is the box's start text. Throws std::runtime_error whose what() names the file and
-// the reason in Ukrainian; on failure nothing on disk has changed.
-void WriteReport(const calc::DesignState& state, const std::filesystem::path& file,
-                 std::string_view bronzeKind = calc::kTinBronze);
+// complete (a temporary file in the same folder, then a rename). Throws std::runtime_error whose
+// what() names the file and the reason in Ukrainian; on failure nothing on disk has changed.
+void WriteReport(const calc::DesignState& state, const std::filesystem::path& file);
 
 // "Розрахунок черв'ячної передачі.xlsx" in `folder`, or the first of "… (2).xlsx",
 // "… (3).xlsx", … that does not exist.
@@ -26,7 +21,6 @@ std::filesystem::path NextReportPath(const std::filesystem::path& folder);
 // Never overwrites: if another report takes the name first, the next free one is used.
 // Throws std::runtime_error as WriteReport does.
 std::filesystem::path CreateReport(const calc::DesignState& state,
-                                   const std::filesystem::path& folder,
-                                   std::string_view bronzeKind = calc::kTinBronze);
+                                   const std::filesystem::path& folder);
 
 }  // namespace tarnelo::report

@@ -16,7 +16,7 @@ namespace tarnelo::report {
 enum class RowKind { Title, Section, Heading, Data };
 
 // Where the value cell (column D) comes from.
-enum class ValueKind { None, Literal, Number, Integer, Text, BronzeKind };
+enum class ValueKind { None, Literal, Number, Integer, Text };
 
 struct ValueSource {
     ValueKind kind = ValueKind::None;
@@ -51,10 +51,6 @@ constexpr ValueSource Int(std::int32_t S::*f) {
 }
 constexpr ValueSource Text(std::string S::*f) {
     return {ValueKind::Text, {}, {}, f, {}};
-}
-// The text of the bronze-kind box of the materials tab, which the design state does not hold.
-constexpr ValueSource BronzeKind() {
-    return {ValueKind::BronzeKind, {}, {}, {}, {}};
 }
 }  // namespace rows_detail
 
@@ -102,7 +98,7 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {31, RowKind::Data, "", "[б]fо", "МПа", Num(&S::SigmaF0)},
         {32, RowKind::Data, "", "[б]нmax", "МПа", Num(&S::SigmaHmaxAllow)},
         {33, RowKind::Data, "", "[б]fmax", "МПа", Num(&S::SigmaFmaxAllow)},
-        {34, RowKind::Data, "Матеріал червячного колеса", "", "", BronzeKind()},
+        {34, RowKind::Data, "Матеріал червячного колеса", "", "", Text(&S::BronzeKind)},
         {35, RowKind::Data, "Допустиме контактне напруження", "[б]н", "МПа", Num(&S::SigmaHAllow)},
         {36, RowKind::Data, "Допустиме напруження на згин", "[б]f", "МПа", Num(&S::SigmaFAllow)},
         {37, RowKind::Data, "Міжосьова відстань червячної передачі", "aw", "мм", Num(&S::Aw)},

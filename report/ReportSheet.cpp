@@ -88,8 +88,7 @@ SheetRow MergedRow(std::string_view text, CellFormat format, double height) {
     return r;
 }
 
-CellValue ValueOf(const ValueSource& source, const calc::DesignState& state,
-                  std::string_view bronzeKind) {
+CellValue ValueOf(const ValueSource& source, const calc::DesignState& state) {
     switch (source.kind) {
         case ValueKind::None:
             return {};
@@ -101,14 +100,11 @@ CellValue ValueOf(const ValueSource& source, const calc::DesignState& state,
             return NumberValue(state.*source.integer);
         case ValueKind::Text:
             return CellText(state.*source.text);
-        case ValueKind::BronzeKind:
-            return CellText(bronzeKind);
     }
     return {};
 }
 
-SheetRow TableRow(const ReportRow& row, const calc::DesignState& state,
-                  std::string_view bronzeKind) {
+SheetRow TableRow(const ReportRow& row, const calc::DesignState& state) {
     SheetRow r;
     const bool heading = row.kind == RowKind::Heading;
     r.cells[0].format = TableFormat(heading ? HAlign::Center : HAlign::General);
@@ -122,7 +118,7 @@ SheetRow TableRow(const ReportRow& row, const calc::DesignState& state,
     if (!row.name.empty()) r.cells[0].value = std::string(row.name);
     if (!row.symbol.empty()) r.cells[1].value = std::string(row.symbol);
     if (!row.unit.empty()) r.cells[2].value = std::string(row.unit);
-    r.cells[3].value = ValueOf(row.value, state, bronzeKind);
+    r.cells[3].value = ValueOf(row.value, state);
     if (const double* number = std::get_if<double>(&r.cells[3].value)) {
         r.cells[3].format.numberFormat = NumberFormatFor(*number);
     }
@@ -145,7 +141,7 @@ std::string NumberFormatFor(double value) {
     return "0." + std::string(text.size() - comma - 1, '0');
 }
 
-ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view bronzeKind) {
+ReportSheet BuildReportSheet(const calc::DesignState& state) {
     ReportSheet sheet;
     sheet.name = "Аркуш1";
     sheet.columnWidths = {60, 10, 10, 15};
@@ -171,7 +167,7 @@ ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view br
             }
             case RowKind::Heading:
             case RowKind::Data:
-                sheet.rows.push_back(TableRow(row, state, bronzeKind));
+                sheet.rows.push_back(TableRow(row, state));
                 break;
         }
     }

@@ -55,8 +55,8 @@ struct ReportSheet {
     int zoom = 100;
 };
 
-// The sheet of a report. `bronzeKind` is the text of the bronze-kind box of the materials tab.
-ReportSheet BuildReportSheet(const calc::DesignState& state, std::string_view bronzeKind);
+// The sheet of a report.
+ReportSheet BuildReportSheet(const calc::DesignState& state);
 
 // The number format that shows a stored value as the program's number text shows it: "0" for
 // whole numbers, "0.00" for two decimals, "0.0E-0" for the scientific form.

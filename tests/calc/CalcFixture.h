@@ -5,6 +5,7 @@
 
 #include "calc/HeadlessForm.h"
 #include "calc/NumberForms.h"
+#include "calc/StartDesign.h"
 #include "calc/Steps.h"
 
 namespace tarnelo::calc {
@@ -17,16 +18,9 @@ class CalcFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetToDefaults(s, form); }
 
-    // The typical run up to and including the given step (1: load, 2: sizing, 4: verification).
-    void RunChainTo(int step) {
-        Edit3Exit(s, form);
-        ASSERT_TRUE(Button4Click(s, form).ok);
-        if (step >= 2) {
-            ASSERT_TRUE(Button6Click(s, form).ok);
-        }
-        if (step >= 4) {
-            ASSERT_TRUE(Button5Click(s, form).ok);
-        }
+    // The start design run up to and including the given step, with no message left behind.
+    void RunChainTo(ChainStep step) {
+        ASSERT_TRUE(RunStartDesign(s, form, step).ok);
         form.messages.clear();
         form.focusHistory.clear();
     }

@@ -147,6 +147,7 @@ TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
     EXPECT_EQ(Shown(s.HardnessHRC), Shown(47));
     // A Cyrillic first letter is another steel name.
     form.type("ComboBox1", "Сталь 45");
+    ComboBox1Change(s, form);
     form.type("ComboBox2", "нормализация");
     ComboBox2Change(s, form);
     EXPECT_EQ(Shown(s.HardnessHRC), Shown(47));
@@ -173,6 +174,7 @@ TEST_F(Handlers, RimGradeFillsTheCastingList) {
         EXPECT_EQ(s.WheelMaterial, c.grade);
         EXPECT_EQ(form.items("ComboBox6"), c.items) << c.grade;
         EXPECT_EQ(form.text("ComboBox6"), c.text) << c.grade;
+        EXPECT_EQ(s.RimCasting, c.text) << c.grade;  // the strengths are looked up with it
     }
     EXPECT_EQ(s.CastingMethod, "у кокіль");  // only the casting box's own change stores it
 }
@@ -196,6 +198,7 @@ TEST_F(Handlers, BronzeKindChange) {
     EXPECT_EQ(Shown(s.KHL), Shown(1.334));
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(266.8));
     EXPECT_EQ(form.text("ComboBox8"), "безоловяна бронза");
+    EXPECT_EQ(s.BronzeKind, "безоловяна бронза");  // the report prints what the box shows
     EXPECT_EQ(form.text("Edit27"), "безоловяна бронза");
 
     // Tin-free alone changes nothing.
@@ -218,7 +221,7 @@ TEST_F(Handlers, ListPicksAfterSizing) {
 }
 
 TEST_F(Handlers, ResetAfterAFullChain) {
-    RunChainTo(4);
+    RunChainTo(ChainStep::Verification);
     form.type("Edit6", "0,85");
     form.type("Edit24", "ТОВ Привід");
     Button1Click(s, form);

@@ -9,7 +9,7 @@ namespace {
 using Sizing = CalcFixture;
 
 TEST_F(Sizing, StartDesign) {
-    RunChainTo(2);
+    RunChainTo(ChainStep::Sizing);
     EXPECT_EQ(Shown(s.ESteel), Shown(210000));
     EXPECT_EQ(Shown(s.SigmaB), Shown(275));
     EXPECT_EQ(Shown(s.SigmaT), Shown(200));
@@ -50,12 +50,14 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
         {5.001, "Бр010Н1Ф1", "", "реверсивна", 50, 45.6, 205.2, 660, 132},
     };
     for (const auto& c : cases) {
-        RunChainTo(1);
+        RunChainTo(ChainStep::Load);
         s.VsEstimate = c.vs;
         s.DriveKind = c.drive;
         s.HardnessHRC = c.hrc;
         form.type("ComboBox5", c.grade);
+        ComboBox5Change(s, form);
         form.type("ComboBox6", c.casting);
+        ComboBox6Change(s, form);
         ASSERT_TRUE(Button6Click(s, form).ok) << c.grade;
         EXPECT_EQ(Shown(s.SigmaF0), Shown(c.f0)) << c.grade << " " << c.drive;
         EXPECT_EQ(Shown(s.SigmaH0), Shown(c.h0)) << c.grade << " " << c.hrc;
@@ -65,11 +67,14 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
 }
 
 TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
-    RunChainTo(2);
+    RunChainTo(ChainStep::Sizing);
     s.DriveKind = "інша";
-    form.type("ComboBox6", "у землю");
-    form.type("ComboBox5", "БрА10Ж4Н4");  // no strength for this pair
+    form.type("ComboBox5", "БрА10Ж4Н4");
+    ComboBox5Change(s, form);
+    form.type("ComboBox6", "у землю");  // no strength for this pair
+    ComboBox6Change(s, form);
     form.type("ComboBox8", "латунь");
+    ASSERT_TRUE(ComboBox8Change(s, form).ok);
     s.SigmaHAllow = 123;
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(Shown(s.SigmaF0), Shown(72));
@@ -78,15 +83,16 @@ TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
 }
 
 TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     form.type("ComboBox8", "безоловяна бронза");
+    ASSERT_TRUE(ComboBox8Change(s, form).ok);
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(s.SigmaHAllow, s.SigmaH0);
     EXPECT_FALSE(form.isVisible("Label18"));
 }
 
 TEST_F(Sizing, SeriesOverflow) {
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     s.T2 = 100000;
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(Shown(s.AwStd), Shown(400));
@@ -95,7 +101,7 @@ TEST_F(Sizing, SeriesOverflow) {
               "Значение межосевого расстояния превышает значение предложенное в стандартном ряду. "
               "Поэтому принимается максимальное значение стандартого ряда");
 
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     s.T2 = 100000;
     s.Z2 = 28;  // MCalc = 1.5 * 400 / 28 = 21.429: above the series, kept
     ASSERT_TRUE(Button6Click(s, form).ok);
@@ -117,7 +123,7 @@ TEST_F(Sizing, PickStandardValueEdges) {
 }
 
 TEST_F(Sizing, ZeroWheelTeethStopsAtTheModule) {
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     form.type("Edit15", "0");
     Edit15Exit(s, form);
     const auto outcome = Button6Click(s, form);
@@ -134,7 +140,7 @@ TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
         double kfl;
     } cases[] = {{1000, 1}, {1e12, 0.54}};
     for (const auto& c : cases) {
-        RunChainTo(1);
+        RunChainTo(ChainStep::Load);
         s.NFE2 = c.nfe2;
         ASSERT_TRUE(Button6Click(s, form).ok);
         EXPECT_EQ(Shown(s.KFL), Shown(c.kfl));
@@ -147,15 +153,17 @@ TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
 }
 
 TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     form.check("RadioButton2");
+    RadioButton2Click(s, form);
+    EXPECT_EQ(s.BendingBasis, "teeth");
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(s.SigmaFAllow, s.SigmaF0);
     EXPECT_FALSE(form.isVisible("Label20"));
 }
 
 TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
-    RunChainTo(1);
+    RunChainTo(ChainStep::Load);
     s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3
     form.showTab(1);
     ASSERT_TRUE(Button6Click(s, form).ok);

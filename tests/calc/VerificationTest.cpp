@@ -10,7 +10,7 @@ class Verification : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        RunChainTo(2);
+        RunChainTo(ChainStep::Sizing);
     }
     std::string Verdict(const char* label) const { return form.text(label); }
 };
@@ -132,7 +132,7 @@ TEST_F(Verification, LoadFactorIsReadAgainAtTheStart) {
 TEST_F(Verification, ArithmeticErrorStopsAndKeepsEarlierResults) {
     ASSERT_TRUE(Button5Click(s, form).ok);
     ResetToDefaults(s, form);  // later commands off, labels "---"
-    RunChainTo(2);
+    RunChainTo(ChainStep::Sizing);
     s.Df1 = 0;  // I0 = 0: the deflection divides by it
     const auto outcome = Button5Click(s, form);
     EXPECT_FALSE(outcome.ok);

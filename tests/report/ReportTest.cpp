@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calc/HeadlessForm.h"
-#include "calc/Steps.h"
+#include "calc/StartDesign.h"
 #include "report/Report.h"
 #include "report/ReportSheet.h"
 #include "report/SheetWriter.h"
@@ -52,12 +52,11 @@ calc::DesignState FullDesign() {
     s.Z1 = 2, s.HardnessHRC = 51, s.SigmaB = 275, s.SigmaT = 200;
     s.LoadModeName = "легкий", s.DriveKind = "нереверсивна", s.WormMaterial = "Сталь 40Х";
     s.HeatTreatment = "нормализация", s.WheelMaterial = "Бр010Ф1", s.CastingMethod = "у кокіль";
+    s.BronzeKind = "безоловяна бронза";
     s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У",
     s.StampOrganization = "ВЕЛКО ";
     return s;
 }
-
-constexpr std::string_view kBronze = "безоловяна бронза";
 
 // A word for the shell, whatever it holds (the report's name has an apostrophe).
 std::string Quoted(std::string_view word) {
@@ -109,7 +108,7 @@ const fs::path kSecondName = "Розрахунок черв'ячної пере�
 
 TEST_F(ReportFiles, ReadsBackWithEveryRuleAndValue) {
     const fs::path file = dir_ / "report.xlsx";
-    WriteReport(FullDesign(), file, kBronze);
+    WriteReport(FullDesign(), file);
     EXPECT_EQ(ReadBack(file, true), "");
     EXPECT_EQ(Listing(dir_), std::set<std::string>{"report.xlsx"}) << "no temporary file left";
 }
@@ -137,7 +136,7 @@ TEST_F(ReportFiles, CommaLocaleDoesNotBreakTheNumbers) {
     const fs::path file = dir_ / "report.xlsx";
     std::string error;
     try {
-        WriteReport(FullDesign(), file, kBronze);
+        WriteReport(FullDesign(), file);
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -151,10 +150,10 @@ TEST_F(ReportFiles, TwoReportsMakeTwoFilesAndLeaveTheStateAlone) {
     const calc::DesignState state = FullDesign();
     const calc::DesignState before = state;
     EXPECT_EQ(NextReportPath(dir_), dir_ / kFirstName);
-    EXPECT_EQ(CreateReport(state, dir_, kBronze), dir_ / kFirstName);
+    EXPECT_EQ(CreateReport(state, dir_), dir_ / kFirstName);
     const std::string first = Bytes(dir_ / kFirstName);
     EXPECT_EQ(NextReportPath(dir_), dir_ / kSecondName);
-    EXPECT_EQ(CreateReport(state, dir_, kBronze), dir_ / kSecondName);
+    EXPECT_EQ(CreateReport(state, dir_), dir_ / kSecondName);
     EXPECT_EQ(Bytes(dir_ / kFirstName), first) << "the first report is untouched";
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{kFirstName, kSecondName}));
     EXPECT_EQ(state, before);
@@ -198,7 +197,7 @@ TEST_F(ReportFiles, RacingReportsNeverShareAName) {
 TEST_F(ReportFiles, WriteReplacesAnEarlierFileWhole) {
     const fs::path file = dir_ / "report.xlsx";
     std::ofstream(file) << "an earlier report";
-    WriteReport(FullDesign(), file, kBronze);
+    WriteReport(FullDesign(), file);
     EXPECT_EQ(ReadBack(file, true), "");
 }
 
@@ -271,7 +270,7 @@ TEST_F(ReportFiles, AFullDiskKeepsTheEarlierReport) {
 }
 
 TEST_F(ReportFiles, ASheetTheWriterRefusesIsAbandonedCleanly) {
-    ReportSheet sheet = BuildReportSheet(FullDesign(), kBronze);
+    ReportSheet sheet = BuildReportSheet(FullDesign());
     sheet.name = std::string(40, 'x');  // longer than a sheet name may be
     EXPECT_THROW(WriteSheetPackage(sheet, dir_ / "raw.xlsx"), WriteFailure);
     EXPECT_TRUE(Listing(dir_).empty());
@@ -283,8 +282,9 @@ TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
     state.HeatTreatment = "норм\xD0ализация\xFF";    // broken UTF-8
     state.WheelMaterial = std::string(40000, 'W');   // beyond a cell's 32767 characters
     state.CastingMethod = "<у кокіль> & \"пісок\"";  // XML's own characters
+    state.BronzeKind = "оловяна\x7F бронза\x0B";
     const fs::path file = dir_ / "report.xlsx";
-    WriteReport(state, file, "оловяна\x7F бронза\x0B");
+    WriteReport(state, file);
     EXPECT_EQ(ReadBack(file, false), "");
 }
 
@@ -312,7 +312,7 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
     for (const NumberCase& c : cases) {
         calc::DesignState s = FullDesign();
         s.P1 = c.value;
-        const ReportSheet sheet = BuildReportSheet(s, kBronze);
+        const ReportSheet sheet = BuildReportSheet(s);
         const Cell& cell = sheet.rows[3].cells[3];  // D4
         ASSERT_TRUE(std::holds_alternative<double>(cell.value)) << c.value;
         EXPECT_EQ(std::get<double>(cell.value), c.stored) << c.value;
@@ -321,7 +321,7 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
     }
     calc::DesignState s = FullDesign();
     s.P1 = std::numeric_limits<double>::quiet_NaN();
-    const ReportSheet sheet = BuildReportSheet(s, kBronze);
+    const ReportSheet sheet = BuildReportSheet(s);
     EXPECT_TRUE(std::holds_alternative<std::string>(sheet.rows[3].cells[3].value))
         << "no NaN in the package";
 }
@@ -329,10 +329,10 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
 TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
     calc::DesignState s = FullDesign();
     s.Aw = 157.5, s.X = 0.5, s.B2 = 56.8;
-    const ReportSheet before = BuildReportSheet(s, kBronze);
+    const ReportSheet before = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(before.rows[36].cells[3].value), 157.5);  // D37
     s.Aw = 158, s.X = 0.5, s.B2 = 57;  // as the drawing rounds them in place
-    const ReportSheet after = BuildReportSheet(s, kBronze);
+    const ReportSheet after = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(after.rows[36].cells[3].value), 158);
     EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
     EXPECT_EQ(std::get<double>(after.rows[38].cells[3].value), 0.5);  // D39
@@ -343,17 +343,13 @@ TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
 TEST_F(ReportFiles, ReportOfACalculatedDesignChangesNothingInIt) {
     calc::DesignState s;
     calc::HeadlessForm form;
-    calc::ResetToDefaults(s, form);
-    ASSERT_TRUE(calc::Button4Click(s, form).ok);
-    ASSERT_TRUE(calc::ComboBox8Change(s, form).ok);
-    ASSERT_TRUE(calc::Button6Click(s, form).ok);
-    ASSERT_TRUE(calc::Button5Click(s, form).ok);
+    ASSERT_TRUE(calc::RunStartDesign(s, form, calc::ChainStep::Verification).ok);
     s.EfficiencyInput = 0.75;  // entered after the calculation: the report must not copy it
     const calc::DesignState before = s;
-    const fs::path file = CreateReport(s, dir_, form.text("ComboBox8"));
+    const fs::path file = CreateReport(s, dir_);
     EXPECT_EQ(s, before);
     EXPECT_EQ(ReadBack(file, false), "");
-    const ReportSheet sheet = BuildReportSheet(s, form.text("ComboBox8"));
+    const ReportSheet sheet = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(sheet.rows[11].cells[3].value), 0.75);          // D12: as entered
     EXPECT_EQ(std::get<double>(sheet.rows[57].cells[3].value), s.Efficiency);  // D58: computed
     EXPECT_EQ(std::get<std::string>(sheet.rows[33].cells[3].value), "оловяна бронза");

@@ -1,0 +1,86 @@
+// The allowable stresses of the wheel rim, first part of the sizing run: rim strengths from the
+// catalogue, basic and limit bending and contact stresses by sliding-speed band, and the
+// allowable contact stress with the contact life factor KHL of a tin bronze.
+//
+// Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин", allowable stresses of
+// bronze and cast-iron worm wheels: [sF]0 from the fatigue limit of the rim (lower for a fully
+// reversed cycle), [sH]0 from seizure (cast iron, tin-free bronze: a - b Vs) or from wear
+// (tin bronze: c sB Cv), limit stresses under peak load from sB or sT.
+#include "StepSupport.h"
+
+namespace tarnelo::calc {
+namespace {
+
+void ShowStrengths(const DesignState& s, UiPort& ui) {
+    Show<&DesignState::SigmaB>(s, ui);
+    Show<&DesignState::SigmaT>(s, ui);
+}
+
+Num OfStrength(StrengthShare share, Num sigmaB, Num sigmaT) {
+    return share.factor * (share.of == Strength::Ultimate ? sigmaB : sigmaT);
+}
+
+Num BasicBending(const BendingBase& base, Num sigmaB, Num sigmaT) {
+    if (base.ofYield == 0) return base.ofUltimate * sigmaB;
+    return base.ofYield * sigmaT + base.ofUltimate * sigmaB;
+}
+
+Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
+    if (base.ofUltimate != 0) return base.ofUltimate * sigmaB * cv;
+    return base.constant - base.perSpeed * vs;
+}
+
+}  // namespace
+
+void AllowableStresses(DesignState& s, UiPort& ui) {
+    using S = DesignState;
+    s.ESteel = kSteelModulus;
+    Show<&S::ESteel>(s, ui);
+
+    const RimStrength* rim = LookUpRimStrength(s.WheelMaterial, s.RimCasting);
+    if (rim && rim->casting.empty()) {
+        s.SigmaB = rim->sigmaB;
+        s.SigmaT = rim->sigmaT;
+        ShowStrengths(s, ui);
+    }
+
+    const SpeedBand band = SpeedBandOf(s.VsEstimate);
+    const BandStresses& stresses = StressesOf(band);
+    const bool reversing = s.DriveKind == kReversing;
+    const bool nonReversing = s.DriveKind == kNonReversing;
+    const BendingBase& bending =
+        reversing ? stresses.bendingReversing : stresses.bendingNonReversing;
+    // The cast irons of the low band have their strengths whatever the casting: their bending
+    // stress is taken before the casting-dependent strengths are looked up.
+    if (band == SpeedBand::Low && (reversing || nonReversing)) {
+        Store<&S::SigmaF0>(s, ui, BasicBending(bending, s.SigmaB, s.SigmaT));
+    }
+
+    if (rim && !rim->casting.empty()) {
+        s.SigmaB = rim->sigmaB;
+        s.SigmaT = rim->sigmaT;
+        ShowStrengths(s, ui);
+    }
+
+    const Num sigmaB = s.SigmaB, sigmaT = s.SigmaT;
+    if (band != SpeedBand::Low && (reversing || nonReversing)) {
+        Store<&S::SigmaF0>(s, ui, BasicBending(bending, sigmaB, sigmaT));
+    }
+    Store<&S::SigmaHmaxAllow>(s, ui, OfStrength(stresses.contactLimit, sigmaB, sigmaT));
+    Store<&S::SigmaFmaxAllow>(s, ui, OfStrength(stresses.bendingLimit, sigmaB, sigmaT));
+
+    const ContactBase& contact =
+        s.HardnessHRC >= kHardWormHrc ? stresses.contactHardWorm : stresses.contactSoftWorm;
+    Store<&S::SigmaH0>(s, ui, BasicContact(contact, sigmaB, s.Cv, s.VsEstimate));
+
+    if (s.BronzeKind == kTinBronze) {
+        for (auto control : kContactLifeFactorRow) ui.setVisible(control, true);
+        Store<&S::KHL>(s, ui, ContactLifeFactor(s.NHE2));
+        Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
+    } else if (s.BronzeKind == kTinFreeBronze) {
+        for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);
+        Store<&S::SigmaHAllow>(s, ui, s.SigmaH0);
+    }
+}
+
+}  // namespace tarnelo::calc

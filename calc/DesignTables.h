@@ -1,0 +1,225 @@
+// The fixed design tables of the calculation, one row per table row: gear-ratio proposals and
+// efficiency bands, the standard series, allowable-stress coefficients by sliding-speed band,
+// the rim width and worm length by thread count, band look-ups, checked ranges and limits, and
+// the drawing scales.
+//
+// Sources: the worm-gear chapters of Dunaev & Lelikov, "Конструирование узлов и деталей машин",
+// and Chernavsky et al., "Курсовое проектирование деталей машин"; the series of GOST 2144.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "Catalogue.h"
+
+namespace tarnelo::calc {
+
+struct Range {
+    double low;
+    double high;  // both bounds belong to the range
+};
+
+// ---- Gear ratio: proposed threads and teeth, expected efficiency ---------------------------
+
+// Efficiency of the transmission to expect for a gear ratio: the typed efficiency is checked
+// against the band its ratio falls in; between the bands and above the last nothing is checked.
+struct EfficiencyBand {
+    double uFrom;  // U >= uFrom
+    double uTo;    // U <= uTo
+    Range efficiency;
+    std::string_view hint;  // the hint of the efficiency field
+};
+inline constexpr std::array<EfficiencyBand, 3> kEfficiencyBands{{
+    {-std::numeric_limits<double>::infinity(), 12.5, {0.87, 0.92}, "0,87...0,92"},  // z1 = 4
+    {16, 25, {0.75, 0.82}, "0,75...0,82"},                                          // z1 = 2
+    {31.5, 63, {0.70, 0.75}, "0,70...0,75"},                                        // z1 = 1
+}};
+
+struct RatioProposal {
+    double upTo;  // U <= upTo (the first band has no lower bound)
+    int z1;
+    double z2;
+    const EfficiencyBand* efficiency;
+    std::string_view qHint;  // the hint of the worm diameter coefficient field
+};
+inline constexpr std::array<RatioProposal, 10> kRatioProposals{{
+    {8, 4, 32, &kEfficiencyBands[0], "...8"},
+    {10, 4, 40, &kEfficiencyBands[0], "8-9,0-10"},
+    {12.5, 4, 50, &kEfficiencyBands[0], "10-11,2-12,5"},
+    {16, 2, 32, &kEfficiencyBands[1], "12,5-8"},
+    {20, 2, 40, &kEfficiencyBands[1], "8-9,0-10"},
+    {25, 2, 50, &kEfficiencyBands[1], "10-11,2-12,5"},
+    {31.5, 1, 32, &kEfficiencyBands[2], "12,5-8"},
+    {40, 1, 40, &kEfficiencyBands[2], "8-9,0-10"},
+    {50, 1, 50, &kEfficiencyBands[2], "10-11,2-12,5"},
+    {63, 1, 63, &kEfficiencyBands[2], "12,5-14,0-16"},
+}};
+
+// ---- Standard series (GOST 2144), as the item texts of the tab-2 lists ---------------------
+
+inline constexpr std::array<std::string_view, 11> kCentreDistanceSeries{
+    "40", "50", "63", "80", "100", "125", "160", "200", "250", "315", "400"};
+inline constexpr std::array<std::string_view, 11> kModuleSeries{
+    "2", "2,5", "3,15", "4", "5", "6,3", "8", "10", "12,5", "16", "20"};
+
+// ---- Allowable stresses of the rim by sliding-speed band -----------------------------------
+
+enum class Strength { Ultimate, Yield };  // sB, sT of the rim
+
+// factor * sB or factor * sT.
+struct StrengthShare {
+    double factor;
+    Strength of;
+};
+
+// Basic allowable bending stress [sF]0 = ofYield * sT + ofUltimate * sB; a zero ofYield leaves
+// the yield term out.
+struct BendingBase {
+    double ofYield;
+    double ofUltimate;
+};
+
+// Basic allowable contact stress [sH]0: constant - perSpeed * Vs for rims that fail by seizure
+// (cast iron, tin-free bronze); ofUltimate * sB * Cv for tin bronzes, which fail by wear
+// (ofUltimate not zero).
+struct ContactBase {
+    double constant;
+    double perSpeed;
+    double ofUltimate;
+};
+
+struct BandStresses {
+    SpeedBand band;
+    BendingBase bendingNonReversing;  // a pulsating load cycle
+    BendingBase bendingReversing;     // a fully reversed cycle: the lower fatigue limit
+    StrengthShare contactLimit;       // [sH]max
+    StrengthShare bendingLimit;       // [sF]max
+    ContactBase contactHardWorm;      // worm hardness of kHardWormHrc and more
+    ContactBase contactSoftWorm;
+};
+inline constexpr std::array<BandStresses, 3> kBandStresses{{
+    {SpeedBand::Low, {0, 0.12}, {0, 0.075}, {1.65, Strength::Ultimate}, {0.75, Strength::Ultimate},
+     {200, 35, 0}, {175, 35, 0}},
+    {SpeedBand::Middle, {0.25, 0.08}, {0, 0.16}, {2, Strength::Yield}, {0.8, Strength::Yield},
+     {300, 25, 0}, {275, 25, 0}},
+    {SpeedBand::High, {0.25, 0.08}, {0, 0.16}, {4, Strength::Yield}, {0.8, Strength::Yield},
+     {0, 0, 0.8}, {0, 0, 0.75}},
+}};
+inline constexpr int kHardWormHrc = 45;  // a hardened and ground worm allows more contact stress
+
+constexpr const BandStresses& StressesOf(SpeedBand band) {
+    return kBandStresses[static_cast<std::size_t>(band)];
+}
+
+// Life factors of the rim: contact KHL = (10^7 / NHE2)^(1/8), bending KFL = (10^6 / NFE2)^(1/9),
+// each held to its range.
+inline constexpr Range kContactLifeFactorRange{0.67, 1.15};
+inline constexpr Range kBendingLifeFactorRange{0.54, 1};
+
+// Modulus of elasticity of the worm steel, MPa.
+inline constexpr double kSteelModulus = 210000;
+
+// ---- Geometry ------------------------------------------------------------------------------
+
+// Tool shift coefficient the worm wheel can be cut with.
+inline constexpr Range kToolShiftRange{-1, 1};
+
+// Rim width b2 = rimWidthPerAw * aw and length of the threaded part of the worm
+// b1 = (lengthPerTooth * z2 + lengthBase) * m, by the number of worm threads.
+struct ThreadCountRow {
+    int threadsFrom;
+    int threadsTo;
+    double rimWidthPerAw;
+    double lengthPerTooth;
+    double lengthBase;
+};
+inline constexpr std::array<ThreadCountRow, 2> kRimWidthAndWormLength{{
+    {1, 2, 0.355, 0.06, 11},
+    {4, 4, 0.315, 0.09, 12.5},
+}};
+
+// ---- Band look-ups -------------------------------------------------------------------------
+
+struct BandValue {
+    double upTo;  // the row covers values up to and including this bound
+    double value;
+};
+
+// The value of the first row whose bound x does not exceed; `above` past the last row.
+template <typename Table>
+constexpr double BandValueUpTo(const Table& table, double x, double above) {
+    for (const BandValue& row : table) {
+        if (x <= row.upTo) return row.value;
+    }
+    return above;
+}
+
+// The value of the first row whose bound x lies below; `above` past the last row.
+template <typename Table>
+constexpr double BandValueBelow(const Table& table, double x, double above) {
+    for (const BandValue& row : table) {
+        if (x < row.upTo) return row.value;
+    }
+    return above;
+}
+
+// Efficiency decrement by the expected sliding speed (m/s); above the last bound: 0.023.
+inline constexpr std::array<BandValue, 9> kEfficiencyDecrement{{
+    {0.1, 0.157}, {0.5, 0.141}, {1, 0.137}, {1.5, 0.129}, {2, 0.112},
+    {2.5, 0.108}, {3, 0.094}, {4, 0.074}, {7, 0.047},
+}};
+inline constexpr double kEfficiencyDecrementAbove = 0.023;
+
+// Tooth form factor YF2 by the equivalent number of teeth: the first row whose bound exceeds
+// Zv2. Beyond 150 the textbook table goes on 150 -> 1.27, 300 -> 1.24.
+inline constexpr std::array<BandValue, 12> kToothFormFactor{{
+    {28, 1.80}, {30, 1.76}, {32, 1.71}, {35, 1.64}, {37, 1.61}, {40, 1.55},
+    {45, 1.48}, {50, 1.45}, {60, 1.40}, {80, 1.34}, {100, 1.30}, {150, 1.27},
+}};
+inline constexpr double kToothFormFactorAbove = 1.24;
+
+// Cooling surface of the housing, m², by centre distance (mm, upper bound inclusive).
+inline constexpr std::array<BandValue, 10> kHousingArea{{
+    {80, 0.16}, {110, 0.24}, {125, 0.35}, {140, 0.42}, {160, 0.53},
+    {180, 0.65}, {200, 0.78}, {225, 0.95}, {250, 1.14}, {280, 1.34},
+}};
+inline constexpr double kHousingAreaAbove = 1.4;
+
+// ---- Verification limits and the ranges of the checked entries ----------------------------
+
+// The design contact stress is accepted within 0.85 ... 1.03 of the allowable one: below, the
+// gear is oversized; above, overloaded.
+inline constexpr Range kContactStressBand{0.85, 1.03};
+// Highest oil temperature of a worm gearbox, °C.
+inline constexpr double kOilTempLimit = 85;
+
+inline constexpr Range kWearCoefRange{0.8, 0.95};          // Cv
+inline constexpr Range kModuleCoefRange{1.5, 1.7};         // m = coef * aw / z2
+inline constexpr Range kLoadFactorRange{1.1, 1.3};         // K
+inline constexpr Range kHeatTransferCoefRange{9, 17};      // W/(m²·°C)
+
+// ---- Drawing scales (GOST 2.302), in the order of the scale list --------------------------
+
+// Full size and enlargements: the first scale whose bound the sheet size (the wheel's greatest
+// diameter + 60 mm) lies below.
+struct SheetScale {
+    std::string_view scale;
+    double sheetBelow;
+};
+inline constexpr std::array<SheetScale, 5> kFullOrLargerScales{{
+    {"5:1", 50}, {"4:1", 62}, {"2,5:1", 90}, {"2:1", 125}, {"1:1", 250},
+}};
+
+// Reductions: the last scale whose sheet size is above `sheetAbove` while the span (centre
+// distance + 60 mm) stays below `spanBelow`.
+struct ReducedScale {
+    std::string_view scale;
+    double sheetAbove;
+    double spanBelow;
+};
+inline constexpr std::array<ReducedScale, 4> kReducedScales{{
+    {"1:2", 250, 500}, {"1:2,5", 500, 700}, {"1:4", 700, 1000}, {"1:5", 1000, 2000},
+}};
+
+}  // namespace tarnelo::calc

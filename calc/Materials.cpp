@@ -1,0 +1,65 @@
+// The materials of tab 2: worm steel and heat treatment (the worm hardness), rim grade and
+// casting method, the wear coefficient Cv, and the bronze kind with the contact life factor.
+#include "StepSupport.h"
+
+namespace tarnelo::calc {
+
+void ComboBox1Change(DesignState& s, UiPort& ui) {
+    ui.setText("ComboBox2", "");
+    s.WormMaterial = ui.text("ComboBox1");
+}
+
+void ComboBox2Change(DesignState& s, UiPort& ui) {
+    s.HeatTreatment = ui.text("ComboBox2");
+    if (const auto hrc = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
+        s.HardnessHRC = *hrc;
+        Show<&DesignState::HardnessHRC>(s, ui);
+    }
+}
+
+// The casting list of a grade: sand casting first at low sliding speed, then the castings the
+// strength table knows for the grade.
+void ComboBox5Change(DesignState& s, UiPort& ui) {
+    s.WheelMaterial = ui.text("ComboBox5");
+    std::vector<std::string> castings;
+    std::string shown;
+    if (s.VsEstimate < kSandCastingBelow) {
+        castings.emplace_back(kCastSand);
+        shown = kCastSand;
+    }
+    for (const RimStrength& row : kRimStrengths) {
+        if (row.grade == s.WheelMaterial && !row.casting.empty()) castings.emplace_back(row.casting);
+    }
+    if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial); grade && !grade->castingShown.empty()) {
+        shown = grade->castingShown;
+    }
+    ui.setItems("ComboBox6", castings);
+    ui.setText("ComboBox6", shown);
+    s.RimCasting = shown;  // the user's pick, CastingMethod, stays as it was
+}
+
+void ComboBox6Change(DesignState& s, UiPort& ui) {
+    s.CastingMethod = ui.text("ComboBox6");
+    s.RimCasting = s.CastingMethod;
+}
+
+void Edit6Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit6", s.Cv, kWearCoefRange); }
+
+StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
+    s.BronzeKind = ui.text("ComboBox8");
+    if (s.BronzeKind != kTinBronze) return {};
+    // Before the load step (or after a zero service life) there are no cycles to form KHL from.
+    if (s.NHE2 == 0) return {};
+    return RunStep(ui, [&] {
+        s.KHL = RoundDecimals(ContactLifeFactor(s.NHE2).v, 3);
+        if (s.KHL > kContactLifeFactorRange.high || s.KHL < kContactLifeFactorRange.low) {
+            ErrorBox(ui, std::string(text::kKhlRange), true);
+            ui.setText("ComboBox8", kTinFreeBronze);
+            s.BronzeKind = kTinFreeBronze;
+        }
+        Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
+        ui.setText("Edit27", s.BronzeKind);
+    });
+}
+
+}  // namespace tarnelo::calc

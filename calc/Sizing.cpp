@@ -1,0 +1,72 @@
+// The sizing run of tab 2 (Button6Click): allowable stresses, then the centre distance from the
+// contact strength and the module, both taken from the standard series, the wheel teeth, the
+// worm diameter coefficient, the allowable bending stress with its life factor KFL and the tool
+// shift; then the geometry.
+//
+// Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": aw >= 61 (T2 10^3 /
+// [sH]^2)^(1/3), m = (1.5 ... 1.7) aw / z2, x = aw / m - (z2 + q) / 2; series of GOST 2144.
+#include "StepSupport.h"
+
+namespace tarnelo::calc {
+
+void Sizing(DesignState& s, UiPort& ui) {
+    using S = DesignState;
+    const Num allow = s.SigmaHAllow;
+    Store<&S::AwMin>(s, ui, 61 * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
+
+    const PickedValue aw = PickStandardValue(kCentreDistanceSeries, s.AwMin);
+    if (aw.overflow) {
+        Warn(ui, text::kAwOverflow, false);
+        s.AwStd = ParseNumber(kCentreDistanceSeries.back()).value_or(0);
+    } else {
+        s.AwStd = aw.value;
+    }
+    Show<&S::AwStd>(s, ui);
+
+    if (s.Z2 == 0) throw CalcError(std::string(text::kZeroTeeth));
+    Store<&S::MCalc>(s, ui, Num(s.ModuleCoef) * s.AwStd / s.Z2);
+
+    const PickedValue m = PickStandardValue(kModuleSeries, s.MCalc);
+    if (m.overflow) Warn(ui, text::kModuleOverflow, false);
+    s.M = m.value;  // above the series the computed module itself stands
+    Show<&S::M>(s, ui);
+
+    Store<&S::Z2>(s, ui, Num(s.Z1) * s.U);
+    Store<&S::QMin>(s, ui, 0.212 * Num(s.Z2));
+    s.QAccepted = s.Q;
+    Show<&S::QAccepted>(s, ui);
+    Store<&S::UActual>(s, ui, Num(s.Z2) / s.Z1);
+
+    if (s.BendingBasis != kBendingOfTeeth) {
+        for (auto control : kBendingLifeFactorRow) ui.setVisible(control, true);
+        s.KFL = RoundDecimals(BendingLifeFactor(s.NFE2).v, 3);
+        const Range range = kBendingLifeFactorRange;
+        if (s.KFL > range.high || s.KFL < range.low) {
+            // The textbooks limit the bending life factor to its range: take the nearer bound.
+            s.KFL = s.KFL > range.high ? range.high : range.low;
+            ErrorBox(ui, std::string(text::kKflRange) + ". Прийнято Kfl=" + NumberText(s.KFL), true);
+        }
+        Show<&S::KFL>(s, ui);
+        Store<&S::SigmaFAllow>(s, ui, Num(s.SigmaF0) * s.KFL);
+    } else {
+        for (auto control : kBendingLifeFactorRow) ui.setVisible(control, false);
+        Store<&S::SigmaFAllow>(s, ui, s.SigmaF0);
+    }
+
+    Store<&S::X>(s, ui, Num(s.AwStd) / s.M - (Num(s.Z2) + s.QAccepted) / 2);
+    if (s.X < kToolShiftRange.low || s.X > kToolShiftRange.high) {
+        Warn(ui, text::kShiftRange, false);
+        ui.showTab(0);
+        ui.focus("Edit15");
+    }
+}
+
+StepOutcome Button6Click(DesignState& s, UiPort& ui) {
+    return RunStep(ui, [&] {
+        AllowableStresses(s, ui);
+        Sizing(s, ui);
+        Geometry(s, ui);
+    });
+}
+
+}  // namespace tarnelo::calc

@@ -1,0 +1,103 @@
+// What every calculation step uses: storing and showing a result by its label row, the message
+// boxes, running a step that an arithmetic error may stop, reading checked entries; and the
+// parts of the sizing run, each in the file named after it.
+#pragma once
+
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "CheckedMath.h"
+#include "DesignTables.h"
+#include "FormDefaults.h"
+#include "NumberForms.h"
+#include "ResultLabels.h"
+#include "Steps.h"
+
+namespace tarnelo::calc {
+
+inline constexpr double kPi = std::numbers::pi;
+
+// Rounds, stores and shows one result: later formulas use the stored, rounded value.
+template <double DesignState::*Field>
+void Store(DesignState& s, UiPort& ui, Num value) {
+    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    static_assert(row.decimals > 0, "the label shows the field as it is: use Show");
+    ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
+    s.*Field = rounded.value;
+    ui.setText(row.control, rounded.text);
+}
+
+// Shows a field as it is stored.
+template <auto Field>
+void Show(const DesignState& s, UiPort& ui) {
+    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    if constexpr (std::is_same_v<decltype(Field), std::int32_t DesignState::*>) {
+        ui.setText(row.control, std::to_string(s.*Field));
+    } else {
+        static_assert(row.decimals == 0, "the label shows the field rounded: use Store");
+        ui.setText(row.control, NumberText(s.*Field));
+    }
+}
+
+// Shows a field that is kept unrounded as its label shows it, rounded.
+template <double DesignState::*Field>
+void ShowRounded(const DesignState& s, UiPort& ui) {
+    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    static_assert(row.decimals > 0);
+    ui.setText(row.control, NumberText(RoundDecimals(s.*Field, row.decimals)));
+}
+
+inline void Warn(UiPort& ui, std::string_view text, bool beep) {
+    ui.showMessage({std::string(text), MessageKind::Message, beep});
+}
+
+inline void ErrorBox(UiPort& ui, std::string text, bool beep) {
+    ui.showMessage({std::move(text), MessageKind::Error, beep});
+}
+
+// Runs a step; an arithmetic error stops it at the failing formula and is shown in an error box.
+template <typename Body>
+StepOutcome RunStep(UiPort& ui, Body&& body) {
+    try {
+        body();
+        return {};
+    } catch (const CalcError& e) {
+        ErrorBox(ui, e.what(), false);
+        return {false, e.what()};
+    }
+}
+
+// Reads a field into `target` when it converts.
+inline void ReadInto(UiPort& ui, std::string_view field, double& target) {
+    if (const auto value = ReadPositiveNumber(ui, field)) target = *value;
+}
+
+// Reads a field and, when it converted, checks the value against the range.
+inline void ReadInRange(UiPort& ui, std::string_view field, double& target, Range range) {
+    const auto value = ReadPositiveNumber(ui, field);
+    if (!value) return;
+    target = *value;
+    if (target < range.low || target > range.high) {
+        Warn(ui, text::kOutOfRange, false);
+        ui.focus(field);
+    }
+}
+
+// Stores which radio button of the bending basis is selected.
+void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
+
+// Contact life factor of the rim, KHL = (10^7 / NHE2)^(1/8), unrounded.
+inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 8.0); }
+
+// Bending life factor of the rim, KFL = (10^6 / NFE2)^(1/9), unrounded.
+inline Num BendingLifeFactor(double nfe2) { return Power(1e6 / Num(nfe2), 1.0 / 9.0); }
+
+// The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
+void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
+void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
+void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
+
+}  // namespace tarnelo::calc

@@ -1,0 +1,13 @@
+// The title block of tab 5 (Button1Click): the fifteen entries stored for the drawing.
+#include "FormDefaults.h"
+#include "StepSupport.h"
+
+namespace tarnelo::calc {
+
+void Button1Click(DesignState& s, UiPort& ui) {
+    for (const auto& entry : kStampEntries) s.*entry.member = ui.text(entry.control);
+    ui.setEnabled("Button2", true);
+    ui.setEnabled("N9", true);
+}
+
+}  // namespace tarnelo::calc
