@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/HeadlessForm.h"
-#include "calc/Steps.h"
+#include "calc/StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/WheelDrawing.h"
@@ -11,21 +11,11 @@ namespace {
 
 using namespace tarnelo;
 
-calc::DesignState StartDesign(calc::HeadlessForm& form) {
-    calc::DesignState s;
-    calc::ResetToDefaults(s, form);
-    calc::Edit3Exit(s, form);
-    calc::Button4Click(s, form);
-    calc::Button6Click(s, form);
-    calc::Button5Click(s, form);
-    calc::Button1Click(s, form);
-    return s;
-}
-
 // What one click of the drawing command computes before it sends: goal 20 µs.
 void BM_GeometryAndText(benchmark::State& bench) {
     calc::HeadlessForm form;
-    const calc::DesignState start = StartDesign(form);
+    calc::DesignState start;
+    calc::RunStartDesign(start, form);
     const std::vector<std::string> lines = drawing::SplitLines(form.text("Memo1"));
     for (auto _ : bench) {
         calc::DesignState s = start;

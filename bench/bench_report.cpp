@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/HeadlessForm.h"
-#include "calc/Steps.h"
+#include "calc/StartDesign.h"
 #include "report/Report.h"
 #include "report/ReportSheet.h"
 
@@ -20,11 +20,7 @@ using namespace tarnelo;
 calc::DesignState FinishedDesign() {
     calc::DesignState s;
     calc::HeadlessForm form;
-    calc::ResetToDefaults(s, form);
-    calc::Button4Click(s, form);
-    calc::ComboBox8Change(s, form);
-    calc::Button6Click(s, form);
-    calc::Button5Click(s, form);
+    calc::RunStartDesign(s, form, calc::ChainStep::Verification);
     return s;
 }
 

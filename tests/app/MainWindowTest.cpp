@@ -1,6 +1,9 @@
 // The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
 // Messages go to a recorder; no modal box is ever opened.
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -14,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
+#include "calc/Controls.h"
 #include "calc/Steps.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
@@ -28,6 +32,7 @@ using tarnelo::app::IsOn;
 using tarnelo::app::Leave;
 using tarnelo::app::MainWindow;
 using tarnelo::app::Pick;
+using tarnelo::app::ShowTabOf;
 using tarnelo::app::RecordingSink;
 using tarnelo::app::Trigger;
 using tarnelo::app::Type;
@@ -125,6 +130,51 @@ private slots:
         QCOMPARE(Label(w(), "Label1"), "---");
         QVERIFY(sink_.messages.empty());
         QVERIFY(Control(w(), "fcLabel138")->isHidden());
+    }
+
+    // The window's named controls are the control table's, each of its kind.
+    void namedControlsAreTheControlTable() {
+        using tarnelo::calc::ControlKind;
+        for (const tarnelo::calc::Control& c : tarnelo::calc::kControls) {
+            const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+            QObject* o = w().findChild<QObject*>(name);
+            QVERIFY2(o, qPrintable(name));
+            bool kind = false;
+            switch (c.kind) {
+                case ControlKind::Edit: kind = qobject_cast<QLineEdit*>(o); break;
+                case ControlKind::List: kind = qobject_cast<QComboBox*>(o); break;
+                case ControlKind::Memo: kind = qobject_cast<QPlainTextEdit*>(o); break;
+                case ControlKind::Radio: kind = qobject_cast<QRadioButton*>(o); break;
+                case ControlKind::Label:
+                case ControlKind::Link: kind = qobject_cast<QLabel*>(o); break;
+                case ControlKind::Button: kind = qobject_cast<QPushButton*>(o); break;
+                case ControlKind::MenuItem: kind = qobject_cast<QAction*>(o); break;
+                case ControlKind::Tabs: kind = qobject_cast<QTabWidget*>(o); break;
+            }
+            QVERIFY2(kind, qPrintable(name + " is not of its kind"));
+        }
+        // Every name of the form's own kind (Qt names its inner parts otherwise).
+        static const QRegularExpression formName(
+            QStringLiteral("^(Edit|ComboBox|Label|fcLabel|Button|RadioButton|Memo|N|PageControl)\\d+$"));
+        for (QObject* o : w().findChildren<QObject*>()) {
+            const QString name = o->objectName();
+            if (!formName.match(name).hasMatch()) continue;
+            QVERIFY2(tarnelo::calc::IsControl(name.toStdString()), qPrintable(name + " is not in the table"));
+        }
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w().text("Lable19"));
+    }
+
+    // The bending basis follows the radio button the user selects.
+    void bendingBasisFollowsTheSelectedRadioButton() {
+        QCOMPARE(w().state().BendingBasis, "bronze");
+        auto* teeth = Control<QRadioButton>(w(), "RadioButton2");
+        ShowTabOf(w(), teeth);
+        QTest::mouseClick(teeth, Qt::LeftButton);
+        QCOMPARE(w().state().BendingBasis, "teeth");
+        auto* bronze = Control<QRadioButton>(w(), "RadioButton1");
+        bronze->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(bronze, Qt::Key_Space);
+        QCOMPARE(w().state().BendingBasis, "bronze");
     }
 
     void typicalRunSwitchesTheChainOnStepByStep() {

@@ -11,9 +11,8 @@
 #include "cad/SheetTemplate.h"
 
 #ifdef TARNELO_WITH_DRAWING
-#include "calc/FormDefaults.h"
 #include "calc/HeadlessForm.h"
-#include "calc/Steps.h"
+#include "calc/StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/WheelDrawing.h"
@@ -28,17 +27,9 @@ namespace {
 std::string StartDesignText() {
     calc::DesignState state;
     calc::HeadlessForm form;
-    calc::ResetToDefaults(state, form);
-    calc::Edit3Exit(state, form);
-    EXPECT_TRUE(calc::Button4Click(state, form).ok);
-    EXPECT_TRUE(calc::Button6Click(state, form).ok);
-    EXPECT_TRUE(calc::Button5Click(state, form).ok);
-    calc::Button1Click(state, form);
-    std::string memo;
-    for (const auto& c : calc::kFormStartTexts)
-        if (c.control == "Memo1") memo = c.text;
+    EXPECT_TRUE(calc::RunStartDesign(state, form).ok);
     drawing::WheelDrawing w = drawing::ComputeWheelDrawing(state);
-    return drawing::BuildDrawingText(state, w, drawing::SplitLines(memo));
+    return drawing::BuildDrawingText(state, w, drawing::SplitLines(form.text("Memo1")));
 }
 
 // The texts the command text asks for: every non-empty answer after "_.-text" and its three.

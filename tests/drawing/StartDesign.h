@@ -6,7 +6,7 @@
 
 #include "calc/DesignState.h"
 #include "calc/HeadlessForm.h"
-#include "calc/Steps.h"
+#include "calc/StartDesign.h"
 
 namespace tarnelo::drawing::testing {
 
@@ -16,14 +16,7 @@ struct StartDesign {
     calc::DesignState state;
     calc::HeadlessForm form;
 
-    StartDesign() {
-        calc::ResetToDefaults(state, form);
-        calc::Edit3Exit(state, form);
-        EXPECT_TRUE(calc::Button4Click(state, form).ok);
-        EXPECT_TRUE(calc::Button6Click(state, form).ok);
-        EXPECT_TRUE(calc::Button5Click(state, form).ok);
-        calc::Button1Click(state, form);
-    }
+    StartDesign() { EXPECT_TRUE(calc::RunStartDesign(state, form).ok); }
 };
 
 // The worked example of the geometry step (m 5, q 10, z1 2, z2 50, x 0, T2 500 N·m): d1 50,
