@@ -1,6 +1,8 @@
-// The allowable stresses of the wheel rim, first part of the sizing run: rim strengths from the
-// catalogue, basic and limit bending and contact stresses by sliding-speed band, and the
-// allowable contact stress with the contact life factor KHL of a tin bronze.
+// Allowable stresses of the wheel rim: the first part of the sizing run.
+//
+// The rim strengths from the catalogue, the basic and limit bending and contact stresses by
+// sliding-speed band, and the allowable contact stress with the contact life factor KHL of a
+// tin bronze.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин", allowable stresses of
 // bronze and cast-iron worm wheels: [sF]0 from the fatigue limit of the rim (lower for a fully

@@ -1,5 +1,6 @@
-// Materials catalogue of the worm pair: steels, rim grades with their castings and strengths,
-// bronze kinds, drive kinds and load modes, one table row per row of the textbooks' tables.
+// Materials catalogue of the worm pair, one table row per row of the textbooks' tables.
+//
+// Steels, rim grades with their castings and strengths, bronze kinds, drive kinds and load modes.
 // Texts are compared code point for code point: four steel names start with the Latin "C", the
 // tin bronzes have the digit zero in "Бр010".
 #pragma once

@@ -1,5 +1,7 @@
-// Every named control of the main window with its kind: the one list of names the window, the
-// headless form and the steps share. A name not in it is a mistake, and both forms refuse it.
+// Every named control of the main window with its kind.
+//
+// The one list of names the window, the headless form and the steps share. A name not in it is a
+// mistake, and both forms refuse it.
 #pragma once
 
 #include <algorithm>

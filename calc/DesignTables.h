@@ -1,7 +1,8 @@
-// The fixed design tables of the calculation, one row per table row: gear-ratio proposals and
-// efficiency bands, the standard series, allowable-stress coefficients by sliding-speed band,
-// the rim width and worm length by thread count, band look-ups, checked ranges and limits, and
-// the drawing scales.
+// The fixed design tables of the calculation, one row per table row.
+//
+// Gear-ratio proposals and efficiency bands, the standard series, allowable-stress coefficients
+// by sliding-speed band, the rim width and worm length by thread count, band look-ups, checked
+// ranges and limits, and the drawing scales.
 //
 // Sources: the worm-gear chapters of Dunaev & Lelikov, "Конструирование узлов и деталей машин",
 // and Chernavsky et al., "Курсовое проектирование деталей машин"; the series of GOST 2144.
@@ -106,6 +107,8 @@ inline constexpr std::array<BandStresses, 3> kBandStresses{{
     {SpeedBand::High, {0.25, 0.08}, {0, 0.16}, {4, Strength::Yield}, {0.8, Strength::Yield},
      {0, 0, 0.8}, {0, 0, 0.75}},
 }};
+static_assert(kBandStresses[0].band == SpeedBand::Low && kBandStresses[1].band == SpeedBand::Middle &&
+              kBandStresses[2].band == SpeedBand::High);
 inline constexpr int kHardWormHrc = 45;  // a hardened and ground worm allows more contact stress
 
 constexpr const BandStresses& StressesOf(SpeedBand band) {

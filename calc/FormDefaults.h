@@ -1,6 +1,8 @@
-// What the form holds before any handler runs: the design-time texts, lists and hints of the
-// input controls, the lists and start choices taken from the catalogue. The window builds its
-// controls from these tables; the headless form starts from them.
+// What the form holds before any handler runs.
+//
+// The design-time texts and lists of the input controls, the lists and start choices taken from
+// the catalogue. The window builds its controls from these tables; the headless form starts
+// from them.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// The geometry of worm and wheel, the lead angle, sliding speed, efficiency and the forces in
-// the mesh: the second half of the sizing run, shown on tab 3 (ComputeGeometry alone).
+// Geometry of worm and wheel, lead angle, sliding speed, efficiency and mesh forces (tab 3).
+//
+// The second half of the sizing run; ComputeGeometry runs it alone.
 //
 // Source: GOST 19650 worm geometry (d1 = q m, d2 = z2 m, tip and root diameters with the tool
 // shift x, profile angle 20°); Dunaev & Lelikov for the rim width and worm length by thread count

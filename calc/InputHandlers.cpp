@@ -1,6 +1,7 @@
-// The entry fields and lists of tabs 1, 2 and 4: reading a typed number, the checked ranges,
-// the gear-ratio proposal of worm threads and wheel teeth, load mode, drive kind, the picks of
-// the standard series and the bending basis.
+// Input handlers: the entry fields and lists of tabs 1, 2 and 4.
+//
+// Reading a typed number, the checked ranges, the gear-ratio proposal of worm threads and wheel
+// teeth, load mode, drive kind, the picks of the standard series and the bending basis.
 #include "StepSupport.h"
 
 namespace tarnelo::calc {

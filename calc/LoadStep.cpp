@@ -1,5 +1,7 @@
-// The load step of tab 1 (Button4Click): power, speed and torques of the driven shaft, the peak
-// torque, the expected sliding speed and the load cycles; then the rim grades of its speed band.
+// The load step of tab 1 (Button4Click).
+//
+// Power, speed and torques of the driven shaft, the peak torque, the expected sliding speed and
+// the load cycles; then the rim grades of its speed band.
 //
 // Source: the worm-gear chapter of Dunaev & Lelikov, "Конструирование узлов и деталей машин":
 // expected sliding speed Vs = 4.3 w2 u T2^(1/3) / 1000, equivalent cycles N = K * Nsum.

@@ -1,5 +1,9 @@
-// The materials of tab 2: worm steel and heat treatment (the worm hardness), rim grade and
-// casting method, the wear coefficient Cv, and the bronze kind with the contact life factor.
+// Materials of tab 2: worm steel and hardness, rim grade and casting, Cv, bronze kind.
+//
+// The bronze kind brings the contact life factor with it.
+//
+// Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": rim materials by sliding
+// speed, KHL = (10^7 / NHE2)^(1/8) within 0.67 ... 1.15 for tin bronzes.
 #include "StepSupport.h"
 
 namespace tarnelo::calc {

@@ -1,5 +1,7 @@
-// "&Спочатку" and the window's start: the inputs back to their start values, every result label
-// to "---", the later commands off, tab 1 in front.
+// "&Спочатку" and the window's start (ResetToDefaults).
+//
+// The inputs back to their start values, every result label to "---", the later commands off,
+// tab 1 in front.
 #include "FormDefaults.h"
 #include "StepSupport.h"
 

@@ -1,6 +1,8 @@
-// Where each result is shown: one row per field with its control and the decimals it is rounded
-// to when stored, and the six verdict labels of the verification. Storing, showing and the
-// reset's "---" are all derived from these rows.
+// Where each result of the calculation is shown.
+//
+// One row per field with its control and the decimals it is rounded to when stored, and the six
+// verdict labels of the verification. Storing, showing and the reset's "---" are all derived
+// from these rows.
 #pragma once
 
 #include <array>
@@ -76,6 +78,22 @@ inline constexpr auto kResultLabels = [] {
         AsIs("ComboBox9", &S::M, false), AsIs("ComboBox11", &S::AwStd, false),
     };
 }();
+
+namespace result_labels_detail {
+constexpr bool ListedOnce() {
+    for (std::size_t i = 0; i < kResultLabels.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const ResultLabel& a = kResultLabels[i];
+            const ResultLabel& b = kResultLabels[j];
+            if (a.control == b.control) return false;
+            if (a.number && a.number == b.number) return false;
+            if (a.integer && a.integer == b.integer) return false;
+        }
+    }
+    return true;
+}
+static_assert(ListedOnce(), "a label or a field is listed twice");
+}  // namespace result_labels_detail
 
 // The row of a field, found when compiling.
 consteval const ResultLabel& ResultLabelOf(double DesignState::*field) {

@@ -1,7 +1,8 @@
-// The sizing run of tab 2 (Button6Click): allowable stresses, then the centre distance from the
-// contact strength and the module, both taken from the standard series, the wheel teeth, the
-// worm diameter coefficient, the allowable bending stress with its life factor KFL and the tool
-// shift; then the geometry.
+// The sizing run of tab 2 (Button6Click): centre distance, module, teeth, shift.
+//
+// After the allowable stresses: the centre distance from the contact strength and the module,
+// both taken from the standard series, the wheel teeth, the worm diameter coefficient, the
+// allowable bending stress with its life factor KFL and the tool shift; then the geometry.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": aw >= 61 (T2 10^3 /
 // [sH]^2)^(1/3), m = (1.5 ... 1.7) aw / z2, x = aw / m - (z2 + q) / 2; series of GOST 2144.

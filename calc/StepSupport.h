@@ -1,6 +1,8 @@
-// What every calculation step uses: storing and showing a result by its label row, the message
-// boxes, running a step that an arithmetic error may stop, reading checked entries; and the
-// parts of the sizing run, each in the file named after it.
+// What every calculation step uses.
+//
+// Storing and showing a result by its label row, the message boxes, running a step that an
+// arithmetic error may stop, reading checked entries, the life factors; and the parts of the
+// sizing run, each in the file named after it.
 #pragma once
 
 #include <numbers>

@@ -1,6 +1,7 @@
-// The verification of tab 4 (Button5Click): contact and bending stresses at nominal and peak
-// load, the stiffness of the worm, the heat balance of the housing, a verdict for each, and the
-// drawing scale proposed for the wheel.
+// The verification of tab 4 (Button5Click): strength, stiffness, heat balance, scale.
+//
+// Contact and bending stresses at nominal and peak load, the stiffness of the worm, the heat
+// balance of the housing, a verdict for each, and the drawing scale proposed for the wheel.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": sH = 480 / d2 (T2 K 10^3 /
 // d1)^(1/2), sF = 0.7 YF2 Ft2 K / (b2 m), worm deflection under the resultant force between

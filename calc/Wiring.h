@@ -1,7 +1,8 @@
-// Where the form meets the handlers: the commands of the chain, and for each entry field, list
-// and radio button the handler it runs, when it runs it, and the batch design file's key that
-// sets it. The window connects its controls from these rows; the batch command replays a
-// design through them in their order.
+// Where the form meets the handlers: the field wiring and the chain of commands.
+//
+// For each entry field, list and radio button the handler it runs, when it runs it, and the batch
+// design file's key that sets it; the commands of the chain. The window connects its controls
+// from these rows; the batch command replays a design through them in their order.
 #pragma once
 
 #include <array>
