@@ -1,5 +1,6 @@
 // The start design's command text run on the sheet (six hatches) and exported to DXF, SVG and
-// PDF: the goal is 50 ms for the whole. The text is the drawing tests' reviewed start design.
+// PDF: the goal is 50 ms for the whole, files on the disk included. The text is the drawing
+// tests' reviewed start design.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,8 +9,7 @@
 #include <sstream>
 
 #include "cad/CommandInterpreter.h"
-#include "cad/DxfWriter.h"
-#include "cad/Exporters.h"
+#include "cad/ExportFormat.h"
 #include "cad/SheetTemplate.h"
 
 namespace {
@@ -58,15 +58,33 @@ void InterpretAndExportAll(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "bench_cad";
     std::filesystem::create_directories(dir);
     for (auto _ : state) {
-        Drawing d = sheet;
-        CommandInterpreter interpreter(d);
+        Document document{"", sheet, text, {}};
+        CommandInterpreter interpreter(document.drawing);
         interpreter.Run(text);
-        WriteDxf(d, dir / "drawing.dxf");
-        WriteSvg(d, dir / "drawing.svg");
-        WritePdf(d, dir / "drawing.pdf");
+        for (ExportFormat format : {ExportFormat::Dxf, ExportFormat::Svg, ExportFormat::Pdf}) {
+            ExportDocument(document, format,
+                           dir / ("drawing" + std::string(InfoOf(format).extension)));
+        }
     }
     state.counters["hatches"] = 6;
 }
 BENCHMARK(InterpretAndExportAll)->Unit(benchmark::kMillisecond);
+
+// The same without the disk: the bytes of the three files, as the export table makes them. The
+// difference to the above is the atomic writer's flushing of each file and its folder.
+void InterpretAndExportInMemory(benchmark::State& state) {
+    Gui();
+    const std::string text = StartDesignText();
+    const Drawing sheet = MakeSheetTemplate();
+    for (auto _ : state) {
+        Document document{"", sheet, text, {}};
+        CommandInterpreter interpreter(document.drawing);
+        interpreter.Run(text);
+        for (ExportFormat format : {ExportFormat::Dxf, ExportFormat::Svg, ExportFormat::Pdf}) {
+            benchmark::DoNotOptimize(InfoOf(format).content(document));
+        }
+    }
+}
+BENCHMARK(InterpretAndExportInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

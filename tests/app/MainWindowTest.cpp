@@ -19,7 +19,7 @@
 #include "tests/app/RecordingSink.h"
 
 #if TARNELO_HAVE_DRAWING
-#include "drawing/RecordingDrawingApp.h"
+#include "tests/drawing/RecordingDrawingApp.h"
 #endif
 
 using tarnelo::app::Click;

@@ -6,7 +6,7 @@
 #include "drawing/DrawWormWheel.h"
 #include "drawing/DrawingCommands.h"
 #include "drawing/DrawingSummary.h"
-#include "drawing/RecordingDrawingApp.h"
+#include "RecordingDrawingApp.h"
 
 namespace tarnelo::drawing {
 namespace {
