@@ -31,13 +31,8 @@
 #include "app/VerificationTab.h"
 #include "calc/FormDefaults.h"
 #include "calc/Steps.h"
-
-#if TARNELO_HAVE_REPORT
-#include "report/Report.h"
-#endif
-#if TARNELO_HAVE_DRAWING
 #include "drawing/DrawingCommands.h"
-#endif
+#include "report/Report.h"
 
 namespace tarnelo::app {
 
@@ -89,8 +84,6 @@ constexpr int kStartWidth = 734;
 constexpr int kStartHeight = 497;
 constexpr int kLinkPanelHeight = 41;
 
-constexpr const char* kNoDrawing = "Програма креслення в цій збірці недоступна.";
-
 // A tab page that scrolls rather than clipping when the window is made small.
 QWidget* Scrolled(QWidget* page) {
     page->layout()->setContentsMargins(6, 4, 6, 4);
@@ -113,6 +106,7 @@ void SetComboText(QComboBox* combo, const QString& text) {
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
+    if (!services_.drawingApp) throw std::invalid_argument("MainWindow needs a drawing application");
     setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
 
     tabs_ = new QTabWidget;
@@ -268,7 +262,6 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::makeReport() {
-#if TARNELO_HAVE_REPORT
     const std::filesystem::path file =
         report::CreateReport(state_, services_.documentsFolder, text("ComboBox8"));
     const QString path = QString::fromStdString(file.string());
@@ -277,31 +270,16 @@ void MainWindow::makeReport() {
                          ", але в системі немає програми, що відкриває такі файли.",
                      calc::MessageKind::Error});
     }
-#else
-    showMessage({"Звіт у цій збірці програми недоступний.", calc::MessageKind::Error});
-#endif
 }
 
 void MainWindow::drawWheel() {
-#if TARNELO_HAVE_DRAWING
-    if (services_.drawingApp) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
-        return;
-    }
-#endif
-    showMessage({kNoDrawing, calc::MessageKind::Error});
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
 }
 
 void MainWindow::closeDrawingApp() {
-#if TARNELO_HAVE_DRAWING
-    if (services_.drawingApp) {
-        drawing::Button3Click(*this, *services_.drawingApp);
-        return;
-    }
-#endif
-    showMessage({kNoDrawing, calc::MessageKind::Error});
+    drawing::Button3Click(*this, *services_.drawingApp);
 }
 
 void MainWindow::OpenWebPage(const QString& address) {
