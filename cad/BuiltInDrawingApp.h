@@ -31,7 +31,8 @@ public:
     std::function<void()> onQuit;
 
 private:
-    void RequireRunning(const char* call) const;
+    // Refuses `action` (what the user asked, in Ukrainian) once the application has quit.
+    void RequireRunning(const char* action) const;
 
     bool running_ = false;
     bool visible_ = false;
