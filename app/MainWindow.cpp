@@ -106,7 +106,8 @@ void SetComboText(QComboBox* combo, const QString& text) {
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
-    if (!services_.drawingApp) throw std::invalid_argument("MainWindow needs a drawing application");
+    if (!services_.drawingApp)
+        throw std::invalid_argument("MainWindow needs a drawing application");
     setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
 
     tabs_ = new QTabWidget;

@@ -51,39 +51,39 @@ void Interpret(benchmark::State& state) {
 }
 BENCHMARK(Interpret)->Unit(benchmark::kMillisecond);
 
-void InterpretAndExportAll(benchmark::State& state) {
+constexpr ExportFormat kDrawingFormats[] = {ExportFormat::Dxf, ExportFormat::Svg,
+                                            ExportFormat::Pdf};
+
+// Runs the start design on the sheet, then `save` for each of DXF, SVG and PDF.
+template <typename Save>
+void InterpretAndSave(benchmark::State& state, Save save) {
     Gui();
     const std::string text = StartDesignText();
     const Drawing sheet = MakeSheetTemplate();
-    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
-    std::filesystem::create_directories(dir);
     for (auto _ : state) {
         Document document{"", sheet, text, {}};
         CommandInterpreter interpreter(document.drawing);
         interpreter.Run(text);
-        for (ExportFormat format : {ExportFormat::Dxf, ExportFormat::Svg, ExportFormat::Pdf}) {
-            ExportDocument(document, format,
-                           dir / ("drawing" + std::string(InfoOf(format).extension)));
-        }
+        for (ExportFormat format : kDrawingFormats) save(document, InfoOf(format));
     }
     state.counters["hatches"] = 6;
+}
+
+void InterpretAndExportAll(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
+    std::filesystem::create_directories(dir);
+    InterpretAndSave(state, [&](const Document& document, const ExportFormatInfo& format) {
+        ExportDocument(document, format.format, dir / ("drawing" + std::string(format.extension)));
+    });
 }
 BENCHMARK(InterpretAndExportAll)->Unit(benchmark::kMillisecond);
 
 // The same without the disk: the bytes of the three files, as the export table makes them. The
 // difference to the above is the atomic writer's flushing of each file and its folder.
 void InterpretAndExportInMemory(benchmark::State& state) {
-    Gui();
-    const std::string text = StartDesignText();
-    const Drawing sheet = MakeSheetTemplate();
-    for (auto _ : state) {
-        Document document{"", sheet, text, {}};
-        CommandInterpreter interpreter(document.drawing);
-        interpreter.Run(text);
-        for (ExportFormat format : {ExportFormat::Dxf, ExportFormat::Svg, ExportFormat::Pdf}) {
-            benchmark::DoNotOptimize(InfoOf(format).content(document));
-        }
-    }
+    InterpretAndSave(state, [](const Document& document, const ExportFormatInfo& format) {
+        benchmark::DoNotOptimize(format.content(document));
+    });
 }
 BENCHMARK(InterpretAndExportInMemory)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cad/LispExpression.h"
 #include "cad/CommandLine.h"
 #include "cad/Drawing.h"
+#include "cad/LispExpression.h"
 #include "cad/RejectedAnswer.h"
 
 namespace tarnelo::cad {

@@ -19,7 +19,8 @@ struct ExportFormatInfo {
     std::string_view extension;  // with its dot, lower case
     std::string_view name;       // as the user reads it: "DXF"
     std::string_view caption;    // the save dialog's name of the file kind
-    std::string (*content)(const Document& document);  // the bytes of the file
+    // The bytes of the file.
+    std::string (*content)(const Document& document);
 };
 
 // The save dialog offers them in this order; the first is its default.

@@ -27,7 +27,8 @@ std::string PngBytes(const Drawing& drawing, double pixelsPerMm, const RenderOpt
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw std::runtime_error("Не вдалося закодувати зображення PNG");
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("Не вдалося закодувати зображення PNG");
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -51,8 +51,8 @@ constexpr int kNameTries = 100;
 
 std::string PendingFile::RandomTemporaryName() {
     std::random_device random;
-    const unsigned long long bits =
-        (static_cast<unsigned long long>(random()) << 32) ^ static_cast<unsigned long long>(random());
+    const unsigned long long bits = (static_cast<unsigned long long>(random()) << 32) ^
+                                    static_cast<unsigned long long>(random());
     char name[40];
     std::snprintf(name, sizeof name, ".tarnelo-%016llx.tmp", bits);
     return name;

@@ -16,7 +16,8 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
     const drawing::WheelDrawing wheel =
         drawing::DrawWormWheel(state, app, drawing::TemplatePath(drawing::ExecutableDirectory()),
                                drawing::SplitLines(form.text("Memo1")));
-    results["drawing"] = nlohmann::ordered_json::parse(drawing::DrawingSummary(state, wheel).dump());
+    results["drawing"] =
+        nlohmann::ordered_json::parse(drawing::DrawingSummary(state, wheel).dump());
     const cad::Document& document = *app.ActiveDocument();
     cad::OffscreenGui gui;  // the PDF's fonts
     for (const cad::ExportFormatInfo& format : cad::kExportFormats) {

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        tarnelo::WriteFileAtomically(argv[1], tarnelo::cad::DxfText(tarnelo::cad::MakeSheetTemplate()));
+        tarnelo::WriteFileAtomically(argv[1],
+                                     tarnelo::cad::DxfText(tarnelo::cad::MakeSheetTemplate()));
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

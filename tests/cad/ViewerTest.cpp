@@ -89,9 +89,9 @@ TEST(DrawingViewer, SavesTheCurrentDrawingInTheFormatOfEachRow) {
     ASSERT_EQ(filters.size(), static_cast<qsizetype>(std::size(cad::kExportFormats)));
     for (std::size_t i = 0; i < std::size(cad::kExportFormats); ++i) {
         const cad::ExportFormatInfo& format = cad::kExportFormats[i];
-        EXPECT_EQ(filters[static_cast<qsizetype>(i)],
-                  QString::fromUtf8(format.caption) + " (*" + QString::fromUtf8(format.extension) +
-                      ")");
+        EXPECT_EQ(
+            filters[static_cast<qsizetype>(i)],
+            QString::fromUtf8(format.caption) + " (*" + QString::fromUtf8(format.extension) + ")");
         // The extension picks the row in any letter case.
         const std::string lower = "v" + std::string(format.extension);
         const std::string upper = QString::fromStdString(lower).toUpper().toStdString();

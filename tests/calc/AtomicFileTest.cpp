@@ -1,17 +1,16 @@
 // The atomic writer: a file is replaced whole or not at all, a temporary never goes through a
 // planted link, a failure leaves the old file and no temporary, the never-replacing move.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "calc/AtomicFile.h"
+#include "tests/FileSizeLimit.h"
 
 namespace tarnelo {
 namespace {
@@ -115,42 +114,29 @@ TEST_F(AtomicFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {
     const fs::path notAFolder = dir_ / "plain";
     std::ofstream(notAFolder) << "x";
 
-    // A file-size limit makes every write past it fail as a full disk would.
-    const auto sizeLimited = [](const std::function<void()>& write) {
-        rlimit saved{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        auto* previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        write();
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        ::signal(SIGXFSZ, previousHandler);
-    };
     const struct {
         const char* what;
         fs::path target;
         std::string reason;
-        std::function<void(const std::function<void()>&)> around;
+        bool diskFull;
     } cases[] = {
-        {"no such folder", dir_ / "missing" / "r.json", "такої теки немає", nullptr},
-        {"a file as a folder", notAFolder / "r.json", "частина шляху не є текою", nullptr},
-        {"a folder at the name", folderInTheWay, "на місці файлу є тека", nullptr},
-        {"a full disk", file, "файл перевищує дозволений розмір", sizeLimited},
+        {"no such folder", dir_ / "missing" / "r.json", "такої теки немає", false},
+        {"a file as a folder", notAFolder / "r.json", "частина шляху не є текою", false},
+        {"a folder at the name", folderInTheWay, "на місці файлу є тека", false},
+        {"a full disk", file, "файл перевищує дозволений розмір", true},
     };
     const std::set<std::string> before = Listing(dir_);
     for (const auto& c : cases) {
         std::string message;
         std::string reason;
-        const auto write = [&] {
-            try {
-                WriteFileAtomically(c.target, "a new content longer than the limit");
-            } catch (const FileWriteError& e) {
-                message = e.what();
-                reason = e.reason();
-            }
-        };
-        c.around ? c.around(write) : write();
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (c.diskFull) limit.emplace(4);
+            WriteFileAtomically(c.target, "a new content longer than the limit");
+        } catch (const FileWriteError& e) {
+            message = e.what();
+            reason = e.reason();
+        }
         EXPECT_EQ(message,
                   "Не вдалося записати файл «" + c.target.string() + "»: " + c.reason + ".")
             << c.what;
@@ -180,8 +166,8 @@ TEST_F(AtomicFile, KeepingMoveNeverReplacesAName) {
     EXPECT_TRUE(fs::is_symlink(second));
     EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
     EXPECT_EQ(Bytes(third), "mine");
-    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"report.xlsx", "report (2).xlsx",
-                                                    "report (3).xlsx"}));
+    EXPECT_EQ(Listing(dir_),
+              (std::set<std::string>{"report.xlsx", "report (2).xlsx", "report (3).xlsx"}));
 }
 
 TEST_F(AtomicFile, AnUncommittedTemporaryIsRemoved) {
