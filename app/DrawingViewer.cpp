@@ -17,7 +17,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"

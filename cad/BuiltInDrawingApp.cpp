@@ -55,7 +55,7 @@ void BuiltInDrawingApp::SendCommand(const std::string& text) {
 }
 
 void BuiltInDrawingApp::Quit() {
-    RequireRunning("закрити її");
+    RequireRunning("її закрити");
     running_ = false;
     visible_ = false;
     documents_.clear();

@@ -106,7 +106,17 @@ TEST(DrawingViewer, SavesTheCurrentDrawingInTheFormatOfEachRow) {
             EXPECT_TRUE(written == expected) << name;
         }
     }
-    EXPECT_EQ(ReadAll(dir / "v.scr").rfind("_.-layer\r\n_s\r\nOsnovnie\r\n\r\n", 0), 0u);
+    // Each row writes its own kind of file.
+    const struct {
+        const char* name;
+        std::string start;
+    } starts[] = {
+        {"v.dxf", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n"},
+        {"v.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "},
+        {"v.pdf", "%PDF-1."},
+        {"v.scr", "_.-layer\r\n_s\r\nOsnovnie\r\n\r\n"},
+    };
+    for (const auto& s : starts) EXPECT_EQ(ReadAll(dir / s.name).rfind(s.start, 0), 0u) << s.name;
     EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {})),
               2 * std::size(cad::kExportFormats));
 
