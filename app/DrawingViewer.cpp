@@ -17,11 +17,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "cad/AtomicFile.h"
-#include "cad/DxfWriter.h"
-#include "cad/Exporters.h"
+#include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"
 
 namespace tarnelo::app {
@@ -145,6 +142,23 @@ DrawingCanvas* CanvasOf(QWidget* page) {
     return page ? page->findChild<DrawingCanvas*>(QStringLiteral("canvas")) : nullptr;
 }
 
+// "DXF, SVG, PDF або SCR": one field of every format, the last joined by "або".
+std::string EveryFormat(std::string_view cad::ExportFormatInfo::*field) {
+    std::string list;
+    const std::size_t count = std::size(cad::kExportFormats);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) list += i + 1 == count ? " або " : ", ";
+        list += cad::kExportFormats[i].*field;
+    }
+    return list;
+}
+
+// The save dialog's line of a format: "Креслення DXF (*.dxf)".
+QString FilterOf(const cad::ExportFormatInfo& format) {
+    return QString::fromUtf8(format.caption) + QStringLiteral(" (*") +
+           QString::fromUtf8(format.extension) + QStringLiteral(")");
+}
+
 }  // namespace
 
 DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -156,7 +170,8 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     fit->setToolTip(
         QStringLiteral("Показати весь аркуш (подвійне клацання на кресленні — те саме)"));
     auto* save = new QPushButton(QStringLiteral("Зберегти як…"), this);
-    save->setToolTip(QStringLiteral("Зберегти креслення у форматі DXF, SVG, PDF або SCR"));
+    save->setToolTip(QString::fromStdString("Зберегти креслення у форматі " +
+                                            EveryFormat(&cad::ExportFormatInfo::name)));
     bar->addWidget(fit);
     bar->addWidget(save);
     bar->addStretch();
@@ -205,55 +220,38 @@ void DrawingViewer::FitCurrent() {
     if (DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget())) canvas->Fit();
 }
 
+QString DrawingViewer::SaveFilter() {
+    QStringList filters;
+    for (const cad::ExportFormatInfo& format : cad::kExportFormats) filters << FilterOf(format);
+    return filters.join(QStringLiteral(";;"));
+}
+
 void DrawingViewer::SaveCurrent(const std::string& path) const {
     DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget());
     if (!canvas) throw std::runtime_error("Немає відкритого креслення");
-    const cad::Document& doc = canvas->Document();
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".dxf") {
-        cad::WriteDxf(doc.drawing, path);
-    } else if (ext == ".svg") {
-        cad::WriteSvg(doc.drawing, path);
-    } else if (ext == ".pdf") {
-        cad::WritePdf(doc.drawing, path);
-    } else if (ext == ".scr") {
-        // A script file: one answer a line (CR LF), as CAD programs run it.
-        std::string text;
-        for (std::size_t i = 0; i < doc.commandText.size(); ++i) {
-            char c = doc.commandText[i];
-            if (c == '\r') {
-                text += "\r\n";
-                if (i + 1 < doc.commandText.size() && doc.commandText[i + 1] == '\n') ++i;
-            } else {
-                text.push_back(c);
-            }
-        }
-        cad::WriteFileAtomically(path, text);
-    } else {
-        throw std::runtime_error("Невідомий формат файлу: " + path +
-                                 " (потрібно .dxf, .svg, .pdf або .scr)");
+    const cad::ExportFormatInfo* format = cad::FormatOfPath(path);
+    if (!format) {
+        throw std::runtime_error("Невідомий формат файлу: " + path + " (потрібно " +
+                                 EveryFormat(&cad::ExportFormatInfo::extension) + ")");
     }
+    cad::ExportDocument(canvas->Document(), format->format, path);
 }
 
 void DrawingViewer::SaveAs() {
     if (!CanvasOf(tabs_->currentWidget())) return;
+    const cad::ExportFormatInfo& first = cad::kExportFormats[0];
     QString selected;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Зберегти креслення"), QStringLiteral("drawing.dxf"),
-        QStringLiteral("Креслення DXF (*.dxf);;Зображення SVG (*.svg);;Документ PDF "
-                       "(*.pdf);;Сценарій команд SCR (*.scr)"),
-        &selected);
+        this, QStringLiteral("Зберегти креслення"),
+        QStringLiteral("drawing") + QString::fromUtf8(first.extension), SaveFilter(), &selected);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) {
-        if (selected.contains(QStringLiteral("*.svg")))
-            path += QStringLiteral(".svg");
-        else if (selected.contains(QStringLiteral("*.pdf")))
-            path += QStringLiteral(".pdf");
-        else if (selected.contains(QStringLiteral("*.scr")))
-            path += QStringLiteral(".scr");
-        else
-            path += QStringLiteral(".dxf");
+        // A name without an extension takes the one of the kind picked in the dialog.
+        const cad::ExportFormatInfo* picked = &first;
+        for (const cad::ExportFormatInfo& format : cad::kExportFormats) {
+            if (selected == FilterOf(format)) picked = &format;
+        }
+        path += QString::fromUtf8(picked->extension);
     }
     try {
         SaveCurrent(path.toStdString());

@@ -1,5 +1,5 @@
 // The visible drawing application: one tab per drawing, zoom to fit, wheel zoom, pan, layer
-// colours, the list of rejected answers, Save as DXF / SVG / PDF / SCR.
+// colours, the list of rejected answers, Save as in every export format.
 #pragma once
 
 #include <QWidget>
@@ -23,9 +23,12 @@ public:
     void CloseAll();
     int DocumentCount() const;
 
-    // Writes the current tab's drawing; the format follows the extension (.dxf, .svg, .pdf,
-    // .scr). Throws std::runtime_error with a message for the user.
+    // Writes the current tab's drawing, atomically, in the export format of the path's
+    // extension. Throws std::runtime_error with a message for the user.
     void SaveCurrent(const std::string& path) const;
+
+    // The kinds of file the save dialog offers, one per export format, in the table's order.
+    static QString SaveFilter();
 
 private:
     void SaveAs();

@@ -33,13 +33,8 @@
 #include "calc/FormDefaults.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
-
-#if TARNELO_HAVE_REPORT
-#include "report/Report.h"
-#endif
-#if TARNELO_HAVE_DRAWING
 #include "drawing/DrawingCommands.h"
-#endif
+#include "report/Report.h"
 
 namespace tarnelo::app {
 
@@ -49,8 +44,6 @@ namespace {
 constexpr int kStartWidth = 734;
 constexpr int kStartHeight = 497;
 constexpr int kLinkPanelHeight = 41;
-
-constexpr const char* kNoDrawing = "Програма креслення в цій збірці недоступна.";
 
 // A tab page that scrolls rather than clipping when the window is made small.
 QWidget* Scrolled(QWidget* page) {
@@ -74,6 +67,8 @@ void SetComboText(QComboBox* combo, const QString& text) {
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
+    if (!services_.drawingApp)
+        throw std::invalid_argument("MainWindow needs a drawing application");
     setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
 
     tabs_ = new QTabWidget;
@@ -235,7 +230,6 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::makeReport() {
-#if TARNELO_HAVE_REPORT
     const std::filesystem::path file =
         report::CreateReport(state_, services_.documentsFolder);
     const QString path = QString::fromStdString(file.string());
@@ -244,31 +238,16 @@ void MainWindow::makeReport() {
                          ", але в системі немає програми, що відкриває такі файли.",
                      calc::MessageKind::Error});
     }
-#else
-    showMessage({"Звіт у цій збірці програми недоступний.", calc::MessageKind::Error});
-#endif
 }
 
 void MainWindow::drawWheel() {
-#if TARNELO_HAVE_DRAWING
-    if (services_.drawingApp) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
-        return;
-    }
-#endif
-    showMessage({kNoDrawing, calc::MessageKind::Error});
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
 }
 
 void MainWindow::closeDrawingApp() {
-#if TARNELO_HAVE_DRAWING
-    if (services_.drawingApp) {
-        drawing::Button3Click(*this, *services_.drawingApp);
-        return;
-    }
-#endif
-    showMessage({kNoDrawing, calc::MessageKind::Error});
+    drawing::Button3Click(*this, *services_.drawingApp);
 }
 
 void MainWindow::OpenWebPage(const QString& address) {

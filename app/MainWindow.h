@@ -31,7 +31,7 @@ struct WindowServices {
     std::function<bool(const QUrl&)> openUrl;
     // Where the calculation report is written.
     std::filesystem::path documentsFolder;
-    // The drawing application and the template of a new drawing (null: drawing not available).
+    // The drawing application and the template of a new drawing.
     drawing::DrawingApp* drawingApp = nullptr;
     std::string templatePath;
 };

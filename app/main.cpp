@@ -9,18 +9,13 @@
 
 #include "app/AboutWindow.h"
 #include "app/BoxMessageSink.h"
+#include "app/DrawingViewer.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
-
-#if TARNELO_HAVE_CAD && TARNELO_HAVE_DRAWING
 #include "cad/BuiltInDrawingApp.h"
 #include "drawing/DrawWormWheel.h"
-#endif
-#if TARNELO_HAVE_VIEWER
-#include "app/DrawingViewer.h"
-#endif
 
 namespace {
 
@@ -46,17 +41,13 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.documentsFolder = DocumentsFolder();
-#if TARNELO_HAVE_CAD && TARNELO_HAVE_DRAWING
     // The program's own drawing application, with the sheet template beside the executable.
     tarnelo::cad::BuiltInDrawingApp drawingApp;
     services.drawingApp = &drawingApp;
     services.templatePath = tarnelo::drawing::TemplatePath(
         std::filesystem::path(QApplication::applicationDirPath().toStdString()));
-#if TARNELO_HAVE_VIEWER
     tarnelo::app::DrawingViewer viewer;
     viewer.Attach(drawingApp);
-#endif
-#endif
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
     messages.setParent(&mainWindow);

@@ -1,5 +1,6 @@
 // The start design's command text run on the sheet (six hatches) and exported to DXF, SVG and
-// PDF: the goal is 50 ms for the whole. The text is the drawing tests' reviewed start design.
+// PDF: the goal is 50 ms for the whole, files on the disk included. The text is the drawing
+// tests' reviewed start design.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,8 +9,7 @@
 #include <sstream>
 
 #include "cad/CommandInterpreter.h"
-#include "cad/DxfWriter.h"
-#include "cad/Exporters.h"
+#include "cad/ExportFormat.h"
 #include "cad/SheetTemplate.h"
 
 namespace {
@@ -51,22 +51,40 @@ void Interpret(benchmark::State& state) {
 }
 BENCHMARK(Interpret)->Unit(benchmark::kMillisecond);
 
-void InterpretAndExportAll(benchmark::State& state) {
+constexpr ExportFormat kDrawingFormats[] = {ExportFormat::Dxf, ExportFormat::Svg,
+                                            ExportFormat::Pdf};
+
+// Runs the start design on the sheet, then `save` for each of DXF, SVG and PDF.
+template <typename Save>
+void InterpretAndSave(benchmark::State& state, Save save) {
     Gui();
     const std::string text = StartDesignText();
     const Drawing sheet = MakeSheetTemplate();
-    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
-    std::filesystem::create_directories(dir);
     for (auto _ : state) {
-        Drawing d = sheet;
-        CommandInterpreter interpreter(d);
+        Document document{"", sheet, text, {}};
+        CommandInterpreter interpreter(document.drawing);
         interpreter.Run(text);
-        WriteDxf(d, dir / "drawing.dxf");
-        WriteSvg(d, dir / "drawing.svg");
-        WritePdf(d, dir / "drawing.pdf");
+        for (ExportFormat format : kDrawingFormats) save(document, InfoOf(format));
     }
     state.counters["hatches"] = 6;
 }
+
+void InterpretAndExportAll(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
+    std::filesystem::create_directories(dir);
+    InterpretAndSave(state, [&](const Document& document, const ExportFormatInfo& format) {
+        ExportDocument(document, format.format, dir / ("drawing" + std::string(format.extension)));
+    });
+}
 BENCHMARK(InterpretAndExportAll)->Unit(benchmark::kMillisecond);
+
+// The same without the disk: the bytes of the three files, as the export table makes them. The
+// difference to the above is the atomic writer's flushing of each file and its folder.
+void InterpretAndExportInMemory(benchmark::State& state) {
+    InterpretAndSave(state, [](const Document& document, const ExportFormatInfo& format) {
+        benchmark::DoNotOptimize(format.content(document));
+    });
+}
+BENCHMARK(InterpretAndExportInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,10 @@
 
 namespace tarnelo::cad {
 
-void BuiltInDrawingApp::RequireRunning(const char* call) const {
+void BuiltInDrawingApp::RequireRunning(const char* action) const {
     if (!running_)
         throw drawing::DrawingAppError(
-            std::string("Програму креслення закрито або не запущено: виклик ") + call +
-            " неможливий");
+            std::string("Програму креслення закрито або не запущено: не можна ") + action);
 }
 
 void BuiltInDrawingApp::Connect() {
@@ -24,13 +23,13 @@ void BuiltInDrawingApp::Connect() {
 }
 
 void BuiltInDrawingApp::SetVisible(bool visible) {
-    RequireRunning("Visible");
+    RequireRunning("показати її вікно");
     visible_ = visible;
     if (onVisibilityChanged) onVisibilityChanged(visible);
 }
 
 void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
-    RequireRunning("Documents.Add");
+    RequireRunning("відкрити шаблон аркуша");
     auto doc = std::make_shared<Document>();
     try {
         doc->drawing = LoadSheetTemplate(templatePath);
@@ -43,7 +42,7 @@ void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
 }
 
 void BuiltInDrawingApp::SendCommand(const std::string& text) {
-    RequireRunning("SendCommand");
+    RequireRunning("виконати команди креслення");
     if (!active_)
         throw drawing::DrawingAppError(
             "Немає активного документа: спершу створіть креслення з шаблону");
@@ -56,7 +55,7 @@ void BuiltInDrawingApp::SendCommand(const std::string& text) {
 }
 
 void BuiltInDrawingApp::Quit() {
-    RequireRunning("Quit");
+    RequireRunning("її закрити");
     running_ = false;
     visible_ = false;
     documents_.clear();

@@ -7,18 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/Drawing.h"
-#include "cad/RejectedAnswer.h"
+#include "cad/Document.h"
 #include "drawing/DrawingApp.h"
 
 namespace tarnelo::cad {
-
-struct Document {
-    std::string name;  // "Креслення 1", "Креслення 2", ...
-    Drawing drawing;
-    std::string commandText;  // everything sent to it, for saving as SCR
-    std::vector<RejectedAnswer> rejected;
-};
 
 class BuiltInDrawingApp : public drawing::DrawingApp {
 public:
@@ -39,7 +31,8 @@ public:
     std::function<void()> onQuit;
 
 private:
-    void RequireRunning(const char* call) const;
+    // Refuses `action` (what the user asked, in Ukrainian) once the application has quit.
+    void RequireRunning(const char* action) const;
 
     bool running_ = false;
     bool visible_ = false;

@@ -154,7 +154,7 @@ void CommandInterpreter::Reject(const Answer& a, std::string reason) {
 std::optional<Answer> CommandInterpreter::Next(PromptKind kind) {
     auto a = line_->Next(kind);
     if (a && !a->entered) {
-        Reject(*a, a->lisp ? "вираз AutoLISP не закінчено закривальною дужкою"
+        Reject(*a, a->lisp ? "вираз Lisp не закінчено закривальною дужкою"
                            : "відповідь не завершена: текст закінчився без Enter");
         return std::nullopt;
     }
@@ -205,7 +205,7 @@ bool CommandInterpreter::PointOf(const Answer& a, Point& out) {
         }
         auto n = LispNumbers(*r.value);
         if (!n) {
-            Reject(a, "вираз AutoLISP не дає точки");
+            Reject(a, "вираз Lisp не дає точки");
             return false;
         }
         out = {(*n)[0], (*n)[1]};
@@ -258,7 +258,7 @@ CommandInterpreter::Reply CommandInterpreter::AskNumber(double& out) {
                 out = std::get<double>(*r.value);
                 return Reply::Value;
             }
-            Reject(*a, r.value ? "вираз AutoLISP не дає числа" : r.error);
+            Reject(*a, r.value ? "вираз Lisp не дає числа" : r.error);
             continue;
         }
         if (ParseReal(a->text, out) && std::fabs(out) <= kMaxCoordinate) return Reply::Value;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cad/AutoLisp.h"
 #include "cad/CommandLine.h"
 #include "cad/Drawing.h"
+#include "cad/LispExpression.h"
 #include "cad/RejectedAnswer.h"
 
 namespace tarnelo::cad {
@@ -54,7 +54,7 @@ private:
 
     Drawing& drawing_;
     std::unique_ptr<CommandLine> line_;
-    LispEnvironment lisp_;
+    LispExpressionEvaluator lisp_;
     std::vector<RejectedAnswer> rejected_;
     std::uint64_t nextId_ = 1;
     double lastTextHeight_ = 2.5;

@@ -24,7 +24,7 @@ std::optional<Answer> CommandLine::Next(PromptKind kind) {
     a.position = pos_;
     bool blankEnds = kind != PromptKind::Text;
     if (blankEnds && text_[pos_] == '(') {
-        // An AutoLISP expression: to the parenthesis that closes the first one, strings kept whole.
+        // A Lisp expression: to the parenthesis that closes the first one, strings kept whole.
         a.lisp = true;
         int depth = 0;
         bool inString = false;

@@ -1,5 +1,5 @@
 // Reads a command text answer by answer as a CAD command line does: a carriage return ends an
-// answer; a blank ends it too except at a text prompt; "(" starts an AutoLISP expression that
+// answer; a blank ends it too except at a text prompt; "(" starts a Lisp expression that
 // runs to its closing parenthesis.
 #pragma once
 
@@ -19,7 +19,7 @@ enum class PromptKind {
 struct Answer {
     std::string text;
     std::size_t position = 0;  // byte offset of the answer in the command text
-    bool lisp = false;         // an AutoLISP expression, parentheses included
+    bool lisp = false;         // a Lisp expression, parentheses included
     bool entered = true;       // false: the text ended before the answer was ended
 };
 

@@ -20,7 +20,7 @@ struct LineType {
 
 struct Layer {
     std::string name;
-    int color = 7;  // AutoCAD colour index
+    int color = 7;  // DXF colour number (group 62)
     std::string lineType = "Continuous";
     int lineWeight = 25;  // hundredths of a millimetre
     bool locked = false;  // the sheet's format: never selected, never a hatch boundary
@@ -94,7 +94,7 @@ struct DimensionShape {
 using Shape = std::variant<LineShape, ArcShape, TextShape, SolidShape, HatchShape, DimensionShape>;
 
 struct Entity {
-    std::uint64_t id = 0;  // the entity name AutoLISP sees; 0 for the template's entities
+    std::uint64_t id = 0;  // the entity name a Lisp expression sees; 0 for the template's entities
     std::string layer;
     Shape shape;
 };

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cad/AtomicFile.h"
 #include "cad/HatchPattern.h"
 #include "cad/TextEncoding.h"
 
@@ -553,10 +552,6 @@ private:
 
 std::string DxfText(const Drawing& drawing) {
     return Writer(drawing).Run();
-}
-
-void WriteDxf(const Drawing& drawing, const std::filesystem::path& path) {
-    WriteFileAtomically(path, DxfText(drawing));
 }
 
 }  // namespace tarnelo::cad

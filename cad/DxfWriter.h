@@ -2,7 +2,6 @@
 // code page 1251.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "cad/Drawing.h"
@@ -10,6 +9,5 @@
 namespace tarnelo::cad {
 
 std::string DxfText(const Drawing& drawing);
-void WriteDxf(const Drawing& drawing, const std::filesystem::path& path);  // atomically
 
 }  // namespace tarnelo::cad

@@ -1,8 +1,9 @@
-// Files made from a drawing: SVG and PDF exact in millimetres, PNG previews. One file per format.
+// The bytes of the files made from a drawing: SVG and PDF exact in millimetres, PNG previews, the
+// command text as a script. One file per format; AtomicFile puts them on the disk.
 #pragma once
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "cad/Drawing.h"
 #include "cad/Renderer.h"
@@ -11,13 +12,13 @@ namespace tarnelo::cad {
 
 // The SVG document of the whole sheet (viewBox in millimetres).
 std::string SvgText(const Drawing& drawing, const RenderOptions& options = {});
-void WriteSvg(const Drawing& drawing, const std::filesystem::path& path,
-              const RenderOptions& options = {});
 
 // PDF and PNG paint through Qt and need a QGuiApplication (the offscreen platform will do).
-void WritePdf(const Drawing& drawing, const std::filesystem::path& path,
-              const RenderOptions& options = {});
-void WritePng(const Drawing& drawing, const std::filesystem::path& path, double pixelsPerMm = 4,
-              const RenderOptions& options = {true});
+std::string PdfBytes(const Drawing& drawing, const RenderOptions& options = {});
+std::string PngBytes(const Drawing& drawing, double pixelsPerMm = 4,
+                     const RenderOptions& options = {true});
+
+// The command text as a script file: every answer on its own line, each CR followed by LF.
+std::string ScriptFileText(std::string_view commandText);
 
 }  // namespace tarnelo::cad

@@ -13,7 +13,7 @@ struct NamedPattern {
     PatternLine line;
 };
 
-// acad.pat / acadiso.pat: ANSI31 "ANSI Iron, Brick, Stone masonry" = 45, 0,0, 0,3.175.
+// ANSI31, the standard iron/brick/stone hatch: lines at 45°, through 0,0, 3.175 apart.
 constexpr NamedPattern kPatterns[] = {
     {"ANSI31", {45, 0, 0, 0, 3.175}},
 };

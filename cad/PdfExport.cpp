@@ -1,5 +1,7 @@
-// PDF of the sheet through QPdfWriter: one page of the sheet's size, vector strokes and embedded
-// DejaVu text.
+// PDF of the sheet through QPdfWriter into memory: one page of the sheet's size, vector strokes
+// and embedded DejaVu text.
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,12 +12,12 @@
 
 namespace tarnelo::cad {
 
-void WritePdf(const Drawing& drawing, const std::filesystem::path& path,
-              const RenderOptions& options) {
-    std::filesystem::path temp = path;
-    temp += ".part";
+std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(QString::fromStdString(temp.string()));
+        QPdfWriter writer(&buffer);
         constexpr int kDpi = 1200;
         writer.setResolution(kDpi);
         Page page = PageOf(drawing);
@@ -25,20 +27,14 @@ void WritePdf(const Drawing& drawing, const std::filesystem::path& path,
         writer.setTitle(QStringLiteral("Tarnelo"));
         writer.setCreator(QStringLiteral("Tarnelo"));
         QPainter painter;
-        if (!painter.begin(&writer))
-            throw std::runtime_error("Не вдалося створити файл " + path.string());
+        if (!painter.begin(&writer)) throw std::runtime_error("Не вдалося почати документ PDF");
         painter.setRenderHint(QPainter::Antialiasing);
         QtPainterRenderer::SetSheetTransform(painter, page, kDpi / 25.4);
         QtPainterRenderer renderer(painter);
         RenderDrawing(drawing, renderer, options);
         painter.end();
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error("Не вдалося записати файл " + path.string());
-    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace tarnelo::cad

@@ -1,4 +1,6 @@
 // PNG preview of the sheet on white paper.
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <stdexcept>
@@ -8,12 +10,11 @@
 
 namespace tarnelo::cad {
 
-void WritePng(const Drawing& drawing, const std::filesystem::path& path, double pixelsPerMm,
-              const RenderOptions& options) {
+std::string PngBytes(const Drawing& drawing, double pixelsPerMm, const RenderOptions& options) {
     Page page = PageOf(drawing);
     QImage image(static_cast<int>(page.width * pixelsPerMm),
                  static_cast<int>(page.height * pixelsPerMm), QImage::Format_RGB32);
-    if (image.isNull()) throw std::runtime_error("Зображення надто велике: " + path.string());
+    if (image.isNull()) throw std::runtime_error("Зображення надто велике");
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -23,13 +24,12 @@ void WritePng(const Drawing& drawing, const std::filesystem::path& path, double 
         QtPainterRenderer renderer(painter, 0.8 / pixelsPerMm);
         RenderDrawing(drawing, renderer, options);
     }
-    std::filesystem::path temp = path;
-    temp += ".part.png";
-    if (!image.save(QString::fromStdString(temp.string()), "PNG"))
-        throw std::runtime_error("Не вдалося записати файл " + path.string());
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) throw std::runtime_error("Не вдалося записати файл " + path.string());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("Не вдалося закодувати зображення PNG");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace tarnelo::cad

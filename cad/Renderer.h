@@ -42,7 +42,7 @@ struct Page {
 };
 Page PageOf(const Drawing& drawing);
 
-// The colour of an AutoCAD colour index on white paper.
+// The colour of a DXF colour number on white paper.
 Rgb PaperColour(int colorIndex);
 
 }  // namespace tarnelo::cad

@@ -15,8 +15,9 @@ inline constexpr const char* kGridLayer = "Ramka_tonka";
 
 Drawing MakeSheetTemplate();
 
-// Documents.Add: the sheet read from a DXF template. Throws std::runtime_error whose message
-// names the path when the file is missing, unreadable or lacks one of the six drawing layers.
+// Opening the sheet template: the sheet read from a DXF file. Throws std::runtime_error whose
+// message names the path when the file is missing, unreadable or lacks one of the six drawing
+// layers.
 Drawing LoadSheetTemplate(const std::filesystem::path& path);
 
 }  // namespace tarnelo::cad

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cad/AtomicFile.h"
 #include "cad/Exporters.h"
 #include "cad/TextMetrics.h"
 
@@ -116,11 +115,6 @@ std::string SvgText(const Drawing& drawing, const RenderOptions& options) {
     SvgRenderer r(PageOf(drawing));
     RenderDrawing(drawing, r, options);
     return r.Finish();
-}
-
-void WriteSvg(const Drawing& drawing, const std::filesystem::path& path,
-              const RenderOptions& options) {
-    WriteFileAtomically(path, SvgText(drawing, options));
 }
 
 }  // namespace tarnelo::cad

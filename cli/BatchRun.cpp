@@ -1,10 +1,8 @@
 // The batch run: the window's handlers replayed on a headless form.
 #include "BatchRun.h"
 
-#include <fstream>
-#include <random>
-#include <system_error>
-
+#include "calc/AtomicFile.h"
+#include "calc/Catalogue.h"
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
 #include "calc/ResultLabels.h"
@@ -125,28 +123,6 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
     }
     WriteFileAtomically(outDir / "results.json", results.dump(2) + "\n");
     return stop ? 1 : 0;
-}
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    std::random_device random;
-    const auto temporary =
-        file.parent_path() / ("." + file.filename().string() + ".tmp" + std::to_string(random()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("не вдалося записати файл " + file.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw std::runtime_error("не вдалося записати файл " + file.string());
-    }
 }
 
 }  // namespace tarnelo::cli

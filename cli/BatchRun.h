@@ -49,7 +49,4 @@ nlohmann::ordered_json ResultsJson(const calc::DesignState& state, const calc::H
 int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
              const std::vector<BatchOutput*>& outputs);
 
-// Writes a file through a temporary file in the same folder and a rename.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
-
 }  // namespace tarnelo::cli

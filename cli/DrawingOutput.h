@@ -1,6 +1,6 @@
-// The batch run's drawing step: the command text as drawing.scr, the drawing's sizes and points
-// in results.json, and the drawing itself as DXF, SVG and PDF when the drawing application is
-// built in.
+// The batch run's drawing step: the drawing made on the built-in drawing application as the
+// window makes it, its sizes and points in results.json, and the drawing saved in every export
+// format (drawing.dxf, .svg, .pdf, .scr).
 #pragma once
 
 #include "cli/BatchRun.h"
@@ -13,8 +13,5 @@ public:
     void Write(calc::DesignState& state, calc::HeadlessForm& form,
                const std::filesystem::path& outDir, nlohmann::ordered_json& results) override;
 };
-
-// The command text as a CAD program's SCRIPT command reads it: every CR becomes CR LF.
-std::string ScriptFileText(std::string_view commandText);
 
 }  // namespace tarnelo::cli

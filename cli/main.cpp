@@ -7,12 +7,8 @@
 
 #include "cli/BatchRun.h"
 #include "cli/DesignFile.h"
-#ifdef TARNELO_WITH_REPORT
-#include "cli/ReportOutput.h"
-#endif
-#ifdef TARNELO_WITH_DRAWING
 #include "cli/DrawingOutput.h"
-#endif
+#include "cli/ReportOutput.h"
 
 namespace {
 
@@ -74,16 +70,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<tarnelo::cli::BatchOutput*> outputs;
-#ifdef TARNELO_WITH_REPORT
         tarnelo::cli::ReportOutput report;
-        outputs.push_back(&report);
-#endif
-#ifdef TARNELO_WITH_DRAWING
         tarnelo::cli::DrawingOutput drawing;
-        outputs.push_back(&drawing);
-#endif
-        return tarnelo::cli::RunBatch(design, outDir, outputs);
+        return tarnelo::cli::RunBatch(design, outDir, {&report, &drawing});
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";
         return 1;

@@ -21,7 +21,7 @@ public:
         out_.push_back(kEnter);
         return *this;
     }
-    // Text typed without Enter (an AutoLISP statement ends with its blank instead).
+    // Text typed without Enter (a Lisp expression ends with its blank instead).
     CommandText& Raw(std::string_view text) {
         out_.append(text);
         return *this;

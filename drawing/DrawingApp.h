@@ -18,11 +18,11 @@ public:
     // Creates the application, or attaches to the running one when creation fails.
     virtual void Connect() = 0;
     virtual void SetVisible(bool visible) = 0;
-    // Documents.Add(template): a new document from the template, made the active one.
+    // Opens the sheet template as a new document, which becomes the active one.
     virtual void AddDocument(const std::string& templatePath) = 0;
-    // ActiveDocument.SendCommand(text): the whole command text, answers ended by CR.
+    // Runs the whole command text on the active document; every answer ends with CR.
     virtual void SendCommand(const std::string& text) = 0;
-    // Application.Quit.
+    // Closes the drawing application.
     virtual void Quit() = 0;
 };
 

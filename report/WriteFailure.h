@@ -5,16 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/AtomicFile.h"
+
 namespace tarnelo::report {
 
 struct WriteFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The reason for a system error number ("на диску немає місця", "теки немає", ...).
-std::string SystemErrorReason(int error);
-
-// Throws the WriteFailure of a system error number.
+// Throws the WriteFailure of a system error number (its reason from SystemErrorReason).
 [[noreturn]] void ThrowSystemError(int error);
 
 }  // namespace tarnelo::report

@@ -3,6 +3,7 @@
 
 #include "cad/DxfWriter.h"
 #include "cad/SheetTemplate.h"
+#include "calc/AtomicFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        tarnelo::cad::WriteDxf(tarnelo::cad::MakeSheetTemplate(), argv[1]);
+        tarnelo::WriteFileAtomically(argv[1],
+                                     tarnelo::cad::DxfText(tarnelo::cad::MakeSheetTemplate()));
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -10,6 +10,7 @@
 #include "app/SplashWindow.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
+#include "tests/drawing/RecordingDrawingApp.h"
 
 using namespace tarnelo::app;
 
@@ -23,9 +24,11 @@ int main(int argc, char* argv[]) {
     splash.grab().save(folder.filePath(QStringLiteral("splash.png")));
 
     RecordingSink sink;
+    tarnelo::drawing::RecordingDrawingApp drawingApp;
     WindowServices services;
     services.messages = &sink;
     services.openUrl = [](const QUrl&) { return true; };
+    services.drawingApp = &drawingApp;
     MainWindow window(std::move(services));
     window.show();
     window.activateWindow();

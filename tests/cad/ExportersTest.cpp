@@ -4,9 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "cad/CommandInterpreter.h"
 #include "cad/Exporters.h"
@@ -23,13 +21,6 @@ QGuiApplication& Gui() {
     return app;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(Exporters, SheetInMillimetresInEveryFormat) {
     Gui();
     Drawing sheet = MakeSheetTemplate();
@@ -40,15 +31,14 @@ TEST(Exporters, SheetInMillimetresInEveryFormat) {
     EXPECT_NE(svg.find("points=\"20,5 20,415\" stroke=\"#000000\" stroke-width=\"0.7\""),
               std::string::npos);
 
-    auto dir = std::filesystem::path(::testing::TempDir());
-    WritePdf(sheet, dir / "sheet.pdf");
-    std::string pdf = ReadAll(dir / "sheet.pdf");
+    std::string pdf = PdfBytes(sheet);
     // 594 x 420 mm is 1683.78 x 1190.55 pt; Qt keeps page sizes in whole points.
     EXPECT_NE(pdf.find("/MediaBox [0 0 1684.000000 1191.000000]"), std::string::npos)
         << pdf.substr(0, 400);
 
-    WritePng(sheet, dir / "sheet.png", 2);
-    QImage png(QString::fromStdString((dir / "sheet.png").string()));
+    const std::string pngBytes = PngBytes(sheet, 2);
+    QImage png = QImage::fromData(reinterpret_cast<const uchar*>(pngBytes.data()),
+                                  static_cast<int>(pngBytes.size()), "PNG");
     EXPECT_EQ(png.width(), 1188);
     EXPECT_EQ(png.height(), 840);
 }

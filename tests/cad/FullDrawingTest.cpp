@@ -6,22 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cad/BuiltInDrawingApp.h"
 #include "cad/CommandInterpreter.h"
-#include "cad/ExportDrawing.h"
+#include "cad/ExportFormat.h"
+#include "cad/OffscreenGui.h"
 #include "cad/SheetTemplate.h"
-
-#ifdef TARNELO_WITH_DRAWING
+#include "calc/AtomicFile.h"
+#include "calc/FormDefaults.h"
 #include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/WheelDrawing.h"
-#endif
 
 namespace tarnelo::cad {
 namespace {
-
-#ifdef TARNELO_WITH_DRAWING
 
 // The start values taken through tabs 1, 2 and 4 and the title block stored, as a user would.
 std::string StartDesignText() {
@@ -75,14 +74,23 @@ TEST(FullDrawing, StartDesignDrawsWithoutRejectedAnswers) {
 
 TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cad_full_drawing";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    auto rejected = ExportDrawing(StartDesignText(), TARNELO_TEMPLATE, dir);
-    EXPECT_TRUE(rejected.empty());
-    for (const char* name : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
-        ASSERT_TRUE(std::filesystem::exists(dir / name)) << name;
-        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u) << name;
-        EXPECT_FALSE(std::filesystem::exists(dir / (std::string(name) + ".part"))) << name;
+    OffscreenGui gui;
+    BuiltInDrawingApp app;
+    app.Connect();
+    app.AddDocument(TARNELO_TEMPLATE);
+    app.SendCommand(StartDesignText());
+    EXPECT_TRUE(app.ActiveDocument()->rejected.empty());
+    std::ptrdiff_t files = 0;
+    for (const ExportFormatInfo& format : kExportFormats) {
+        const std::filesystem::path file = dir / ("drawing" + std::string(format.extension));
+        ExportDocument(*app.ActiveDocument(), format.format, file);
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+        ++files;
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), files)
+        << "no temporary file left";
     std::string command =
         "/usr/bin/python3 " TARNELO_AUDIT_SCRIPT " " + (dir / "drawing.dxf").string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -97,16 +105,15 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     EXPECT_NE(output.find("'DIMENSION': 19"), std::string::npos) << output;
 }
 
-#endif
-
 TEST(FullDrawing, UnwritableOutputIsAnErrorNamingThePath) {
-    EXPECT_THROW(ExportDrawing("_.line\r0,0\r1,1\r\r", TARNELO_TEMPLATE, "/nonexistent/out"),
-                 std::runtime_error);
+    Document document{"", MakeSheetTemplate(), "", {}};
+    const std::filesystem::path file = "/nonexistent/out/drawing.dxf";
     try {
-        ExportDrawing("", "/nonexistent/tarnelo.dxf", ::testing::TempDir());
+        ExportDocument(document, ExportFormat::Dxf, file);
         FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/tarnelo.dxf"), std::string::npos);
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
     }
 }
 

@@ -1,12 +1,12 @@
 // Tests of the drawing command and the close command: order of the calls, errors, enabling.
 #include <gtest/gtest.h>
 
+#include "RecordingDrawingApp.h"
 #include "StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/DrawingCommands.h"
 #include "drawing/DrawingSummary.h"
-#include "drawing/RecordingDrawingApp.h"
 
 namespace tarnelo::drawing {
 namespace {

@@ -94,7 +94,7 @@ TEST(DrawingText, HalfMillimetrePositionsUseThePoint) {
     }
 }
 
-// The throat arc is kept by the AutoLISP statement right after it, ended by its blank, and the
+// The throat arc is kept by the Lisp expression right after it, ended by its blank, and the
 // radius dimension selects it at the worm axis.
 TEST(DrawingText, ThroatArcIsKeptForTheRadiusDimension) {
     calc::DesignState s = testing::WorkedExample();

@@ -1,9 +1,7 @@
 // Tests of the calculation report: the written file read back by a real reader, the values and
 // formats of the sheet, the names of new reports, and failures that must leave the disk as it was.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <clocale>
@@ -24,6 +22,7 @@
 #include "report/ReportSheet.h"
 #include "report/SheetWriter.h"
 #include "report/WriteFailure.h"
+#include "tests/FileSizeLimit.h"
 
 namespace tarnelo::report {
 namespace {
@@ -245,24 +244,16 @@ TEST_F(ReportFiles, FailuresLeaveTheDiskAsItWas) {
 }
 
 TEST_F(ReportFiles, AFullDiskKeepsTheEarlierReport) {
-    // A file-size limit makes every write past it fail as a full disk would.
     const fs::path file = dir_ / "report.xlsx";
     std::ofstream(file) << "an earlier report";
     const std::set<std::string> before = Listing(dir_);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 3000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
     try {
+        FileSizeLimit limit(3000);
         WriteReport(FullDesign(), file);
     } catch (const std::runtime_error& e) {
         message = e.what();
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, previousHandler);
     EXPECT_NE(message.find("Не вдалося записати звіт «" + file.string() + "»"), std::string::npos)
         << message;
     EXPECT_EQ(Bytes(file), "an earlier report");

@@ -1,4 +1,4 @@
-// The part of AutoLISP that a drawing's command text uses: setq, entlast, list, numbers,
+// The Lisp expressions a drawing's command text uses: setq, entlast, list, numbers,
 // symbols and entity names. Anything else is refused with a reason.
 #pragma once
 
@@ -36,10 +36,10 @@ struct LispResult {
     std::string error;
 };
 
-class LispEnvironment {
+class LispExpressionEvaluator {
 public:
     // `lastEntity` answers (entlast): the newest entity of the drawing, if any.
-    explicit LispEnvironment(std::function<std::optional<std::uint64_t>()> lastEntity)
+    explicit LispExpressionEvaluator(std::function<std::optional<std::uint64_t>()> lastEntity)
         : lastEntity_(std::move(lastEntity)) {}
     LispResult Evaluate(std::string_view expression);
 

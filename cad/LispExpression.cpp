@@ -1,5 +1,5 @@
-// Reader and evaluator of the AutoLISP subset.
-#include "cad/AutoLisp.h"
+// Reader and evaluator of the Lisp expressions a command text may hold.
+#include "cad/LispExpression.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +24,8 @@ public:
 
     bool Read(Node& out, std::string& error, int depth = 0) {
         SkipBlanks();
-        if (pos_ >= s_.size()) return Fail(error, "вираз AutoLISP не закінчено");
-        if (depth > kMaxDepth) return Fail(error, "вираз AutoLISP вкладений надто глибоко");
+        if (pos_ >= s_.size()) return Fail(error, "вираз Lisp не закінчено");
+        if (depth > kMaxDepth) return Fail(error, "вираз Lisp вкладений надто глибоко");
         char c = s_[pos_];
         if (c == '(') {
             ++pos_;
@@ -43,12 +43,12 @@ public:
             }
         }
         if (c == ')') return Fail(error, "зайва закривальна дужка");
-        if (c == '"') return Fail(error, "рядки AutoLISP не підтримуються");
-        if (c == '\'') return Fail(error, "цитування AutoLISP не підтримується");
+        if (c == '"') return Fail(error, "рядки Lisp не підтримуються");
+        if (c == '\'') return Fail(error, "цитування Lisp не підтримується");
         std::size_t start = pos_;
         while (pos_ < s_.size() && !IsDelimiter(s_[pos_])) ++pos_;
         std::string_view atom = s_.substr(start, pos_ - start);
-        if (atom.empty()) return Fail(error, "недопустимий знак у виразі AutoLISP");
+        if (atom.empty()) return Fail(error, "недопустимий знак у виразі Lisp");
         double v = 0;
         if (ParseNumber(atom, v)) {
             out.kind = Node::Kind::Number;
@@ -110,13 +110,13 @@ std::optional<std::vector<double>> LispNumbers(const LispValue& value) {
     return out;
 }
 
-LispResult LispEnvironment::Evaluate(std::string_view expression) {
+LispResult LispExpressionEvaluator::Evaluate(std::string_view expression) {
     Reader reader(expression);
     Node root;
     LispResult result;
     if (!reader.Read(root, result.error)) return result;
     if (!reader.AtEnd()) {
-        result.error = "після виразу AutoLISP зайвий текст";
+        result.error = "після виразу Lisp зайвий текст";
         return result;
     }
     std::function<std::optional<LispValue>(const Node&)> eval =
@@ -136,7 +136,7 @@ LispResult LispEnvironment::Evaluate(std::string_view expression) {
         if (n.items.empty()) return LispValue{LispNil{}};
         const Node& head = n.items.front();
         if (head.kind != Node::Kind::Symbol) {
-            result.error = "вираз AutoLISP не починається з імені функції";
+            result.error = "вираз Lisp не починається з імені функції";
             return std::nullopt;
         }
         if (head.symbol == "setq") {
@@ -175,7 +175,7 @@ LispResult LispEnvironment::Evaluate(std::string_view expression) {
             }
             return LispValue{list};
         }
-        result.error = "функція AutoLISP \"" + head.symbol + "\" не підтримується";
+        result.error = "функція Lisp \"" + head.symbol + "\" не підтримується";
         return std::nullopt;
     };
     result.value = eval(root);

@@ -1,11 +1,11 @@
-// A drawing application that only records the calls it gets: for the tests and the batch command.
+// A drawing application that only records the calls it gets, and refuses one when told to.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "DrawingApp.h"
+#include "drawing/DrawingApp.h"
 
 namespace tarnelo::drawing {
 
