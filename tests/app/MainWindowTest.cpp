@@ -18,9 +18,7 @@
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
 
-#if TARNELO_HAVE_DRAWING
 #include "drawing/RecordingDrawingApp.h"
-#endif
 
 using tarnelo::app::Click;
 using tarnelo::app::Control;
@@ -62,9 +60,7 @@ private:
     bool openSucceeds_ = true;
     QTemporaryDir documents_;
     std::unique_ptr<MainWindow> window_;
-#if TARNELO_HAVE_DRAWING
     tarnelo::drawing::RecordingDrawingApp drawingApp_;
-#endif
 
     MainWindow& w() {
         return *window_;
@@ -99,11 +95,9 @@ private slots:
             return openSucceeds_;
         };
         services.documentsFolder = documents_.path().toStdString();
-#if TARNELO_HAVE_DRAWING
         drawingApp_ = {};
         services.drawingApp = &drawingApp_;
         services.templatePath = "/sheets/tarnelo.dxf";
-#endif
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -390,7 +384,6 @@ private slots:
         QVERIFY(!w().isVisible());
     }
 
-#if TARNELO_HAVE_DRAWING
     void drawingRestoresTheCursorAndSwitchesTheCloseCommandOnWhenItSucceeds() {
         Click(w(), "Button4");
         Click(w(), "Button6");
@@ -415,9 +408,7 @@ private slots:
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");
     }
-#endif
 
-#if TARNELO_HAVE_REPORT
     void reportIsWrittenToTheDocumentsFolderAndOpened() {
         Click(w(), "Button4");
         Click(w(), "Button6");
@@ -429,7 +420,6 @@ private slots:
         QVERIFY(QFile::exists(opened_[0].toLocalFile()));
         QVERIFY(opened_[0].toLocalFile().startsWith(documents_.path()));
     }
-#endif
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -9,20 +9,15 @@
 #include "cad/CommandInterpreter.h"
 #include "cad/ExportDrawing.h"
 #include "cad/SheetTemplate.h"
-
-#ifdef TARNELO_WITH_DRAWING
 #include "calc/FormDefaults.h"
 #include "calc/HeadlessForm.h"
 #include "calc/Steps.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/WheelDrawing.h"
-#endif
 
 namespace tarnelo::cad {
 namespace {
-
-#ifdef TARNELO_WITH_DRAWING
 
 // The start values taken through tabs 1, 2 and 4 and the title block stored, as a user would.
 std::string StartDesignText() {
@@ -105,8 +100,6 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     EXPECT_NE(output.find("'HATCH': 6"), std::string::npos) << output;
     EXPECT_NE(output.find("'DIMENSION': 19"), std::string::npos) << output;
 }
-
-#endif
 
 TEST(FullDrawing, UnwritableOutputIsAnErrorNamingThePath) {
     EXPECT_THROW(ExportDrawing("_.line\r0,0\r1,1\r\r", TARNELO_TEMPLATE, "/nonexistent/out"),

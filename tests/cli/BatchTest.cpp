@@ -78,7 +78,6 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"].size(), fields);
 }
 
-#if defined(TARNELO_WITH_REPORT) && defined(TARNELO_WITH_DRAWING)
 TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     const fs::path out = dir / "out";
     ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
@@ -94,12 +93,10 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     EXPECT_EQ(r["drawing"]["DaM2"], 272);
     EXPECT_EQ(r["drawing"]["points"].size(), 62u);
     EXPECT_EQ(r["drawing"]["points"]["P1"].size(), 2u);
-#ifdef TARNELO_WITH_CAD
     EXPECT_EQ(r["drawing"]["rejected"], nlohmann::ordered_json::array());
     for (const char* file : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
         EXPECT_GT(fs::file_size(out / file), 1000u) << file;
     }
-#endif
 }
 
 TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
@@ -112,7 +109,6 @@ TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
     EXPECT_TRUE(fs::exists(out / "report.xlsx"));  // the report comes before the drawing
     EXPECT_FALSE(fs::exists(out / "drawing.scr"));
 }
-#endif
 
 TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
     const struct {
