@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "cad/Exporters.h"
+#include "cad/PdfCreationDate.h"
 #include "cad/QtPainterRenderer.h"
+#include "calc/SourceDate.h"
 
 namespace tarnelo::cad {
 
@@ -34,7 +36,11 @@ void WritePdf(const Drawing& drawing, const std::filesystem::path& path,
         painter.end();
     }
     std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
+    if (const auto when = calc::PinnedCreationTime(); when && !SetPdfCreationDate(temp, *when)) {
+        ec = std::make_error_code(std::errc::io_error);
+    } else {
+        std::filesystem::rename(temp, path, ec);
+    }
     if (ec) {
         std::filesystem::remove(temp, ec);
         throw std::runtime_error("Не вдалося записати файл " + path.string());
