@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "cad/Exporters.h"
+#include "cad/PdfCreationDate.h"
 #include "cad/QtPainterRenderer.h"
+#include "calc/SourceDate.h"
 
 namespace tarnelo::cad {
 
@@ -34,7 +36,9 @@ std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
         RenderDrawing(drawing, renderer, options);
         painter.end();
     }
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto when = calc::PinnedCreationTime()) return WithPdfCreationDate(pdf, *when);
+    return pdf;
 }
 
 }  // namespace tarnelo::cad

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/SourceDate.h"
 #include "report/WriteFailure.h"
 
 namespace tarnelo::report {
@@ -122,6 +123,13 @@ void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& fi
     WorkbookGuard guard{workbook_new_opt(file.c_str(), &options)};
     if (guard.workbook == nullptr) ThrowSystemError(ENOMEM);
     lxw_workbook* wb = guard.workbook;
+    // A pinned creation date (SOURCE_DATE_EPOCH) for docProps/core.xml; otherwise libxlsxwriter
+    // writes the current time there. The package entries carry its fixed 1980-01-01.
+    if (const auto when = calc::PinnedCreationTime()) {
+        lxw_doc_properties properties{};
+        properties.created = *when;
+        Check(workbook_set_properties(wb, &properties));
+    }
 
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
     if (ws == nullptr) throw WriteFailure("не вдалося створити аркуш");

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarnelo needs (only those missing), then configures and builds.
+# Installs the Debian packages Tarnelo needs (only those missing) and the uk_UA.UTF-8 locale,
+# then configures and builds.
 # Usage: scripts/setup.sh BUILD_DIR [cmake options...]; TARNELO_TARGETS limits what is built.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 build="${1:-$root/build}"
 shift || true
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
 while read -r pkg; do
@@ -16,11 +20,15 @@ while read -r pkg; do
 done < "$here/packages.txt"
 
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The Ukrainian locale: the program's users run under it (decimal comma), and a report test does.
+if ! locale -a 2>/dev/null | grep -qix 'uk_UA\.utf-\?8'; then
+  echo "Generating the uk_UA.UTF-8 locale"
+  $sudo localedef -i uk_UA -f UTF-8 uk_UA.UTF-8
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

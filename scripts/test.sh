@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the full build, then the core again under ASan + UBSan,
-# then a short fuzzing run of the drawing command interpreter.
+# Sets up, builds and runs every test: the program and all its tests (gcc), then everything below
+# the window again under ASan + UBSan with a short fuzzing run of the drawing command interpreter
+# and the template reader (clang, one tree for both).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
+jobs="$(nproc)"
 
-bash "$root/scripts/setup.sh" "$root/build-test"
-(cd "$root/build-test" && ctest --output-on-failure -j"$(nproc)")
+# No benchmarks; line tables instead of full debug information (a third of the compile time).
+bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
-# The calculation core and the batch command under the sanitizers.
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTARNELO_SANITIZE=ON \
-  -DTARNELO_GUI=OFF -DTARNELO_BENCH=OFF -DTARNELO_LIBS="" >/dev/null
-cmake --build "$root/build-asan" -j"$(nproc)"
-(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)")
-
-if [ -x "$root/scripts/fuzz.sh" ]; then
-  bash "$root/scripts/fuzz.sh"
-fi
+bash "$root/scripts/sanitize.sh"
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE app

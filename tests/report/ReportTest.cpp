@@ -57,27 +57,20 @@ calc::DesignState FullDesign() {
     return s;
 }
 
-// A word for the shell, whatever it holds (the report's name has an apostrophe).
-std::string Quoted(std::string_view word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
-// Runs the reader; an empty result means every check passed, otherwise the reader's findings.
+// Hands a written report to the one read-back run after these tests (the test report.ReadBack:
+// openpyxl under /usr/bin/python3, one interpreter start for every file): the file is copied
+// into the read-back folder under the test's name, ".fixture" marking the test design's values.
+// Returns what went wrong in the copy, or nothing.
 std::string ReadBack(const fs::path& file, bool fixtureValues) {
-    const std::string command = Quoted(TARNELO_PYTHON) + " " + Quoted(TARNELO_CHECK_SCRIPT) + " " +
-                                Quoted(file.string()) + (fixtureValues ? " --fixture" : "") +
-                                " 2>&1";
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return "cannot run the reader";
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    if (status != 0 && output.empty())
-        output = "reader failed with status " + std::to_string(status);
-    return status == 0 ? std::string() : output;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path copy = fs::path(TARNELO_READ_BACK_DIR) /
+                          (std::string(test->test_suite_name()) + "." + test->name() +
+                           (fixtureValues ? ".fixture.xlsx" : ".xlsx"));
+    std::error_code error;
+    fs::create_directories(copy.parent_path(), error);
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
+    return error ? copy.string() + ": " + error.message() : std::string();
 }
 
 std::string Bytes(const fs::path& file) {
@@ -112,26 +105,19 @@ TEST_F(ReportFiles, ReadsBackWithEveryRuleAndValue) {
     EXPECT_EQ(Listing(dir_), std::set<std::string>{"report.xlsx"}) << "no temporary file left";
 }
 
-// Switches the process to a locale with the decimal comma: an installed one, or one compiled
-// into `scratch` from the system's locale sources. False when neither is possible.
-bool UseCommaLocale(const fs::path& scratch) {
+// Switches the process to a locale with the decimal comma (scripts/setup.sh generates
+// uk_UA.UTF-8). False when none is installed.
+bool UseCommaLocale() {
     for (const char* name : {"uk_UA.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) return true;
     }
-    const fs::path compiled = scratch / "uk_UA.utf8";
-    const std::string command =
-        "localedef -i uk_UA -f UTF-8 " + Quoted(compiled.string()) + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    ::setenv("LOCPATH", scratch.c_str(), 1);
-    return std::setlocale(LC_ALL, "uk_UA.UTF-8") != nullptr;
+    return false;
 }
 
 TEST_F(ReportFiles, CommaLocaleDoesNotBreakTheNumbers) {
     // A desktop program runs under the user's locale, where printf writes "0,44".
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const fs::path scratch = dir_ / "locale";
-    fs::create_directory(scratch);
-    if (!UseCommaLocale(scratch)) GTEST_SKIP() << "no locale with the decimal comma";
+    if (!UseCommaLocale()) GTEST_SKIP() << "no locale with the decimal comma (scripts/setup.sh)";
     const fs::path file = dir_ / "report.xlsx";
     std::string error;
     try {
@@ -140,7 +126,6 @@ TEST_F(ReportFiles, CommaLocaleDoesNotBreakTheNumbers) {
         error = e.what();
     }
     std::setlocale(LC_ALL, previous.c_str());
-    ::unsetenv("LOCPATH");
     ASSERT_EQ(error, "");
     EXPECT_EQ(ReadBack(file, true), "");
 }

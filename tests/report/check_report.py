@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-# Reads a written report back with openpyxl and checks its layout, formats, page and window
-# settings and texts; with --fixture also the values of the test design as the user sees them.
+# Reads the reports the report tests wrote back with openpyxl and checks their layout, formats,
+# page and window settings and texts; in files named *.fixture.xlsx also the values of the test
+# design as the user sees them. One run for every file: check_report.py FOLDER.
 import math
+import os
 import re
 import sys
 
@@ -121,11 +123,10 @@ def shown(value, number_format):
     return text.replace(".", ",")
 
 
-def main():
-    args = sys.argv[1:]
-    fixture = "--fixture" in args
-    args = [a for a in args if a != "--fixture"]
-    wb = openpyxl.load_workbook(args[0])
+def check_report(path, fixture):
+    """What does not hold in one written report."""
+    failures.clear()
+    wb = openpyxl.load_workbook(path)
     check(len(wb.worksheets) == 1, "one sheet")
     ws = wb.worksheets[0]
     check(ws.max_row == 68 and ws.max_column == 4, f"68 rows x 4 columns, got {ws.max_row}x{ws.max_column}")
@@ -223,9 +224,23 @@ def main():
     check(selection is None or (selection.activeCell in (None, "A1") and selection.sqref in (None, "A1")),
           f"selection {selection}")
 
-    for f in failures:
-        print(f)
-    return 1 if failures else 0
+    return list(failures)
+
+
+def main():
+    folder = sys.argv[1]
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".xlsx")) if os.path.isdir(folder) else []
+    if not names:
+        print(f"no reports to read in {folder}: no report test ran")
+        return 77  # skipped
+    failed = 0
+    for name in names:
+        found = check_report(os.path.join(folder, name), name.endswith(".fixture.xlsx"))
+        print(f"{name}: {'ok' if not found else 'FAILED'}")
+        for f in found:
+            print(f"    {f}")
+        failed += bool(found)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up and builds the sanitizer tree build-sanitize: clang with ASan + UBSan and the libFuzzer
+# targets, which link the same instrumented engine (TARNELO_FUZZ). Builds the given targets, by
+# default everything the tests without a window need; run them with
+#   ctest --test-dir build-sanitize -LE app
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+targets="${*:-tests_below_window}"
+# -O1 with line tables: the sanitizers' usual level; full debug information would double the time.
+CC=clang CXX=clang++ TARNELO_TARGETS="$targets" bash "$root/scripts/setup.sh" \
+  "$root/build-sanitize" -DTARNELO_FUZZ=ON -DTARNELO_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" >/dev/null

@@ -1,0 +1,1 @@
+// Allowed: a header beside its source.

@@ -1,0 +1,1 @@
+// Present, so that the relative include above resolves to a real file.
