@@ -54,14 +54,14 @@ inline constexpr auto kResultLabels = [] {
         Rounded("Label21", &S::SigmaFAllow),
         // Tab 2: sizing
         Rounded("Label39", &S::UActual), Rounded("Label40", &S::Z2), Rounded("Label41", &S::MCalc),
-        Rounded("Label42", &S::QMin), Rounded("Label43", &S::AwMin), Rounded("Label44", &S::X, 1),
+        Rounded("Label42", &S::QMin), Rounded("Label43", &S::AwMin), Rounded("Label44", &S::X),
         AsIs("Label45", &S::QAccepted),
         // Tab 3: geometry, efficiency and forces
         Rounded("Label22", &S::Hf), Rounded("Label23", &S::H), Rounded("Label24", &S::S),
         Rounded("Label25", &S::TanGamma), Rounded("Label26", &S::Gamma), Rounded("Label27", &S::Vs),
         Rounded("Label29", &S::D1), Rounded("Label30", &S::D2), Rounded("Label31", &S::Da1),
         Rounded("Label32", &S::Da2), Rounded("Label33", &S::Df1), Rounded("Label34", &S::Df2),
-        Rounded("Label35", &S::Aw), Rounded("Label36", &S::B1), Rounded("Label37", &S::Ha),
+        Rounded("Label35", &S::Aw, 1), Rounded("Label36", &S::B1), Rounded("Label37", &S::Ha),
         Rounded("Label38", &S::B2), Rounded("Label46", &S::Zv2), Rounded("Label47", &S::Efficiency),
         Rounded("Label48", &S::Ft2), Rounded("Label49", &S::Ft1),
         Rounded("Label50", &S::Fr),  // kept unrounded, shown rounded

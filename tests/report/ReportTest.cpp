@@ -303,11 +303,12 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
         {12.34567, 12.346, "0.000"},  // rounded to three decimals
         {3.9996, 4, "0"},             // carry into the whole number
         {1989.70297673461, 1989.703, "0.000"},
-        {-1.23456, -1.23456, "0.00000"},  // negative values keep every digit
+        {-1.23456, -1.235, "0.000"},  // a negative value is rounded as its magnitude
         {0.0004999, 0, "0"},
         {-0.0, 0, "0"},
         {2e20, 2e20, "0E-0"},  // the scientific form of the number text
-        {-1.5e-5, -1.5e-5, "0.0E-0"},
+        {-2.5e20, -2.5e20, "0.0E-0"},
+        {-1.5e-5, 0, "0"},  // rounds to zero, shown without a sign
     };
     for (const NumberCase& c : cases) {
         calc::DesignState s = FullDesign();
