@@ -1,7 +1,7 @@
 // The sizing run of tab 2 (Button6Click): centre distance, module, teeth, shift.
 //
 // After the allowable stresses: the centre distance from the contact strength and the module,
-// both taken from the standard series, the wheel teeth, the worm diameter coefficient, the
+// both taken from the standard series, the whole wheel teeth, the worm diameter coefficient, the
 // allowable bending stress with its life factor KFL and the tool shift; then the geometry.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": aw >= 61 (T2 10^3 /
@@ -32,7 +32,8 @@ void Sizing(DesignState& s, UiPort& ui) {
     s.M = m.value;  // above the series the computed module itself stands
     Show<&S::M>(s, ui);
 
-    Store<&S::Z2>(s, ui, Num(s.Z1) * s.U);
+    // A wheel has whole teeth: the nearest whole number to Z1 U, a half going up.
+    Store<&S::Z2>(s, ui, std::round((Num(s.Z1) * s.U).v));
     Store<&S::QMin>(s, ui, 0.212 * Num(s.Z2));
     s.QAccepted = s.Q;
     Show<&S::QAccepted>(s, ui);

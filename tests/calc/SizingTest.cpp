@@ -162,6 +162,30 @@ TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
     EXPECT_FALSE(form.isVisible("Label20"));
 }
 
+TEST_F(Sizing, WheelTeethAreWholeAndTheActualRatioFollows) {
+    const struct {
+        int z1;
+        double u;
+        double z2, uActual;
+    } cases[] = {
+        {1, 31.5, 32, 32},       // Z1 U = 31.5 teeth before
+        {2, 20.25, 41, 20.5},    // 40.5: a half goes up
+        {2, 20.2, 40, 20},       // 40.4
+        {4, 12.5, 50, 12.5},     // already whole
+        {4, 8.125, 33, 8.25},    // 32.5
+    };
+    for (const auto& c : cases) {
+        RunChainTo(ChainStep::Load);
+        s.Z1 = c.z1;
+        s.U = c.u;
+        ASSERT_TRUE(Button6Click(s, form).ok) << c.u;
+        EXPECT_EQ(s.Z2, c.z2) << c.u;
+        EXPECT_EQ(form.text("Label40"), NumberText(c.z2)) << c.u;
+        EXPECT_EQ(Shown(s.UActual), Shown(c.uActual)) << c.u;
+        EXPECT_EQ(Shown(s.D2), Shown(s.M * c.z2)) << "the geometry takes the whole teeth";
+    }
+}
+
 TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
     RunChainTo(ChainStep::Load);
     s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3
