@@ -2,7 +2,7 @@
 //
 // The rim strengths from the catalogue, the basic and limit bending and contact stresses by
 // sliding-speed band, and the allowable contact stress with the contact life factor KHL of a
-// tin bronze.
+// tin bronze, held to 0.67 ... 1.15.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин", allowable stresses of
 // bronze and cast-iron worm wheels: [sF]0 from the fatigue limit of the rim (lower for a fully
@@ -77,7 +77,8 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
 
     if (s.BronzeKind == kTinBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, true);
-        Store<&S::KHL>(s, ui, ContactLifeFactor(s.NHE2));
+        StoreShown<&S::KHL>(s, ui, HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange,
+                                                  text::kKhlRange, "Khl"));
         Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
     } else if (s.BronzeKind == kTinFreeBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);

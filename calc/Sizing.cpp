@@ -41,13 +41,9 @@ void Sizing(DesignState& s, UiPort& ui) {
 
     if (s.BendingBasis != kBendingOfTeeth) {
         for (auto control : kBendingLifeFactorRow) ui.setVisible(control, true);
-        s.KFL = RoundDecimals(BendingLifeFactor(s.NFE2).v, 3);
-        const Range range = kBendingLifeFactorRange;
-        if (s.KFL > range.high || s.KFL < range.low) {
-            // The textbooks limit the bending life factor to its range: take the nearer bound.
-            s.KFL = s.KFL > range.high ? range.high : range.low;
-            ErrorBox(ui, std::string(text::kKflRange) + ". Прийнято Kfl=" + NumberText(s.KFL), true);
-        }
+        s.KFL = HeldLifeFactor(ui, BendingLifeFactor(s.NFE2), kBendingLifeFactorRange, text::kKflRange,
+                               "Kfl")
+                    .value;
         Show<&S::KFL>(s, ui);
         Store<&S::SigmaFAllow>(s, ui, Num(s.SigmaF0) * s.KFL);
     } else {

@@ -32,6 +32,14 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     ui.setText(row.control, rounded.text);
 }
 
+// Stores and shows a result already rounded, with its text.
+template <double DesignState::*Field>
+void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
+    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    s.*Field = rounded.value;
+    ui.setText(row.control, rounded.text);
+}
+
 // Shows a field as it is stored.
 template <auto Field>
 void Show(const DesignState& s, UiPort& ui) {
@@ -96,6 +104,21 @@ inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 
 
 // Bending life factor of the rim, KFL = (10^6 / NFE2)^(1/9), unrounded.
 inline Num BendingLifeFactor(double nfe2) { return Power(1e6 / Num(nfe2), 1.0 / 9.0); }
+
+// A life factor rounded to three decimals and held to its range, as the textbooks limit it:
+// outside, the nearer bound is taken, with a beep and an error box that names the range and the
+// value taken ("… Прийнято Khl=0,67").
+inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::string_view rangeError,
+                                  std::string_view symbol) {
+    ShownNumber held = RoundDecimalsShown(factor.v, 3);
+    if (held.value > range.high || held.value < range.low) {
+        held.value = held.value > range.high ? range.high : range.low;
+        held.text = NumberText(held.value);
+        ErrorBox(ui, std::string(rangeError) + ". Прийнято " + std::string(symbol) + "=" + held.text,
+                 true);
+    }
+    return held;
+}
 
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp

@@ -152,6 +152,28 @@ TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
     }
 }
 
+TEST_F(Sizing, ContactLifeFactorOfATinBronzeIsClampedToItsRange) {
+    const struct {
+        double nhe2;
+        double khl;
+        const char* label;
+    } cases[] = {{1e5, 1.15, "1,15"}, {1e10, 0.67, "0,67"}};
+    for (const auto& c : cases) {
+        RunChainTo(ChainStep::Load);
+        s.NHE2 = c.nhe2;
+        ASSERT_TRUE(Button6Click(s, form).ok);
+        EXPECT_EQ(s.KHL, c.khl);
+        EXPECT_EQ(form.text("Label18"), c.label);
+        EXPECT_EQ(s.SigmaHAllow, RoundDecimals(s.SigmaH0 * c.khl, 3));
+        EXPECT_EQ(s.BronzeKind, "оловяна бронза");
+        ASSERT_FALSE(form.messages.empty());
+        EXPECT_EQ(form.messages[0],
+                  (Message{std::string("Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15. Прийнято Khl=") +
+                               c.label,
+                           MessageKind::Error, true}));
+    }
+}
+
 TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
     RunChainTo(ChainStep::Load);
     form.check("RadioButton2");
