@@ -36,6 +36,15 @@ Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
 
 void AllowableStresses(DesignState& s, UiPort& ui) {
     using S = DesignState;
+    // The formulas of a band hold for its own two grades only: any other grade (typed, or left
+    // in a design file) stops the run before anything is stored.
+    const auto offered = RimGradesOf(SpeedBandOf(s.VsEstimate));
+    if (s.WheelMaterial != offered[0] && s.WheelMaterial != offered[1]) {
+        throw CalcError("Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
+                        SlidingSpeedText(s.VsEstimate) + ": оберіть " + std::string(offered[0]) +
+                        " або " + std::string(offered[1]) + ".");
+    }
+
     s.ESteel = kSteelModulus;
     Show<&S::ESteel>(s, ui);
 

@@ -17,6 +17,15 @@ const RimGrade* LookUpRimGrade(std::string_view grade) {
     return nullptr;
 }
 
+std::array<std::string_view, 2> RimGradesOf(SpeedBand band) {
+    std::array<std::string_view, 2> grades{};
+    std::size_t n = 0;
+    for (const auto& row : kRimGrades) {
+        if (row.band == band && n < grades.size()) grades[n++] = row.grade;
+    }
+    return grades;
+}
+
 const LoadMode* LookUpLoadMode(std::string_view item) {
     for (const auto& mode : kLoadModes) {
         if (mode.item == item) return &mode;

@@ -78,6 +78,15 @@ inline constexpr std::array<RimGrade, 6> kRimGrades{{
     {"Бр010Ф1", SpeedBand::High, ""},
 }};
 
+static_assert([] {
+    for (SpeedBand band : {SpeedBand::Low, SpeedBand::Middle, SpeedBand::High}) {
+        int count = 0;
+        for (const auto& row : kRimGrades) count += row.band == band ? 1 : 0;
+        if (count != 2) return false;
+    }
+    return true;
+}(), "every band offers two grades");
+
 // Below this expected sliding speed (m/s) sand casting is offered first for any grade.
 inline constexpr double kSandCastingBelow = 2;
 
@@ -104,6 +113,9 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
 
 const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const RimGrade* LookUpRimGrade(std::string_view grade);
+
+// The two grades offered for a band, in list order.
+std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
 
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 

@@ -68,6 +68,9 @@ inline void ErrorBox(UiPort& ui, std::string text, bool beep) {
     ui.showMessage({std::move(text), MessageKind::Error, beep});
 }
 
+// The expected sliding speed as the grade messages quote it: "Vs ≈ 4,424 м/с".
+inline std::string SlidingSpeedText(double vs) { return "Vs ≈ " + NumberText(vs) + " м/с"; }
+
 // Runs a step; an arithmetic error stops it at the failing formula and is shown in an error box.
 template <typename Body>
 StepOutcome RunStep(UiPort& ui, Body&& body) {

@@ -93,7 +93,10 @@ inline constexpr auto kFieldWiring = [] {
         {"ComboBox1", T::UserPick, AsStep<ComboBox1Change>, C::Sizing, "WormMaterial", K::Text},
         {"ComboBox2", T::UserPick, AsStep<ComboBox2Change>, C::Sizing, "HeatTreatment", K::Text,
          A::TypeStart, kStartTreatment},
-        {"ComboBox5", T::UserPick, AsStep<ComboBox5Change>, C::Sizing, "WheelMaterial", K::Text},
+        // The load step leaves a grade of its band in the box: that stands unless the design
+        // gives its own.
+        {"ComboBox5", T::UserPick, AsStep<ComboBox5Change>, C::Sizing, "WheelMaterial", K::Text,
+         A::Skip},
         {"ComboBox6", T::UserPick, AsStep<ComboBox6Change>, C::Sizing, "CastingMethod", K::Text,
          A::TypeStart, kStartCasting},
         {"Edit6", T::Left, AsStep<Edit6Exit>, C::Sizing, "Cv", K::Number},

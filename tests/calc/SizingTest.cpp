@@ -69,9 +69,7 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
 TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     RunChainTo(ChainStep::Sizing);
     s.DriveKind = "інша";
-    form.type("ComboBox5", "БрА10Ж4Н4");
-    ComboBox5Change(s, form);
-    form.type("ComboBox6", "у землю");  // no strength for this pair
+    form.type("ComboBox6", "відцентровий");  // no strength for this pair with Бр010Ф1
     ComboBox6Change(s, form);
     form.type("ComboBox8", "латунь");
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
@@ -80,6 +78,28 @@ TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     EXPECT_EQ(Shown(s.SigmaF0), Shown(72));
     EXPECT_EQ(Shown(s.SigmaB), Shown(275));
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(123));
+}
+
+TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
+    // At Vs 11.362 a tin-free bronze was rated 0.8 sB Cv = 504 MPa: more power gave a smaller
+    // gear. Typed into the box, or given in a design file, it now stops the run.
+    for (const char* grade : {"БрА10Ж4Н4", "СЧ18", "Бр010"}) {
+        RunChainTo(ChainStep::Load);
+        const DesignState before = s;
+        form.type("ComboBox5", grade);
+        ComboBox5Change(s, form);
+        form.messages.clear();
+        const StepOutcome outcome = Button6Click(s, form);
+        EXPECT_FALSE(outcome.ok) << grade;
+        EXPECT_EQ(outcome.error, std::string("Матеріал вінця «") + grade +
+                                     "» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
+                                     "Бр010Н1Ф1 або Бр010Ф1.");
+        EXPECT_EQ(form.messages, (std::vector<Message>{{outcome.error, MessageKind::Error, false}}));
+        EXPECT_EQ(s.ESteel, before.ESteel) << "nothing stored";
+        EXPECT_EQ(s.SigmaH0, before.SigmaH0);
+        EXPECT_EQ(form.text("Label14"), "---");
+        EXPECT_FALSE(form.isEnabled("Button5"));
+    }
 }
 
 TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {

@@ -125,6 +125,14 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
         {R"({"Z2": 0})", "sizing", {"Нуль недопустим!"}},
         {R"({"Lh": 0})", "sizing", {"Нуль недопустим!"}},
         {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
+        // A grade the band does not offer stops the sizing; the load step replaces the one the
+        // box shows, and a design without a grade of its own goes on with that.
+        {R"({"WheelMaterial": "БрА10Ж4Н4"})", "sizing",
+         {"Матеріал вінця «БрА10Ж4Н4» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
+          "Бр010Н1Ф1 або Бр010Ф1."}},
+        {R"({"W1": 60})", nullptr,
+         {"Матеріал вінця «Бр010Ф1» замінено на «БрА10Ж4Н4»: при швидкості ковзання Vs ≈ 3,886 м/с "
+          "придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1."}},
     };
     for (const auto& c : cases) {
         calc::DesignState state;
