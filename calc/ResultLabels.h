@@ -121,6 +121,8 @@ struct VerdictLabel {
 
 inline constexpr std::string_view kSecured = "забезпечується";
 inline constexpr std::string_view kNotSecured = "не забезпечується";
+// Conclusion 1 below the band: the stress is far under the allowable one, the gear is oversized.
+inline constexpr std::string_view kSecuredUnderloaded = "забезпечується, передача недовантажена";
 
 inline constexpr std::array<VerdictLabel, 6> kVerdictLabels{{
     {"fcLabel138", "Стійкість зубців проти заїдання і втомного викришування ", kSecured, kNotSecured},
