@@ -26,6 +26,15 @@ std::array<std::string_view, 2> RimGradesOf(SpeedBand band) {
     return grades;
 }
 
+std::string RimMaterialText(std::string_view grade) {
+    std::string text(grade);
+    if (const RimGrade* row = LookUpRimGrade(grade)) {
+        text += ' ';
+        text += row->standard;
+    }
+    return text;
+}
+
 const LoadMode* LookUpLoadMode(std::string_view item) {
     for (const auto& mode : kLoadModes) {
         if (mode.item == item) return &mode;

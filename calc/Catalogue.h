@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarnelo::calc {
@@ -61,21 +62,26 @@ inline constexpr std::string_view kCastCentrifugal = "відцентровий";
 inline constexpr std::string_view kCastChill = "у кокіль";
 inline constexpr std::string_view kCastSand = "у землю";
 
-// The grades the load step offers for each band, in list order. A grade whose strength does not
-// depend on the casting has no casting rows below; the grade change then puts `castingShown` in
-// the casting box.
+enum class RimMaterial { TinBronze, TinFreeBronze, GreyCastIron };
+
+// The grades the load step offers for each band, in list order, with the kind of material and
+// the standard the grade is made to (the drawing's material entry names both). A grade whose
+// strength does not depend on the casting has no casting rows below; the grade change then puts
+// `castingShown` in the casting box.
 struct RimGrade {
     std::string_view grade;
     SpeedBand band;
     std::string_view castingShown;  // empty: the box keeps what the speed rule put there
+    RimMaterial material;
+    std::string_view standard;
 };
 inline constexpr std::array<RimGrade, 6> kRimGrades{{
-    {"СЧ15", SpeedBand::Low, ""},
-    {"СЧ18", SpeedBand::Low, ""},
-    {"БрА10Ж4Н4", SpeedBand::Middle, ""},
-    {"БрА10Ж3Мц1", SpeedBand::Middle, ""},
-    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal},
-    {"Бр010Ф1", SpeedBand::High, ""},
+    {"СЧ15", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"СЧ18", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"БрА10Ж4Н4", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
+    {"БрА10Ж3Мц1", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
+    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal, RimMaterial::TinBronze, "ГОСТ 613-79"},
+    {"Бр010Ф1", SpeedBand::High, "", RimMaterial::TinBronze, "ГОСТ 613-79"},
 }};
 
 static_assert([] {
@@ -116,6 +122,10 @@ const RimGrade* LookUpRimGrade(std::string_view grade);
 
 // The two grades offered for a band, in list order.
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
+
+// The rim material as the drawing's title block names it: the grade and its standard
+// ("Бр010Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.
+std::string RimMaterialText(std::string_view grade);
 
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 

@@ -61,7 +61,7 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
                                "Khl")
                     .value;
         Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
-        ui.setText("Edit27", s.BronzeKind);
+        ui.setText("Edit27", RimMaterialText(s.WheelMaterial));
     });
 }
 

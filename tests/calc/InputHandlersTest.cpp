@@ -209,6 +209,7 @@ TEST_F(Handlers, BronzeKindChange) {
         EXPECT_EQ(form.text("Label19"), Shown(c.allow)) << c.nhe2;
         EXPECT_EQ(form.text("ComboBox8"), "оловяна бронза") << c.nhe2;
         EXPECT_EQ(s.BronzeKind, "оловяна бронза") << c.nhe2;
+        EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79") << "the grade and its standard";
         if (!c.taken) {
             EXPECT_TRUE(form.messages.empty()) << c.nhe2;
             continue;

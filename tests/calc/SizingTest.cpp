@@ -30,7 +30,7 @@ TEST_F(Sizing, StartDesign) {
     EXPECT_TRUE(form.isVisible("Label18"));
     EXPECT_TRUE(form.isVisible("Label20"));
     EXPECT_TRUE(form.isEnabled("Button5"));
-    EXPECT_EQ(form.text("Edit27"), "оловяна бронза");
+    EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79");
 }
 
 TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
