@@ -6,13 +6,18 @@
 
 namespace tarnelo::calc {
 
-std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field) {
+std::optional<double> ReadNumber(UiPort& ui, std::string_view field) {
     const auto value = ParseNumber(ui.text(field));
     if (!value) {
         Warn(ui, text::kNotANumber, true);
         ui.focus(field);
-        return std::nullopt;
     }
+    return value;
+}
+
+std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field) {
+    const auto value = ReadNumber(ui, field);
+    if (!value) return std::nullopt;
     if (*value < 0) {
         Warn(ui, text::kNegative, true);
         ui.focus(field);
@@ -121,6 +126,9 @@ void Edit7Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit7", s.KLoad, k
 void Edit12Exit(DesignState& s, UiPort& ui) {
     ReadInRange(ui, "Edit12", s.HeatTransferCoef, kHeatTransferCoefRange);
 }
-void Edit13Change(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit13", s.AmbientTemp); }
+// A temperature: zero and frost are valid, only a text that is no number is refused.
+void Edit13Change(DesignState& s, UiPort& ui) {
+    if (const auto value = ReadNumber(ui, "Edit13")) s.AmbientTemp = *value;
+}
 
 }  // namespace tarnelo::calc

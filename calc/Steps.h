@@ -25,6 +25,8 @@ struct StepOutcome {
 // Reads a numeric field: the conversion, negative and zero messages with beep and focus.
 // No value when the text is not a number (the caller then keeps the field's previous value).
 std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field);
+// Reads a field that takes any number: only the conversion message, with beep and focus.
+std::optional<double> ReadNumber(UiPort& ui, std::string_view field);
 
 // Inputs back to their start values, results to "---", later commands off, tab 1 shown.
 void ResetToDefaults(DesignState& s, UiPort& ui);
@@ -63,7 +65,7 @@ StepOutcome ComputeGeometry(DesignState& s, UiPort& ui);
 // Tab 4: verification.
 void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad
 void Edit12Exit(DesignState& s, UiPort& ui);   // HeatTransferCoef
-void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp
+void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp, any number
 StepOutcome Button5Click(DesignState& s, UiPort& ui);
 
 // Tab 5: stores the fifteen title-block entries and switches on the drawing command.

@@ -36,6 +36,39 @@ TEST_F(Handlers, ReadPositiveNumberMessages) {
     }
 }
 
+TEST_F(Handlers, AmbientTemperatureTakesZeroAndFrost) {
+    // Zero and negative temperatures were refused with the zero and negative-number messages.
+    const struct {
+        const char* text;
+        double stored;  // 23 is the previous value
+        bool refused;
+    } cases[] = {{"0", 0, false}, {"-15", -15, false}, {"-0,5", -0.5, false}, {"35", 35, false},
+                 {"-", 23, true},  {"", 23, true},      {"20.5", 23, true}};
+    for (const auto& c : cases) {
+        s.AmbientTemp = 23;
+        form.messages.clear();
+        form.focusHistory.clear();
+        form.type("Edit13", c.text);
+        Edit13Change(s, form);
+        EXPECT_EQ(s.AmbientTemp, c.stored) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(form.messages, (std::vector<Message>{{"Помилка ввода данних!", MessageKind::Message, true}}))
+                << c.text;
+            EXPECT_EQ(form.focusHistory, std::vector<std::string>{"Edit13"}) << c.text;
+        } else {
+            EXPECT_TRUE(form.messages.empty()) << c.text;
+        }
+    }
+    // A frosty surrounding lowers the oil temperature by as much.
+    RunChainTo(ChainStep::Sizing);
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    const double at23 = s.OilTemp;
+    form.type("Edit13", "-17");
+    Edit13Change(s, form);
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Shown(s.OilTemp), Shown(RoundDecimals(at23 - 40, 3)));
+}
+
 TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
     const struct {
         const char* field;
