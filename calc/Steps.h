@@ -70,6 +70,8 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui);
 
 // Tab 5: stores the fifteen title-block entries and switches on the drawing command.
 void Button1Click(DesignState& s, UiPort& ui);
+// The storing alone, which the drawing command does first: what the tab shows is what is drawn.
+void StoreTitleBlock(DesignState& s, UiPort& ui);
 
 // Value picked from a standard series: the first item >= start; `overflow` tells that even the
 // last item is smaller (the result is then the start value itself).
