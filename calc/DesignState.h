@@ -47,6 +47,10 @@ struct DesignState {
 #undef TARNELO_DECLARE_INT
 #undef TARNELO_DECLARE_TEXT
 
+    // A sizing run has gone through the geometry since the last reset: a module picked now
+    // recomputes the tool shift and the geometry with it.
+    bool Sized = false;
+
     bool operator==(const DesignState&) const = default;
 };
 

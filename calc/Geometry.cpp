@@ -49,6 +49,7 @@ void Geometry(DesignState& s, UiPort& ui) {
 
     ui.setText("Edit27", RimMaterialText(s.WheelMaterial));  // the title block's material
     ui.setEnabled("Button5", true);
+    s.Sized = true;
 }
 
 StepOutcome ComputeGeometry(DesignState& s, UiPort& ui) {

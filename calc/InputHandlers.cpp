@@ -100,18 +100,17 @@ void ComboBox4Change(DesignState& s, UiPort& ui) {
 
 void Edit10Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit10", s.ModuleCoef, kModuleCoefRange); }
 
-namespace {
-void ReadListNumber(UiPort& ui, std::string_view list, double& target) {
-    if (const auto value = ParseNumber(ui.text(list))) {
-        target = *value;
-    } else {
+bool ReadListNumber(UiPort& ui, std::string_view list, double& target) {
+    const auto value = ParseNumber(ui.text(list));
+    if (!value) {
         Warn(ui, text::kNotANumber, true);
         ui.focus(list);
+        return false;
     }
+    target = *value;
+    return true;
 }
-}  // namespace
 
-void ComboBox9Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox9", s.M); }
 void ComboBox11Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox11", s.AwStd); }
 
 void ReadBendingBasis(DesignState& s, UiPort& ui) {

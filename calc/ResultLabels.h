@@ -109,6 +109,12 @@ consteval const ResultLabel& ResultLabelOf(std::int32_t DesignState::*field) {
     throw "the field has no result label";
 }
 
+// The value labels the verification writes on tab 4; a module picked after it shows "---" in
+// them again until the verification runs anew.
+inline constexpr std::array<std::string_view, 10> kVerificationLabels{
+    "Label53", "Label54", "Label55", "Label56", "Label57",
+    "Label58", "Label59", "Label60", "Label62", "Label63"};
+
 // The verdicts of the verification, each a sentence in its own label: the prefix, then the verdict.
 enum class Verdict { ContactFatigue, ContactPeak, BendingFatigue, BendingPeak, Stiffness, Heat };
 

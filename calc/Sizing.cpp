@@ -51,12 +51,35 @@ void Sizing(DesignState& s, UiPort& ui) {
         Store<&S::SigmaFAllow>(s, ui, s.SigmaF0);
     }
 
+    ToolShift(s, ui);
+}
+
+// The tool shift that brings the module and teeth to the accepted centre distance; out of its
+// range the message sends the user to q and Z2 on the first tab.
+void ToolShift(DesignState& s, UiPort& ui) {
+    using S = DesignState;
     Store<&S::X>(s, ui, Num(s.AwStd) / s.M - (Num(s.Z2) + s.QAccepted) / 2);
     if (s.X < kToolShiftRange.low || s.X > kToolShiftRange.high) {
         Warn(ui, text::kShiftRange, false);
         ui.showTab(0);
         ui.focus("Edit15");
     }
+}
+
+// A module picked after a sizing run becomes the gear's module: the tool shift and the geometry
+// follow it (the verification, the drawing and the report read M, so a geometry of the old
+// module under the new one would be drawn as m 6,3 with d2 250). What the verification
+// concluded about the old geometry no longer holds: its results and the commands it switched
+// on go off until it runs again. Before any sizing run a pick only stores the module.
+StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
+    if (!ReadListNumber(ui, "ComboBox9", s.M) || !s.Sized) return {};
+    for (auto label : kVerificationLabels) ui.setText(label, "---");
+    for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
+    for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) ui.setEnabled(command, false);
+    return RunStep(ui, [&] {
+        ToolShift(s, ui);
+        Geometry(s, ui);
+    });
 }
 
 StepOutcome Button6Click(DesignState& s, UiPort& ui) {

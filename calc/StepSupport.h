@@ -102,6 +102,10 @@ inline void ReadInRange(UiPort& ui, std::string_view field, double& target, Rang
 // Stores which radio button of the bending basis is selected.
 void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
 
+// Reads the number of a standard-series list's text into `target`; a text that is no number
+// gives the conversion message and leaves `target` as it was (false).
+bool ReadListNumber(UiPort& ui, std::string_view list, double& target);  // InputHandlers.cpp
+
 // Contact life factor of the rim, KHL = (10^7 / NHE2)^(1/8), unrounded.
 inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 8.0); }
 
@@ -126,6 +130,7 @@ inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::stri
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
+void ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted
 void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
 
 }  // namespace tarnelo::calc

@@ -53,7 +53,7 @@ void ComboBox6Change(DesignState& s, UiPort& ui);  // casting method
 void Edit6Exit(DesignState& s, UiPort& ui);        // Cv
 StepOutcome ComboBox8Change(DesignState& s, UiPort& ui);  // bronze kind
 void Edit10Exit(DesignState& s, UiPort& ui);       // ModuleCoef
-void ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
+StepOutcome ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
 void ComboBox11Change(DesignState& s, UiPort& ui); // centre distance picked by the user
 void RadioButton1Click(DesignState& s, UiPort& ui);  // bending basis: a bronze wheel
 void RadioButton2Click(DesignState& s, UiPort& ui);  // bending basis: the teeth

@@ -262,12 +262,13 @@ TEST_F(Handlers, BronzeKindChange) {
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(1));
 }
 
-TEST_F(Handlers, ListPicksAfterSizing) {
+TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     form.type("ComboBox9", "6,3");
-    ComboBox9Change(s, form);
+    EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(6.3));
+    EXPECT_EQ(form.text("Label30"), "---");  // no geometry yet
     form.type("ComboBox9", "6.3");
-    ComboBox9Change(s, form);
+    EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(6.3));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
     form.type("ComboBox11", "200");

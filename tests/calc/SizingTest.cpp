@@ -228,6 +228,46 @@ TEST_F(Sizing, WheelTeethAreWholeAndTheActualRatioFollows) {
     }
 }
 
+TEST_F(Sizing, AModulePickedAfterTheRunRecomputesTheShiftAndTheGeometry) {
+    // The verification, drawing and report read M while the geometry kept the old module: the
+    // drawing's table showed m 6,3 with d2 250.
+    RunChainTo(ChainStep::Verification);
+    form.type("ComboBox9", "6,3");
+    ASSERT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_EQ(s.M, 6.3);
+    EXPECT_EQ(Shown(s.X), Shown(-6.103));  // 160 / 6.3 - (50 + 13) / 2
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+        "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z"});
+    EXPECT_EQ(form.currentTab, 0);
+    EXPECT_EQ(form.focusHistory.back(), "Edit15");
+    EXPECT_EQ(Shown(s.D1), Shown(81.9));
+    EXPECT_EQ(Shown(s.D2), Shown(315));
+    EXPECT_EQ(form.text("Label30"), "315");
+    EXPECT_EQ(Shown(s.Da2), Shown(250.702));  // 2 m (1 + X) + d2
+    EXPECT_EQ(Shown(s.Aw), Shown(160));  // 198.45 - 38.4489, to one decimal
+    EXPECT_EQ(Shown(s.S), Shown(9.896));
+    EXPECT_EQ(Shown(s.Ft2), Shown(RoundDecimals(2 * s.T2 * 1000 / 315, 3)));
+    // The verification of the old geometry is off until it runs again.
+    for (auto label : {"Label53", "Label58", "Label63", "fcLabel138", "fcLabel173"}) {
+        EXPECT_EQ(form.text(label), "---") << label;
+    }
+    for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) {
+        EXPECT_FALSE(form.isEnabled(command)) << command;
+    }
+    EXPECT_TRUE(form.isEnabled("Button5"));
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Shown(s.SupportSpan), Shown(0.8 * 315));
+    EXPECT_TRUE(form.isEnabled("N4"));
+
+    // After "&Спочатку" a pick only stores the module again.
+    ResetToDefaults(s, form);
+    form.type("ComboBox9", "8");
+    ASSERT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_EQ(s.M, 8);
+    EXPECT_EQ(Shown(s.D2), Shown(315));
+    EXPECT_FALSE(form.isEnabled("Button5"));
+}
+
 TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
     RunChainTo(ChainStep::Load);
     s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3
