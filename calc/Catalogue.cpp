@@ -35,6 +35,23 @@ std::string RimMaterialText(std::string_view grade) {
     return text;
 }
 
+double ReducedFrictionAngle(double slidingSpeed, RimMaterial material) {
+    const auto minutes = [material](const FrictionAngleRow& row) {
+        return static_cast<double>(material == RimMaterial::TinBronze ? row.tinBronze
+                                                                      : row.tinFreeBronzeOrCastIron);
+    };
+    const auto& table = kReducedFrictionAngles;
+    if (!(slidingSpeed > table.front().slidingSpeed)) return minutes(table.front()) / 60;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const FrictionAngleRow& upper = table[i];
+        if (slidingSpeed > upper.slidingSpeed) continue;
+        const FrictionAngleRow& lower = table[i - 1];
+        const double t = (slidingSpeed - lower.slidingSpeed) / (upper.slidingSpeed - lower.slidingSpeed);
+        return (minutes(lower) + t * (minutes(upper) - minutes(lower))) / 60;
+    }
+    return minutes(table.back()) / 60;
+}
+
 const LoadMode* LookUpLoadMode(std::string_view item) {
     for (const auto& mode : kLoadModes) {
         if (mode.item == item) return &mode;

@@ -127,6 +127,36 @@ std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
 // ("Бр010Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.
 std::string RimMaterialText(std::string_view grade);
 
+// ---- Friction in the mesh ------------------------------------------------------------------
+
+// Reduced friction angle phi' between a steel worm hardened to 45 HRC or more, ground or
+// polished, and the wheel rim, by the sliding speed Vs (m/s): the smaller value of the course
+// books' range for a tin bronze, the larger for a tin-free bronze and for grey cast iron.
+// Minutes of arc; linear between the rows, the end rows beyond them.
+struct FrictionAngleRow {
+    double slidingSpeed;
+    int tinBronze;
+    int tinFreeBronzeOrCastIron;
+};
+inline constexpr std::array<FrictionAngleRow, 13> kReducedFrictionAngles{{
+    {0.01, 5 * 60 + 40, 6 * 60 + 50},
+    {0.1, 4 * 60 + 30, 5 * 60 + 10},
+    {0.25, 3 * 60 + 40, 4 * 60 + 20},
+    {0.5, 3 * 60 + 10, 3 * 60 + 40},
+    {1.0, 2 * 60 + 30, 3 * 60 + 10},
+    {1.5, 2 * 60 + 20, 2 * 60 + 50},
+    {2.0, 2 * 60, 2 * 60 + 30},
+    {2.5, 1 * 60 + 40, 2 * 60 + 20},
+    {3.0, 1 * 60 + 30, 2 * 60},
+    {4.0, 1 * 60 + 20, 1 * 60 + 40},
+    {7.0, 1 * 60, 1 * 60 + 30},
+    {10, 55, 1 * 60 + 20},
+    {15, 50, 1 * 60 + 10},
+}};
+
+// phi' in degrees at a sliding speed for a rim material.
+double ReducedFrictionAngle(double slidingSpeed, RimMaterial material);
+
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 
 inline constexpr std::string_view kTinBronze = "оловяна бронза";

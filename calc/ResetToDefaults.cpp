@@ -69,6 +69,8 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
         ui.setEnabled(command, false);
     }
     s.Sized = false;  // a module picked now is only stored
+    s.Checks.clear();
+    ui.showChecks(s.Checks);
     ui.showTab(0);
 }
 

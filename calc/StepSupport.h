@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "CheckedMath.h"
+#include "DesignChecks.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
 #include "NumberForms.h"
@@ -81,6 +82,12 @@ StepOutcome RunStep(UiPort& ui, Body&& body) {
         ErrorBox(ui, e.what(), false);
         return {false, e.what()};
     }
+}
+
+// Makes the design checks of the state as it is now and shows them.
+inline void MakeChecks(DesignState& s, UiPort& ui) {
+    EvaluateChecks(s);
+    ui.showChecks(s.Checks);
 }
 
 // Reads a field into `target` when it converts.

@@ -85,6 +85,7 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
         }
 
         for (auto command : {"Button1", "N8", "N4"}) ui.setEnabled(command, true);
+        MakeChecks(s, ui);  // on the values the verification worked with
     });
 }
 

@@ -69,6 +69,19 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
+    // The design checks, each with its figures and sentence; the start design's rim is wider
+    // than 0.75 da1.
+    ASSERT_EQ(r["checks"].size(), 7u);
+    EXPECT_EQ(r["checks"][0]["name"], "Ширина вінця колеса");
+    EXPECT_EQ(r["checks"][0]["value"], 56.8);
+    EXPECT_EQ(r["checks"][0]["limit"], 56.25);
+    EXPECT_EQ(r["checks"][0]["ok"], false);
+    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,8 мм більша за 0,75·da1", 0), 0u);
+    for (const auto& check : r["checks"]) {
+        EXPECT_EQ(check.size(), 5u);
+        EXPECT_TRUE(check["value"].is_number() && check["limit"].is_number() && check["ok"].is_boolean());
+    }
+    EXPECT_EQ(r["checks"][6]["name"], "Самогальмування");
     // Every field of the design state is there.
     size_t fields = 0;
     calc::DesignState blank;
