@@ -121,12 +121,39 @@ def shown(value, number_format):
     return text.replace(".", ",")
 
 
+def check_checks_sheet(ws):
+    """The second sheet: title, headings, one row per check with the conclusion in green or red."""
+    if ws is None:
+        return
+    check(ws.title == "Перевірки", f"second sheet's name {ws.title!r}")
+    check(ws["A1"].value == "Перевірки проекту", f"checks title {ws['A1'].value!r}")
+    headings = [ws[f"{col}2"].value for col in "ABCD"]
+    check(headings == ["Перевірка", "Значення", "Межа", "Висновок"], f"checks headings {headings}")
+    names = ["Ширина вінця колеса", "Число зубців колеса", "Коефіцієнт діаметра черв'яка",
+             "Відхилення передаточного числа", "Коефіцієнт зсуву", "ККД за кутом тертя",
+             "Самогальмування"]
+    got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
+    check(got == names, f"check names {got}")
+    for r in range(3, ws.max_row + 1):
+        d = ws[f"D{r}"]
+        text = d.value or ""
+        colour = d.font.color.rgb if d.font.color is not None else None
+        fails = text.startswith("не виконується")
+        check(colour == ("FFC00000" if fails else "FF008000"), f"D{r} colour {colour} for {text[:30]!r}")
+        check(d.alignment.wrap_text, f"D{r} wraps")
+        for col in "ABCD":
+            styles = [x.style for x in (ws[f"{col}{r}"].border.left, ws[f"{col}{r}"].border.right)]
+            check(styles == ["thin"] * 2, f"{col}{r} of the checks has a border")
+
+
 def main():
     args = sys.argv[1:]
     fixture = "--fixture" in args
     args = [a for a in args if a != "--fixture"]
     wb = openpyxl.load_workbook(args[0])
-    check(len(wb.worksheets) == 1, "one sheet")
+    check(len(wb.worksheets) == 2, "two sheets: the calculation and the checks")
+    check(wb.active is wb.worksheets[0], "the calculation is the sheet shown")
+    check_checks_sheet(wb.worksheets[1] if len(wb.worksheets) > 1 else None)
     ws = wb.worksheets[0]
     check(ws.max_row == 68 and ws.max_column == 4, f"68 rows x 4 columns, got {ws.max_row}x{ws.max_column}")
 
