@@ -1,9 +1,11 @@
-// Tab 3 "Проектний розрахунок".
+// Tab 3 "Проектний розрахунок": geometry, efficiency, forces and the design checks.
 #include "app/DesignTab.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
+#include "app/ChecksTable.h"
 #include "app/FormRows.h"
 #include "app/FormStyle.h"
 
@@ -44,9 +46,18 @@ constexpr FormRow kMeshRows[] = {
 }  // namespace
 
 DesignTab::DesignTab(QWidget* parent) : QWidget(parent) {
-    auto* page = new QHBoxLayout(this);
-    page->addWidget(RowsGroup("Геометричні параметри", kGeometryRows), 1);
-    page->addWidget(RowsGroup("Швидкості, ККД і сили", kMeshRows), 1);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(RowsGroup("Геометричні параметри", kGeometryRows), 1);
+    groups->addWidget(RowsGroup("Швидкості, ККД і сили", kMeshRows), 1);
+    // The design checks of the geometry, made again by the verification.
+    QGroupBox* checks = MakeGroup("Перевірки");
+    auto* inside = new QVBoxLayout(checks);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(new ChecksTable);
+    auto* page = new QVBoxLayout(this);
+    page->setSpacing(0);
+    page->addLayout(groups, 1);
+    page->addWidget(checks);
 }
 
 }  // namespace tarnelo::app

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "app/ChecksTable.h"
 #include "app/DesignTab.h"
 #include "app/DrawingTab.h"
 #include "app/FormStyle.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         button->setCursor(Qt::PointingHandCursor);
     }
 
+    checks_ = findChild<ChecksTable*>();
     applyFormDefaults();
     connectFields();
     connectCommands();
@@ -380,6 +382,10 @@ void MainWindow::focus(std::string_view control) {
 
 void MainWindow::showTab(int tab) {
     tabs_->setCurrentIndex(tab);
+}
+
+void MainWindow::showChecks(const std::vector<calc::DesignCheck>& checks) {
+    checks_->ShowChecks(checks);
 }
 
 }  // namespace tarnelo::app

@@ -24,6 +24,8 @@ class DrawingApp;
 
 namespace tarnelo::app {
 
+class ChecksTable;
+
 // What the window needs from the desktop; tests pass recorders.
 struct WindowServices {
     MessageSink* messages = nullptr;
@@ -61,6 +63,7 @@ public:
     void showMessage(const calc::Message& message) override;
     void focus(std::string_view control) override;
     void showTab(int tab) override;
+    void showChecks(const std::vector<calc::DesignCheck>& checks) override;
 
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
@@ -89,6 +92,7 @@ private:
     WindowServices services_;
     calc::DesignState state_;
     QTabWidget* tabs_ = nullptr;
+    ChecksTable* checks_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     // Fields whose handler runs when the user leaves them, with that handler.
     std::map<QObject*, calc::StepHandler> leaveHandlers_;

@@ -2,7 +2,7 @@
 //
 // The rim strengths from the catalogue, the basic and limit bending and contact stresses by
 // sliding-speed band, and the allowable contact stress with the contact life factor KHL of a
-// tin bronze.
+// tin bronze, held to 0.67 ... 1.15.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин", allowable stresses of
 // bronze and cast-iron worm wheels: [sF]0 from the fatigue limit of the rim (lower for a fully
@@ -36,6 +36,15 @@ Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
 
 void AllowableStresses(DesignState& s, UiPort& ui) {
     using S = DesignState;
+    // The formulas of a band hold for its own two grades only: any other grade (typed, or left
+    // in a design file) stops the run before anything is stored.
+    const auto offered = RimGradesOf(SpeedBandOf(s.VsEstimate));
+    if (s.WheelMaterial != offered[0] && s.WheelMaterial != offered[1]) {
+        throw CalcError("Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
+                        SlidingSpeedText(s.VsEstimate) + ": оберіть " + std::string(offered[0]) +
+                        " або " + std::string(offered[1]) + ".");
+    }
+
     s.ESteel = kSteelModulus;
     Show<&S::ESteel>(s, ui);
 
@@ -77,7 +86,8 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
 
     if (s.BronzeKind == kTinBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, true);
-        Store<&S::KHL>(s, ui, ContactLifeFactor(s.NHE2));
+        StoreShown<&S::KHL>(s, ui, HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange,
+                                                  text::kKhlRange, "Khl"));
         Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
     } else if (s.BronzeKind == kTinFreeBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);

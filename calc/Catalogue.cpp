@@ -17,6 +17,41 @@ const RimGrade* LookUpRimGrade(std::string_view grade) {
     return nullptr;
 }
 
+std::array<std::string_view, 2> RimGradesOf(SpeedBand band) {
+    std::array<std::string_view, 2> grades{};
+    std::size_t n = 0;
+    for (const auto& row : kRimGrades) {
+        if (row.band == band && n < grades.size()) grades[n++] = row.grade;
+    }
+    return grades;
+}
+
+std::string RimMaterialText(std::string_view grade) {
+    std::string text(grade);
+    if (const RimGrade* row = LookUpRimGrade(grade)) {
+        text += ' ';
+        text += row->standard;
+    }
+    return text;
+}
+
+double ReducedFrictionAngle(double slidingSpeed, RimMaterial material) {
+    const auto minutes = [material](const FrictionAngleRow& row) {
+        return static_cast<double>(material == RimMaterial::TinBronze ? row.tinBronze
+                                                                      : row.tinFreeBronzeOrCastIron);
+    };
+    const auto& table = kReducedFrictionAngles;
+    if (!(slidingSpeed > table.front().slidingSpeed)) return minutes(table.front()) / 60;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const FrictionAngleRow& upper = table[i];
+        if (slidingSpeed > upper.slidingSpeed) continue;
+        const FrictionAngleRow& lower = table[i - 1];
+        const double t = (slidingSpeed - lower.slidingSpeed) / (upper.slidingSpeed - lower.slidingSpeed);
+        return (minutes(lower) + t * (minutes(upper) - minutes(lower))) / 60;
+    }
+    return minutes(table.back()) / 60;
+}
+
 const LoadMode* LookUpLoadMode(std::string_view item) {
     for (const auto& mode : kLoadModes) {
         if (mode.item == item) return &mode;

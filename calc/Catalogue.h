@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarnelo::calc {
@@ -61,22 +62,36 @@ inline constexpr std::string_view kCastCentrifugal = "відцентровий";
 inline constexpr std::string_view kCastChill = "у кокіль";
 inline constexpr std::string_view kCastSand = "у землю";
 
-// The grades the load step offers for each band, in list order. A grade whose strength does not
-// depend on the casting has no casting rows below; the grade change then puts `castingShown` in
-// the casting box.
+enum class RimMaterial { TinBronze, TinFreeBronze, GreyCastIron };
+
+// The grades the load step offers for each band, in list order, with the kind of material and
+// the standard the grade is made to (the drawing's material entry names both). A grade whose
+// strength does not depend on the casting has no casting rows below; the grade change then puts
+// `castingShown` in the casting box.
 struct RimGrade {
     std::string_view grade;
     SpeedBand band;
     std::string_view castingShown;  // empty: the box keeps what the speed rule put there
+    RimMaterial material;
+    std::string_view standard;
 };
 inline constexpr std::array<RimGrade, 6> kRimGrades{{
-    {"СЧ15", SpeedBand::Low, ""},
-    {"СЧ18", SpeedBand::Low, ""},
-    {"БрА10Ж4Н4", SpeedBand::Middle, ""},
-    {"БрА10Ж3Мц1", SpeedBand::Middle, ""},
-    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal},
-    {"Бр010Ф1", SpeedBand::High, ""},
+    {"СЧ15", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"СЧ18", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"БрА10Ж4Н4", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
+    {"БрА10Ж3Мц1", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
+    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal, RimMaterial::TinBronze, "ГОСТ 613-79"},
+    {"Бр010Ф1", SpeedBand::High, "", RimMaterial::TinBronze, "ГОСТ 613-79"},
 }};
+
+static_assert([] {
+    for (SpeedBand band : {SpeedBand::Low, SpeedBand::Middle, SpeedBand::High}) {
+        int count = 0;
+        for (const auto& row : kRimGrades) count += row.band == band ? 1 : 0;
+        if (count != 2) return false;
+    }
+    return true;
+}(), "every band offers two grades");
 
 // Below this expected sliding speed (m/s) sand casting is offered first for any grade.
 inline constexpr double kSandCastingBelow = 2;
@@ -104,6 +119,43 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
 
 const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const RimGrade* LookUpRimGrade(std::string_view grade);
+
+// The two grades offered for a band, in list order.
+std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
+
+// The rim material as the drawing's title block names it: the grade and its standard
+// ("Бр010Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.
+std::string RimMaterialText(std::string_view grade);
+
+// ---- Friction in the mesh ------------------------------------------------------------------
+
+// Reduced friction angle phi' between a steel worm hardened to 45 HRC or more, ground or
+// polished, and the wheel rim, by the sliding speed Vs (m/s): the smaller value of the course
+// books' range for a tin bronze, the larger for a tin-free bronze and for grey cast iron.
+// Minutes of arc; linear between the rows, the end rows beyond them.
+struct FrictionAngleRow {
+    double slidingSpeed;
+    int tinBronze;
+    int tinFreeBronzeOrCastIron;
+};
+inline constexpr std::array<FrictionAngleRow, 13> kReducedFrictionAngles{{
+    {0.01, 5 * 60 + 40, 6 * 60 + 50},
+    {0.1, 4 * 60 + 30, 5 * 60 + 10},
+    {0.25, 3 * 60 + 40, 4 * 60 + 20},
+    {0.5, 3 * 60 + 10, 3 * 60 + 40},
+    {1.0, 2 * 60 + 30, 3 * 60 + 10},
+    {1.5, 2 * 60 + 20, 2 * 60 + 50},
+    {2.0, 2 * 60, 2 * 60 + 30},
+    {2.5, 1 * 60 + 40, 2 * 60 + 20},
+    {3.0, 1 * 60 + 30, 2 * 60},
+    {4.0, 1 * 60 + 20, 1 * 60 + 40},
+    {7.0, 1 * 60, 1 * 60 + 30},
+    {10, 55, 1 * 60 + 20},
+    {15, 50, 1 * 60 + 10},
+}};
+
+// phi' in degrees at a sliding speed for a rim material.
+double ReducedFrictionAngle(double slidingSpeed, RimMaterial material);
 
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 

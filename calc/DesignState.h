@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "DesignCheck.h"
 
 namespace tarnelo::calc {
 
@@ -46,6 +49,13 @@ struct DesignState {
 #undef TARNELO_DECLARE_DOUBLE
 #undef TARNELO_DECLARE_INT
 #undef TARNELO_DECLARE_TEXT
+
+    // A sizing run has gone through the geometry since the last reset: a module picked now
+    // recomputes the tool shift and the geometry with it.
+    bool Sized = false;
+    // The design checks made after the geometry and again after the verification, in the order
+    // of CheckKind; empty after a reset.
+    std::vector<DesignCheck> Checks;
 
     bool operator==(const DesignState&) const = default;
 };

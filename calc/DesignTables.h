@@ -129,18 +129,32 @@ inline constexpr double kSteelModulus = 210000;
 inline constexpr Range kToolShiftRange{-1, 1};
 
 // Rim width b2 = rimWidthPerAw * aw and length of the threaded part of the worm
-// b1 = (lengthPerTooth * z2 + lengthBase) * m, by the number of worm threads.
+// b1 = (lengthPerTooth * z2 + lengthBase) * m, by the number of worm threads; the rim is to be
+// no wider than maxRimWidthPerTip * da1, the part of the rim the worm's threads embrace.
 struct ThreadCountRow {
     int threadsFrom;
     int threadsTo;
     double rimWidthPerAw;
     double lengthPerTooth;
     double lengthBase;
+    double maxRimWidthPerTip;
 };
 inline constexpr std::array<ThreadCountRow, 2> kRimWidthAndWormLength{{
-    {1, 2, 0.355, 0.06, 11},
-    {4, 4, 0.315, 0.09, 12.5},
+    {1, 2, 0.355, 0.06, 11, 0.75},
+    {4, 4, 0.315, 0.09, 12.5, 0.67},
 }};
+
+// ---- Design checks -------------------------------------------------------------------------
+
+// Fewest wheel teeth cut without undercut.
+inline constexpr double kMinWheelTeeth = 28;
+// Largest deviation of the actual gear ratio from the one asked for (GOST 2144).
+inline constexpr double kGearRatioDeviation = 0.04;
+// Efficiency of the mesh with the losses in the bearings and the oil: this share of
+// tg(y) / tg(y + phi').
+inline constexpr double kMeshEfficiencyShare = 0.95;
+// Largest deviation of the entered efficiency from the one the angles give.
+inline constexpr double kEfficiencyDeviation = 0.05;
 
 // ---- Band look-ups -------------------------------------------------------------------------
 

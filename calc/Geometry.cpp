@@ -1,6 +1,7 @@
 // Geometry of worm and wheel, lead angle, sliding speed, efficiency and mesh forces (tab 3).
 //
-// The second half of the sizing run; ComputeGeometry runs it alone.
+// The second half of the sizing run, ending with the design checks; ComputeGeometry runs it
+// alone.
 //
 // Source: GOST 19650 worm geometry (d1 = q m, d2 = z2 m, tip and root diameters with the tool
 // shift x, profile angle 20°); Dunaev & Lelikov for the rim width and worm length by thread count
@@ -47,8 +48,10 @@ void Geometry(DesignState& s, UiPort& ui) {
     ShowRounded<&S::Fr>(s, ui);
     Store<&S::V2>(s, ui, 0.5 * Num(s.W2) * s.D2 / 1000);
 
-    ui.setText("Edit27", s.BronzeKind);
+    ui.setText("Edit27", RimMaterialText(s.WheelMaterial));  // the title block's material
     ui.setEnabled("Button5", true);
+    s.Sized = true;
+    MakeChecks(s, ui);
 }
 
 StepOutcome ComputeGeometry(DesignState& s, UiPort& ui) {

@@ -39,6 +39,7 @@ static_assert(AllKnown(kStampEntries, kControlOf));
 static_assert(AllKnown(kStartHidden, [](std::string_view name) { return name; }));
 static_assert(AllKnown(kResultLabels, kControlOf));
 static_assert(AllKnown(kVerdictLabels, kControlOf));
+static_assert(AllKnown(kVerificationLabels, [](std::string_view name) { return name; }));
 static_assert(AllKnown(kFieldWiring, kControlOf));
 static_assert(AllKnown(kChainCommands, kControlOf));
 

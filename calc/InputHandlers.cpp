@@ -6,13 +6,18 @@
 
 namespace tarnelo::calc {
 
-std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field) {
+std::optional<double> ReadNumber(UiPort& ui, std::string_view field) {
     const auto value = ParseNumber(ui.text(field));
     if (!value) {
         Warn(ui, text::kNotANumber, true);
         ui.focus(field);
-        return std::nullopt;
     }
+    return value;
+}
+
+std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field) {
+    const auto value = ReadNumber(ui, field);
+    if (!value) return std::nullopt;
     if (*value < 0) {
         Warn(ui, text::kNegative, true);
         ui.focus(field);
@@ -95,18 +100,17 @@ void ComboBox4Change(DesignState& s, UiPort& ui) {
 
 void Edit10Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit10", s.ModuleCoef, kModuleCoefRange); }
 
-namespace {
-void ReadListNumber(UiPort& ui, std::string_view list, double& target) {
-    if (const auto value = ParseNumber(ui.text(list))) {
-        target = *value;
-    } else {
+bool ReadListNumber(UiPort& ui, std::string_view list, double& target) {
+    const auto value = ParseNumber(ui.text(list));
+    if (!value) {
         Warn(ui, text::kNotANumber, true);
         ui.focus(list);
+        return false;
     }
+    target = *value;
+    return true;
 }
-}  // namespace
 
-void ComboBox9Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox9", s.M); }
 void ComboBox11Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox11", s.AwStd); }
 
 void ReadBendingBasis(DesignState& s, UiPort& ui) {
@@ -121,6 +125,9 @@ void Edit7Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit7", s.KLoad, k
 void Edit12Exit(DesignState& s, UiPort& ui) {
     ReadInRange(ui, "Edit12", s.HeatTransferCoef, kHeatTransferCoefRange);
 }
-void Edit13Change(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit13", s.AmbientTemp); }
+// A temperature: zero and frost are valid, only a text that is no number is refused.
+void Edit13Change(DesignState& s, UiPort& ui) {
+    if (const auto value = ReadNumber(ui, "Edit13")) s.AmbientTemp = *value;
+}
 
 }  // namespace tarnelo::calc

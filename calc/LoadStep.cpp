@@ -1,7 +1,8 @@
 // The load step of tab 1 (Button4Click).
 //
 // Power, speed and torques of the driven shaft, the peak torque, the expected sliding speed and
-// the load cycles; then the rim grades of its speed band.
+// the load cycles; then the rim grades of its speed band, replacing a grade shown that the band
+// does not offer.
 //
 // Source: the worm-gear chapter of Dunaev & Lelikov, "Конструирование узлов и деталей машин":
 // expected sliding speed Vs = 4.3 w2 u T2^(1/3) / 1000, equivalent cycles N = K * Nsum.
@@ -27,12 +28,21 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
         Store<&S::NHE2>(s, ui, Num(s.KHE) * s.NSum);
 
         const SpeedBand band = SpeedBandOf(s.VsEstimate);
-        std::vector<std::string> grades;
-        grades.reserve(kRimGrades.size());
-        for (const RimGrade& row : kRimGrades) {
-            if (row.band == band) grades.emplace_back(row.grade);
+        const auto offered = RimGradesOf(band);
+        ui.setItems("ComboBox5", {std::string(offered[0]), std::string(offered[1])});
+        // The grade shown must be one of the band's: the allowable stresses follow the band, so
+        // a grade left from another band would be rated by formulas that do not hold for it (a
+        // tin-free bronze at a high speed by 0.8 sB Cv, three times its seizure limit).
+        const std::string shown = ui.text("ComboBox5");
+        if (shown != offered[0] && shown != offered[1]) {
+            ui.setText("ComboBox5", offered[0]);
+            ComboBox5Change(s, ui);
+            Warn(ui,
+                 "Матеріал вінця «" + shown + "» замінено на «" + std::string(offered[0]) +
+                     "»: при швидкості ковзання " + SlidingSpeedText(s.VsEstimate) + " придатні лише " +
+                     std::string(offered[0]) + " і " + std::string(offered[1]) + ".",
+                 false);
         }
-        ui.setItems("ComboBox5", grades);
         if (band == SpeedBand::Low) {
             s.SigmaT = 0;  // cast iron has no yield strength
             Show<&S::SigmaT>(s, ui);

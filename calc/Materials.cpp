@@ -3,7 +3,7 @@
 // The bronze kind brings the contact life factor with it.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": rim materials by sliding
-// speed, KHL = (10^7 / NHE2)^(1/8) within 0.67 ... 1.15 for tin bronzes.
+// speed, KHL = (10^7 / NHE2)^(1/8) held to 0.67 ... 1.15 for tin bronzes.
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
@@ -55,14 +55,13 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
     // Before the load step (or after a zero service life) there are no cycles to form KHL from.
     if (s.NHE2 == 0) return {};
     return RunStep(ui, [&] {
-        s.KHL = RoundDecimals(ContactLifeFactor(s.NHE2).v, 3);
-        if (s.KHL > kContactLifeFactorRange.high || s.KHL < kContactLifeFactorRange.low) {
-            ErrorBox(ui, std::string(text::kKhlRange), true);
-            ui.setText("ComboBox8", kTinFreeBronze);
-            s.BronzeKind = kTinFreeBronze;
-        }
+        // Out of its range the factor is held to the nearer bound; the rim stays a tin bronze (a
+        // switch to tin-free bronze would let a longer life raise the allowable stress).
+        s.KHL = HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange, text::kKhlRange,
+                               "Khl")
+                    .value;
         Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
-        ui.setText("Edit27", s.BronzeKind);
+        ui.setText("Edit27", RimMaterialText(s.WheelMaterial));
     });
 }
 

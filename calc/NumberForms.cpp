@@ -298,9 +298,20 @@ Rounded RoundThroughDigits(double value, int n) {
 
 }  // namespace
 
-double RoundDecimals(double value, int n) { return RoundThroughDigits(value, n).value; }
+// A negative value is rounded as its magnitude, so that -0,15873 shows as -0,159 and not with
+// all its digits.
+double RoundDecimals(double value, int n) {
+    if (value < 0) return -RoundThroughDigits(-value, n).value;
+    return RoundThroughDigits(value, n).value;
+}
 
 ShownNumber RoundDecimalsShown(double value, int n) {
+    if (value < 0) {
+        ShownNumber magnitude = RoundDecimalsShown(-value, n);
+        magnitude.value = -magnitude.value;
+        if (magnitude.text != "0") magnitude.text.insert(0, 1, '-');
+        return magnitude;
+    }
     const Rounded r = RoundThroughDigits(value, n);
     if (!r.unchanged && r.exact && r.k < 1000000000000000ULL && n <= 4) {
         return {r.value, ScaledText(r.k, n)};

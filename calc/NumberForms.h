@@ -20,9 +20,10 @@ std::string FixedNumberText(double value);
 // separator give no value.
 std::optional<double> ParseNumber(std::string_view text);
 
-// Rounds a positive value to n decimals through its decimal digits: only the digits at
-// positions n, n+1 and n+2 decide, half-even on the last two. Zero and negative values come back
-// unchanged, as does a value with n or fewer decimals.
+// Rounds a value to n decimals through its decimal digits: only the digits at positions n, n+1
+// and n+2 decide, half-even on the last two. A negative value is rounded as its magnitude
+// (RoundDecimals(-v) = -RoundDecimals(v)); zero and a value with n or fewer decimals come back
+// unchanged, bit for bit.
 double RoundDecimals(double value, int n);
 
 // RoundDecimals together with the number text of its result, formed from the same digits.

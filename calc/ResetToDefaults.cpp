@@ -68,6 +68,9 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button3", "N8", "N4", "N9", "N10"}) {
         ui.setEnabled(command, false);
     }
+    s.Sized = false;  // a module picked now is only stored
+    s.Checks.clear();
+    ui.showChecks(s.Checks);
     ui.showTab(0);
 }
 

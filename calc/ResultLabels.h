@@ -54,14 +54,14 @@ inline constexpr auto kResultLabels = [] {
         Rounded("Label21", &S::SigmaFAllow),
         // Tab 2: sizing
         Rounded("Label39", &S::UActual), Rounded("Label40", &S::Z2), Rounded("Label41", &S::MCalc),
-        Rounded("Label42", &S::QMin), Rounded("Label43", &S::AwMin), Rounded("Label44", &S::X, 1),
+        Rounded("Label42", &S::QMin), Rounded("Label43", &S::AwMin), Rounded("Label44", &S::X),
         AsIs("Label45", &S::QAccepted),
         // Tab 3: geometry, efficiency and forces
         Rounded("Label22", &S::Hf), Rounded("Label23", &S::H), Rounded("Label24", &S::S),
         Rounded("Label25", &S::TanGamma), Rounded("Label26", &S::Gamma), Rounded("Label27", &S::Vs),
         Rounded("Label29", &S::D1), Rounded("Label30", &S::D2), Rounded("Label31", &S::Da1),
         Rounded("Label32", &S::Da2), Rounded("Label33", &S::Df1), Rounded("Label34", &S::Df2),
-        Rounded("Label35", &S::Aw), Rounded("Label36", &S::B1), Rounded("Label37", &S::Ha),
+        Rounded("Label35", &S::Aw, 1), Rounded("Label36", &S::B1), Rounded("Label37", &S::Ha),
         Rounded("Label38", &S::B2), Rounded("Label46", &S::Zv2), Rounded("Label47", &S::Efficiency),
         Rounded("Label48", &S::Ft2), Rounded("Label49", &S::Ft1),
         Rounded("Label50", &S::Fr),  // kept unrounded, shown rounded
@@ -109,6 +109,12 @@ consteval const ResultLabel& ResultLabelOf(std::int32_t DesignState::*field) {
     throw "the field has no result label";
 }
 
+// The value labels the verification writes on tab 4; a module picked after it shows "---" in
+// them again until the verification runs anew.
+inline constexpr std::array<std::string_view, 10> kVerificationLabels{
+    "Label53", "Label54", "Label55", "Label56", "Label57",
+    "Label58", "Label59", "Label60", "Label62", "Label63"};
+
 // The verdicts of the verification, each a sentence in its own label: the prefix, then the verdict.
 enum class Verdict { ContactFatigue, ContactPeak, BendingFatigue, BendingPeak, Stiffness, Heat };
 
@@ -121,6 +127,8 @@ struct VerdictLabel {
 
 inline constexpr std::string_view kSecured = "забезпечується";
 inline constexpr std::string_view kNotSecured = "не забезпечується";
+// Conclusion 1 below the band: the stress is far under the allowable one, the gear is oversized.
+inline constexpr std::string_view kSecuredUnderloaded = "забезпечується, передача недовантажена";
 
 inline constexpr std::array<VerdictLabel, 6> kVerdictLabels{{
     {"fcLabel138", "Стійкість зубців проти заїдання і втомного викришування ", kSecured, kNotSecured},

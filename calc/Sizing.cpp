@@ -1,7 +1,7 @@
 // The sizing run of tab 2 (Button6Click): centre distance, module, teeth, shift.
 //
 // After the allowable stresses: the centre distance from the contact strength and the module,
-// both taken from the standard series, the wheel teeth, the worm diameter coefficient, the
+// both taken from the standard series, the whole wheel teeth, the worm diameter coefficient, the
 // allowable bending stress with its life factor KFL and the tool shift; then the geometry.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": aw >= 61 (T2 10^3 /
@@ -32,7 +32,8 @@ void Sizing(DesignState& s, UiPort& ui) {
     s.M = m.value;  // above the series the computed module itself stands
     Show<&S::M>(s, ui);
 
-    Store<&S::Z2>(s, ui, Num(s.Z1) * s.U);
+    // A wheel has whole teeth: the nearest whole number to Z1 U, a half going up.
+    Store<&S::Z2>(s, ui, std::round((Num(s.Z1) * s.U).v));
     Store<&S::QMin>(s, ui, 0.212 * Num(s.Z2));
     s.QAccepted = s.Q;
     Show<&S::QAccepted>(s, ui);
@@ -40,13 +41,9 @@ void Sizing(DesignState& s, UiPort& ui) {
 
     if (s.BendingBasis != kBendingOfTeeth) {
         for (auto control : kBendingLifeFactorRow) ui.setVisible(control, true);
-        s.KFL = RoundDecimals(BendingLifeFactor(s.NFE2).v, 3);
-        const Range range = kBendingLifeFactorRange;
-        if (s.KFL > range.high || s.KFL < range.low) {
-            // The textbooks limit the bending life factor to its range: take the nearer bound.
-            s.KFL = s.KFL > range.high ? range.high : range.low;
-            ErrorBox(ui, std::string(text::kKflRange) + ". Прийнято Kfl=" + NumberText(s.KFL), true);
-        }
+        s.KFL = HeldLifeFactor(ui, BendingLifeFactor(s.NFE2), kBendingLifeFactorRange, text::kKflRange,
+                               "Kfl")
+                    .value;
         Show<&S::KFL>(s, ui);
         Store<&S::SigmaFAllow>(s, ui, Num(s.SigmaF0) * s.KFL);
     } else {
@@ -54,12 +51,35 @@ void Sizing(DesignState& s, UiPort& ui) {
         Store<&S::SigmaFAllow>(s, ui, s.SigmaF0);
     }
 
+    ToolShift(s, ui);
+}
+
+// The tool shift that brings the module and teeth to the accepted centre distance; out of its
+// range the message sends the user to q and Z2 on the first tab.
+void ToolShift(DesignState& s, UiPort& ui) {
+    using S = DesignState;
     Store<&S::X>(s, ui, Num(s.AwStd) / s.M - (Num(s.Z2) + s.QAccepted) / 2);
     if (s.X < kToolShiftRange.low || s.X > kToolShiftRange.high) {
         Warn(ui, text::kShiftRange, false);
         ui.showTab(0);
         ui.focus("Edit15");
     }
+}
+
+// A module picked after a sizing run becomes the gear's module: the tool shift and the geometry
+// follow it (the verification, the drawing and the report read M, so a geometry of the old
+// module under the new one would be drawn as m 6,3 with d2 250). What the verification
+// concluded about the old geometry no longer holds: its results and the commands it switched
+// on go off until it runs again. Before any sizing run a pick only stores the module.
+StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
+    if (!ReadListNumber(ui, "ComboBox9", s.M) || !s.Sized) return {};
+    for (auto label : kVerificationLabels) ui.setText(label, "---");
+    for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
+    for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) ui.setEnabled(command, false);
+    return RunStep(ui, [&] {
+        ToolShift(s, ui);
+        Geometry(s, ui);
+    });
 }
 
 StepOutcome Button6Click(DesignState& s, UiPort& ui) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "CheckedMath.h"
+#include "DesignChecks.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
 #include "NumberForms.h"
@@ -28,6 +29,14 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     constexpr const ResultLabel& row = ResultLabelOf(Field);
     static_assert(row.decimals > 0, "the label shows the field as it is: use Show");
     ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
+    s.*Field = rounded.value;
+    ui.setText(row.control, rounded.text);
+}
+
+// Stores and shows a result already rounded, with its text.
+template <double DesignState::*Field>
+void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
+    constexpr const ResultLabel& row = ResultLabelOf(Field);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
 }
@@ -60,6 +69,9 @@ inline void ErrorBox(UiPort& ui, std::string text, bool beep) {
     ui.showMessage({std::move(text), MessageKind::Error, beep});
 }
 
+// The expected sliding speed as the grade messages quote it: "Vs ≈ 4,424 м/с".
+inline std::string SlidingSpeedText(double vs) { return "Vs ≈ " + NumberText(vs) + " м/с"; }
+
 // Runs a step; an arithmetic error stops it at the failing formula and is shown in an error box.
 template <typename Body>
 StepOutcome RunStep(UiPort& ui, Body&& body) {
@@ -70,6 +82,12 @@ StepOutcome RunStep(UiPort& ui, Body&& body) {
         ErrorBox(ui, e.what(), false);
         return {false, e.what()};
     }
+}
+
+// Makes the design checks of the state as it is now and shows them.
+inline void MakeChecks(DesignState& s, UiPort& ui) {
+    EvaluateChecks(s);
+    ui.showChecks(s.Checks);
 }
 
 // Reads a field into `target` when it converts.
@@ -91,15 +109,35 @@ inline void ReadInRange(UiPort& ui, std::string_view field, double& target, Rang
 // Stores which radio button of the bending basis is selected.
 void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
 
+// Reads the number of a standard-series list's text into `target`; a text that is no number
+// gives the conversion message and leaves `target` as it was (false).
+bool ReadListNumber(UiPort& ui, std::string_view list, double& target);  // InputHandlers.cpp
+
 // Contact life factor of the rim, KHL = (10^7 / NHE2)^(1/8), unrounded.
 inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 8.0); }
 
 // Bending life factor of the rim, KFL = (10^6 / NFE2)^(1/9), unrounded.
 inline Num BendingLifeFactor(double nfe2) { return Power(1e6 / Num(nfe2), 1.0 / 9.0); }
 
+// A life factor rounded to three decimals and held to its range, as the textbooks limit it:
+// outside, the nearer bound is taken, with a beep and an error box that names the range and the
+// value taken ("… Прийнято Khl=0,67").
+inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::string_view rangeError,
+                                  std::string_view symbol) {
+    ShownNumber held = RoundDecimalsShown(factor.v, 3);
+    if (held.value > range.high || held.value < range.low) {
+        held.value = held.value > range.high ? range.high : range.low;
+        held.text = NumberText(held.value);
+        ErrorBox(ui, std::string(rangeError) + ". Прийнято " + std::string(symbol) + "=" + held.text,
+                 true);
+    }
+    return held;
+}
+
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
+void ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted
 void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
 
 }  // namespace tarnelo::calc

@@ -25,6 +25,8 @@ struct StepOutcome {
 // Reads a numeric field: the conversion, negative and zero messages with beep and focus.
 // No value when the text is not a number (the caller then keeps the field's previous value).
 std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field);
+// Reads a field that takes any number: only the conversion message, with beep and focus.
+std::optional<double> ReadNumber(UiPort& ui, std::string_view field);
 
 // Inputs back to their start values, results to "---", later commands off, tab 1 shown.
 void ResetToDefaults(DesignState& s, UiPort& ui);
@@ -51,7 +53,7 @@ void ComboBox6Change(DesignState& s, UiPort& ui);  // casting method
 void Edit6Exit(DesignState& s, UiPort& ui);        // Cv
 StepOutcome ComboBox8Change(DesignState& s, UiPort& ui);  // bronze kind
 void Edit10Exit(DesignState& s, UiPort& ui);       // ModuleCoef
-void ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
+StepOutcome ComboBox9Change(DesignState& s, UiPort& ui);  // module picked by the user
 void ComboBox11Change(DesignState& s, UiPort& ui); // centre distance picked by the user
 void RadioButton1Click(DesignState& s, UiPort& ui);  // bending basis: a bronze wheel
 void RadioButton2Click(DesignState& s, UiPort& ui);  // bending basis: the teeth
@@ -63,11 +65,13 @@ StepOutcome ComputeGeometry(DesignState& s, UiPort& ui);
 // Tab 4: verification.
 void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad
 void Edit12Exit(DesignState& s, UiPort& ui);   // HeatTransferCoef
-void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp
+void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp, any number
 StepOutcome Button5Click(DesignState& s, UiPort& ui);
 
 // Tab 5: stores the fifteen title-block entries and switches on the drawing command.
 void Button1Click(DesignState& s, UiPort& ui);
+// The storing alone, which the drawing command does first: what the tab shows is what is drawn.
+void StoreTitleBlock(DesignState& s, UiPort& ui);
 
 // Value picked from a standard series: the first item >= start; `overflow` tells that even the
 // last item is smaller (the result is then the start value itself).

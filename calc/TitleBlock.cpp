@@ -4,8 +4,12 @@
 
 namespace tarnelo::calc {
 
-void Button1Click(DesignState& s, UiPort& ui) {
+void StoreTitleBlock(DesignState& s, UiPort& ui) {
     for (const auto& entry : kStampEntries) s.*entry.member = ui.text(entry.control);
+}
+
+void Button1Click(DesignState& s, UiPort& ui) {
+    StoreTitleBlock(s, ui);
     ui.setEnabled("Button2", true);
     ui.setEnabled("N9", true);
 }

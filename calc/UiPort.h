@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DesignCheck.h"
+
 namespace tarnelo::calc {
 
 enum class MessageKind { Message, Error };
@@ -36,6 +38,9 @@ public:
     virtual void showMessage(const Message& message) = 0;
     virtual void focus(std::string_view control) = 0;
     virtual void showTab(int tab) = 0;
+    // The design checks just made, one row each; an empty list clears them. A form without a
+    // place for them ignores them (the state holds them).
+    virtual void showChecks(const std::vector<DesignCheck>& /*checks*/) {}
 };
 
 }  // namespace tarnelo::calc

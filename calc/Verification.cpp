@@ -13,12 +13,17 @@ namespace tarnelo::calc {
 namespace {
 
 // Shows a verdict label with its sentence; it stays shown from then on.
-void Conclude(UiPort& ui, Verdict verdict, bool holds) {
+void Conclude(UiPort& ui, Verdict verdict, std::string_view word) {
     const VerdictLabel& label = VerdictLabelOf(verdict);
     ui.setVisible(label.control, true);
     std::string text(label.prefix);
-    text += holds ? label.holds : label.fails;
+    text += word;
     ui.setText(label.control, text);
+}
+
+void Conclude(UiPort& ui, Verdict verdict, bool holds) {
+    const VerdictLabel& label = VerdictLabelOf(verdict);
+    Conclude(ui, verdict, holds ? label.holds : label.fails);
 }
 
 // The scale list's proposal for a sheet and span (mm); nothing when no scale fits.
@@ -43,10 +48,12 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
         const Num M = s.M;
         Store<&S::SigmaH>(s, ui, (480 / Num(s.D2)) * Sqrt(Num(s.T2) * s.KLoad * 1000 / s.D1));
         const double allow = s.SigmaHAllow;
-        const bool contactOk = (kContactStressBand.low * Num(allow)).v <= s.SigmaH &&
-                               s.SigmaH <= (kContactStressBand.high * Num(allow)).v;
-        if (!contactOk) Warn(ui, text::kContactBand, false);
-        Conclude(ui, Verdict::ContactFatigue, contactOk);
+        const bool underloaded = s.SigmaH < (kContactStressBand.low * Num(allow)).v;
+        const bool overloaded = s.SigmaH > (kContactStressBand.high * Num(allow)).v;
+        if (underloaded || overloaded) Warn(ui, text::kContactBand, false);
+        // Below the band the teeth are safe, only the gear is larger than it needs to be.
+        Conclude(ui, Verdict::ContactFatigue,
+                 overloaded ? kNotSecured : (underloaded ? kSecuredUnderloaded : kSecured));
 
         Store<&S::SigmaHmax>(s, ui, Num(s.SigmaH) * Sqrt(Num(s.T2max) / s.T2));
         Conclude(ui, Verdict::ContactPeak, !(s.SigmaHmax > s.SigmaHmaxAllow));
@@ -78,6 +85,7 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
         }
 
         for (auto command : {"Button1", "N8", "N4"}) ui.setEnabled(command, true);
+        MakeChecks(s, ui);  // on the values the verification worked with
     });
 }
 

@@ -93,7 +93,10 @@ inline constexpr auto kFieldWiring = [] {
         {"ComboBox1", T::UserPick, AsStep<ComboBox1Change>, C::Sizing, "WormMaterial", K::Text},
         {"ComboBox2", T::UserPick, AsStep<ComboBox2Change>, C::Sizing, "HeatTreatment", K::Text,
          A::TypeStart, kStartTreatment},
-        {"ComboBox5", T::UserPick, AsStep<ComboBox5Change>, C::Sizing, "WheelMaterial", K::Text},
+        // The load step leaves a grade of its band in the box: that stands unless the design
+        // gives its own.
+        {"ComboBox5", T::UserPick, AsStep<ComboBox5Change>, C::Sizing, "WheelMaterial", K::Text,
+         A::Skip},
         {"ComboBox6", T::UserPick, AsStep<ComboBox6Change>, C::Sizing, "CastingMethod", K::Text,
          A::TypeStart, kStartCasting},
         {"Edit6", T::Left, AsStep<Edit6Exit>, C::Sizing, "Cv", K::Number},
@@ -105,9 +108,10 @@ inline constexpr auto kFieldWiring = [] {
         {"RadioButton2", T::UserPick, AsStep<RadioButton2Click>, C::Sizing, "BendingBasis",
          K::Choice, A::Skip, kBendingOfTeeth},
         {"ComboBox11", T::UserPick, AsStep<ComboBox11Change>, C::Sizing},
-        // The module list is the sizing's result: a pick in it comes after the sizing.
-        {"ComboBox9", T::UserPick, AsStep<ComboBox9Change>, C::Verification, "ModulePick",
-         K::Text, A::Skip},
+        // The module list is the sizing's result: a pick in it comes after the sizing and
+        // recomputes the geometry.
+        {"ComboBox9", T::UserPick, ComboBox9Change, C::Verification, "ModulePick", K::Text,
+         A::Skip, {}, "module"},
         // Tab 4
         {"Edit7", T::Left, AsStep<Edit7Exit>, C::Verification, "KLoad", K::Number},
         {"Edit12", T::Left, AsStep<Edit12Exit>, C::Verification, "HeatTransferCoef", K::Number},

@@ -3,6 +3,7 @@
 
 #include "calc/AtomicFile.h"
 #include "calc/Catalogue.h"
+#include "calc/DesignChecks.h"
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
 #include "calc/ResultLabels.h"
@@ -37,6 +38,19 @@ std::optional<calc::StepOutcome> ReplayField(const calc::FieldWiring& field, con
     }
     if (calc::StepOutcome outcome = field.handler(s, form); !outcome.ok) return outcome;
     return std::nullopt;
+}
+
+// The design checks as {name, value, limit, ok, text}, the figures rounded as they are shown.
+nlohmann::ordered_json ChecksJson(const DesignState& s) {
+    nlohmann::ordered_json checks = nlohmann::ordered_json::array();
+    for (const calc::DesignCheck& check : s.Checks) {
+        checks.push_back({{"name", calc::CheckName(check.kind)},
+                          {"value", calc::RoundDecimals(check.value, 3)},
+                          {"limit", calc::RoundDecimals(check.limit, 3)},
+                          {"ok", check.ok},
+                          {"text", calc::CheckText(check)}});
+    }
+    return checks;
 }
 
 }  // namespace
@@ -94,6 +108,7 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
     results["state"] = std::move(fields);
     results["messages"] = std::move(messages);
     results["conclusions"] = std::move(conclusions);
+    results["checks"] = ChecksJson(state);
     results["scale"] = form.text("ComboBox10");
     results["stopped"] = stop ? nlohmann::ordered_json{{"step", stop->step}, {"error", stop->error}}
                               : nlohmann::ordered_json(nullptr);

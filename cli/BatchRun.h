@@ -18,7 +18,7 @@ namespace tarnelo::cli {
 
 // Where the chain stopped and why.
 struct Stop {
-    std::string step;  // "load", "bronze", "sizing", "verification", "report", "drawing"
+    std::string step;  // "load", "bronze", "sizing", "module", "verification", "report", "drawing"
     std::string error;
 };
 

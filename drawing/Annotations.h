@@ -11,7 +11,7 @@ namespace tarnelo::drawing {
 
 // Appends the title-block texts, the values of the parameter table (GOST 2.406) and the lines
 // of the technical requirements, the last line first, to `script` (after the switch to the text
-// layer). `s` holds the values the drawing has stored back (Aw whole, X with one decimal).
+// layer). `s` holds the values the drawing has stored back (Aw whole, X with three decimals).
 void AppendAnnotations(std::string& script, const calc::DesignState& s,
                        const std::vector<std::string>& requirementLines);
 

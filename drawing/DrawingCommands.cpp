@@ -21,6 +21,8 @@ calc::StepOutcome Failed(calc::UiPort& ui, const std::string& text) {
 
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& templatePath) {
+    // The entries as the tab shows them now, also those edited after "Запам'ятати".
+    calc::StoreTitleBlock(s, ui);
     try {
         DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
     } catch (const std::exception& error) {

@@ -11,7 +11,8 @@
 
 namespace tarnelo::drawing {
 
-// "Накреслити": draws the wheel with the requirement lines of Memo1 as the form holds them now.
+// "Накреслити": stores the title-block entries (as "Запам'ятати" does), then draws the wheel
+// with them and the requirement lines of Memo1 as the form holds them now.
 // Any error is shown in an error box and switches nothing on; on success the close command
 // (Button3 and N10) is switched on.
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,

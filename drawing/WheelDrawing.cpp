@@ -59,7 +59,7 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     // 1. The design values the drawing and everything after it work with.
     s.B2 = calc::RoundHalfEven(s.B2);
     s.Aw = calc::RoundHalfEven(s.Aw);
-    s.X = calc::RoundDecimals(s.X, 1);
+    s.X = calc::RoundDecimals(s.X, 3);  // three decimals, as the sizing stores it
     const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Da2 = s.Da2, Df2 = s.Df2,
               T2 = s.T2;
 

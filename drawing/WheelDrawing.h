@@ -90,7 +90,7 @@ public:
     using calc::CalcError::CalcError;
 };
 
-// Rounds B2 and Aw to whole millimetres and X to one decimal in place, writes the rounded
+// Rounds B2 and Aw to whole millimetres and X to three decimals in place, writes the rounded
 // greatest diameter DaM2, and derives the sizes and points of the drawing. Throws
 // WheelGeometryError when a tooth-zone arc does not reach the face or the outer cylinder (the
 // four fields keep their new values), calc::CalcError on any other invalid arithmetic.

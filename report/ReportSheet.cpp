@@ -1,9 +1,10 @@
 // Builds the report sheet from the design state: texts of the row table, values rounded to
-// three decimals and formatted as the program shows numbers.
+// three decimals and formatted as the program shows numbers; and the sheet of the design checks.
 #include "report/ReportSheet.h"
 
 #include <cmath>
 
+#include "calc/DesignChecks.h"
 #include "calc/NumberForms.h"
 #include "report/ReportRows.h"
 
@@ -178,6 +179,65 @@ ReportSheet BuildReportSheet(const calc::DesignState& state) {
     sheet.showGridlines = false;
     sheet.pageBreakPreview = true;
     sheet.zoom = 120;
+    sheet.followingSheets.push_back(BuildChecksSheet(state));
+    return sheet;
+}
+
+ReportSheet BuildChecksSheet(const calc::DesignState& state) {
+    constexpr std::uint32_t kHoldsColour = 0x008000;  // green
+    constexpr std::uint32_t kFailsColour = 0xC00000;  // red
+    ReportSheet sheet;
+    sheet.name = "Перевірки";
+    sheet.columnWidths = {30, 16, 24, 64};
+
+    CellFormat title;
+    title.bold = true;
+    title.fontSize = 14;
+    title.align = HAlign::Center;
+    sheet.rows.push_back(MergedRow("Перевірки проекту", title, 18.75));
+
+    SheetRow headings;
+    const std::array<std::string_view, 4> captions{"Перевірка", "Значення", "Межа", "Висновок"};
+    for (std::size_t col = 0; col < captions.size(); ++col) {
+        Cell& cell = headings.cells[col];
+        cell.value = std::string(captions[col]);
+        cell.format = TableFormat(HAlign::Center);
+        cell.format.bold = true;
+        cell.format.fontSize = 12;
+    }
+    headings.height = 15.75;
+    sheet.rows.push_back(headings);
+
+    for (const calc::DesignCheck& check : state.Checks) {
+        SheetRow r;
+        r.cells[0].value = std::string(calc::CheckName(check.kind));
+        r.cells[0].format = TableFormat(HAlign::General);
+        r.cells[1].value = calc::CheckValueText(check);
+        r.cells[1].format = TableFormat(HAlign::Center);
+        r.cells[2].value = calc::CheckLimitText(check);
+        r.cells[2].format = TableFormat(HAlign::Center);
+        const std::string conclusion =
+            CellText(std::string(calc::CheckVerdict(check)) + " — " + calc::CheckText(check));
+        // A spreadsheet does not grow a row to its wrapped text: as many lines as the text needs
+        // at about 1.1 characters per unit of the column's width.
+        std::size_t characters = 0;
+        for (unsigned char c : conclusion) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+        const auto perLine = static_cast<std::size_t>(sheet.columnWidths[3] * 1.1);
+        r.height = 15 * static_cast<double>((characters + perLine - 1) / perLine);
+        r.cells[3].value = conclusion;
+        r.cells[3].format = TableFormat(HAlign::Left);
+        r.cells[3].format.wrap = true;
+        for (Cell& cell : r.cells) cell.format.alignTop = true;
+        r.cells[3].format.fontColour = check.ok ? kHoldsColour : kFailsColour;
+        sheet.rows.push_back(r);
+    }
+
+    sheet.marginInches = 0.44;
+    sheet.landscape = true;
+    sheet.paperSize = 9;  // A4
+    sheet.printAreaRows = static_cast<int>(sheet.rows.size());
+    sheet.fitToPageWidth = true;
+    sheet.showGridlines = false;
     return sheet;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,9 @@ struct CellFormat {
     HAlign align = HAlign::General;
     bool border = false;       // thin continuous line on all four sides
     std::string numberFormat;  // empty: General
+    std::uint32_t fontColour = 0;  // 0xRRGGBB; 0: the default (automatic) colour
+    bool wrap = false;             // long texts wrap within the cell
+    bool alignTop = false;         // at the top of a tall row rather than the bottom
     bool operator==(const CellFormat&) const = default;
 };
 
@@ -48,15 +52,24 @@ struct ReportSheet {
     bool landscape = false;
     int paperSize = 0;      // spreadsheet paper code; 0: the printer's default
     int printAreaRows = 0;  // print area A1 to column D of this row
+    bool fitToPageWidth = false;  // printed scaled to one page wide
 
     // Window
     bool showGridlines = true;
     bool pageBreakPreview = false;
     int zoom = 100;
+
+    // The sheets that follow this one in the same workbook (the report's design checks); the
+    // first sheet is the one shown when the workbook opens.
+    std::vector<ReportSheet> followingSheets;
 };
 
-// The sheet of a report.
+// The sheets of a report: the calculation, then the design checks.
 ReportSheet BuildReportSheet(const calc::DesignState& state);
+
+// The second sheet, "Перевірки": one row per design check with its value, bound and the
+// conclusion sentence, green when it holds and red when not.
+ReportSheet BuildChecksSheet(const calc::DesignState& state);
 
 // The number format that shows a stored value as the program's number text shows it: "0" for
 // whole numbers, "0.00" for two decimals, "0.0E-0" for the scientific form.

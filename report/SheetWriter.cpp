@@ -81,6 +81,9 @@ public:
         if (f.align != HAlign::General) format_set_align(format, Alignment(f.align));
         if (f.border) format_set_border(format, LXW_BORDER_THIN);
         if (!f.numberFormat.empty()) format_set_num_format(format, f.numberFormat.c_str());
+        if (f.fontColour != 0) format_set_font_color(format, f.fontColour);
+        if (f.wrap) format_set_text_wrap(format);
+        if (f.alignTop) format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         formats_.emplace_back(f, format);
         return format;
     }
@@ -115,26 +118,11 @@ std::string CloseFailure(lxw_error error, int savedErrno) {
     }
 }
 
-}  // namespace
-
-void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& file) {
-    CNumericLocale cLocale;
-    lxw_workbook_options options{};
-    WorkbookGuard guard{workbook_new_opt(file.c_str(), &options)};
-    if (guard.workbook == nullptr) ThrowSystemError(ENOMEM);
-    lxw_workbook* wb = guard.workbook;
-    // A pinned creation date (SOURCE_DATE_EPOCH) for docProps/core.xml; otherwise libxlsxwriter
-    // writes the current time there. The package entries carry its fixed 1980-01-01.
-    if (const auto when = calc::PinnedCreationTime()) {
-        lxw_doc_properties properties{};
-        properties.created = *when;
-        Check(workbook_set_properties(wb, &properties));
-    }
-
+// One worksheet with its cells, page setup and window settings.
+lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const ReportSheet& sheet) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
     if (ws == nullptr) throw WriteFailure("не вдалося створити аркуш");
 
-    FormatCache formats(wb);
     for (lxw_col_t col = 0; col < sheet.columnWidths.size(); ++col) {
         Check(worksheet_set_column(ws, col, col, sheet.columnWidths[col], nullptr));
     }
@@ -162,10 +150,35 @@ void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& fi
         Check(worksheet_print_area(ws, 0, 0, sheet.printAreaRows - 1,
                                    static_cast<lxw_col_t>(sheet.columnWidths.size() - 1)));
     }
+    if (sheet.fitToPageWidth) worksheet_fit_to_pages(ws, 1, 0);
     if (!sheet.showGridlines) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.zoom));
     worksheet_set_selection(ws, 0, 0, 0, 0);
-    worksheet_activate(ws);
+    return ws;
+}
+
+}  // namespace
+
+void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& file) {
+    CNumericLocale cLocale;
+    lxw_workbook_options options{};
+    WorkbookGuard guard{workbook_new_opt(file.c_str(), &options)};
+    if (guard.workbook == nullptr) ThrowSystemError(ENOMEM);
+    lxw_workbook* wb = guard.workbook;
+    // A pinned creation date (SOURCE_DATE_EPOCH) for docProps/core.xml; otherwise libxlsxwriter
+    // writes the current time there. The package entries carry its fixed 1980-01-01.
+    if (const auto when = calc::PinnedCreationTime()) {
+        lxw_doc_properties properties{};
+        properties.created = *when;
+        Check(workbook_set_properties(wb, &properties));
+    }
+
+    // The first sheet's formats are made first, so its cells keep their style numbers whatever
+    // follows.
+    FormatCache formats(wb);
+    lxw_worksheet* first = WriteWorksheet(wb, formats, sheet);
+    for (const ReportSheet& following : sheet.followingSheets) WriteWorksheet(wb, formats, following);
+    worksheet_activate(first);
 
     errno = 0;
     lxw_error closed = workbook_close(wb);

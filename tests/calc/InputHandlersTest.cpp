@@ -36,6 +36,39 @@ TEST_F(Handlers, ReadPositiveNumberMessages) {
     }
 }
 
+TEST_F(Handlers, AmbientTemperatureTakesZeroAndFrost) {
+    // Zero and negative temperatures were refused with the zero and negative-number messages.
+    const struct {
+        const char* text;
+        double stored;  // 23 is the previous value
+        bool refused;
+    } cases[] = {{"0", 0, false}, {"-15", -15, false}, {"-0,5", -0.5, false}, {"35", 35, false},
+                 {"-", 23, true},  {"", 23, true},      {"20.5", 23, true}};
+    for (const auto& c : cases) {
+        s.AmbientTemp = 23;
+        form.messages.clear();
+        form.focusHistory.clear();
+        form.type("Edit13", c.text);
+        Edit13Change(s, form);
+        EXPECT_EQ(s.AmbientTemp, c.stored) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(form.messages, (std::vector<Message>{{"Помилка ввода данних!", MessageKind::Message, true}}))
+                << c.text;
+            EXPECT_EQ(form.focusHistory, std::vector<std::string>{"Edit13"}) << c.text;
+        } else {
+            EXPECT_TRUE(form.messages.empty()) << c.text;
+        }
+    }
+    // A frosty surrounding lowers the oil temperature by as much.
+    RunChainTo(ChainStep::Sizing);
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    const double at23 = s.OilTemp;
+    form.type("Edit13", "-17");
+    Edit13Change(s, form);
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Shown(s.OilTemp), Shown(RoundDecimals(at23 - 40, 3)));
+}
+
 TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
     const struct {
         const char* field;
@@ -187,32 +220,55 @@ TEST_F(Handlers, BronzeKindChange) {
     EXPECT_TRUE(form.messages.empty());
     EXPECT_EQ(form.text("Label19"), "---");
 
-    // A life factor above 1.15: beep, error box, switched to tin-free, stress formed all the same.
-    s.NHE2 = 1e6;
+    // A life factor out of its range is held to the nearer bound with a beep and an error box;
+    // the rim stays a tin bronze (it was switched to tin-free, so that a longer life gave a
+    // higher allowable stress).
+    const struct {
+        double nhe2;
+        double khl, allow;
+        const char* taken;
+    } cases[] = {
+        {1e6, 1.15, 230, "1,15"},    // 1.334 computed
+        {1e9, 0.67, 134, "0,67"},    // 0.562 computed
+        {1e7, 1, 200, nullptr},      // in range: no message
+    };
     s.SigmaH0 = 200;
-    EXPECT_TRUE(ComboBox8Change(s, form).ok);
-    ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages[0].text, "Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15");
-    EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
-    EXPECT_TRUE(form.messages[0].beep);
-    EXPECT_EQ(Shown(s.KHL), Shown(1.334));
-    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(266.8));
-    EXPECT_EQ(form.text("ComboBox8"), "безоловяна бронза");
-    EXPECT_EQ(s.BronzeKind, "безоловяна бронза");  // the report prints what the box shows
-    EXPECT_EQ(form.text("Edit27"), "безоловяна бронза");
+    for (const auto& c : cases) {
+        form.messages.clear();
+        s.NHE2 = c.nhe2;
+        EXPECT_TRUE(ComboBox8Change(s, form).ok);
+        EXPECT_EQ(Shown(s.KHL), Shown(c.khl)) << c.nhe2;
+        EXPECT_EQ(Shown(s.SigmaHAllow), Shown(c.allow)) << c.nhe2;
+        EXPECT_EQ(form.text("Label19"), Shown(c.allow)) << c.nhe2;
+        EXPECT_EQ(form.text("ComboBox8"), "оловяна бронза") << c.nhe2;
+        EXPECT_EQ(s.BronzeKind, "оловяна бронза") << c.nhe2;
+        EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79") << "the grade and its standard";
+        if (!c.taken) {
+            EXPECT_TRUE(form.messages.empty()) << c.nhe2;
+            continue;
+        }
+        ASSERT_EQ(form.messages.size(), 1u) << c.nhe2;
+        EXPECT_EQ(form.messages[0].text,
+                  std::string("Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15. Прийнято Khl=") +
+                      c.taken);
+        EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
+        EXPECT_TRUE(form.messages[0].beep);
+    }
 
     // Tin-free alone changes nothing.
     s.SigmaHAllow = 1;
+    form.type("ComboBox8", "безоловяна бронза");
     EXPECT_TRUE(ComboBox8Change(s, form).ok);
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(1));
 }
 
-TEST_F(Handlers, ListPicksAfterSizing) {
+TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     form.type("ComboBox9", "6,3");
-    ComboBox9Change(s, form);
+    EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(6.3));
+    EXPECT_EQ(form.text("Label30"), "---");  // no geometry yet
     form.type("ComboBox9", "6.3");
-    ComboBox9Change(s, form);
+    EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(6.3));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
     form.type("ComboBox11", "200");

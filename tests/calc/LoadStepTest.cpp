@@ -50,6 +50,34 @@ TEST_F(LoadStep, BandDecidesTheRimGrades) {
     EXPECT_EQ(form.text("Label13"), "0");
 }
 
+TEST_F(LoadStep, AGradeTheBandDoesNotOfferIsReplacedByItsFirst) {
+    Edit3Exit(s, form);
+    s.W1 = 60;  // VsEstimate 3.886: the middle band, while the box shows the tin bronze Бр010Ф1
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(form.text("ComboBox5"), "БрА10Ж4Н4");
+    EXPECT_EQ(s.WheelMaterial, "БрА10Ж4Н4");  // as if the user had picked it: the castings follow
+    EXPECT_EQ(form.items("ComboBox6"), (std::vector<std::string>{"відцентровий", "у кокіль"}));
+    EXPECT_EQ(form.messages,
+              (std::vector<Message>{{"Матеріал вінця «Бр010Ф1» замінено на «БрА10Ж4Н4»: при швидкості "
+                                     "ковзання Vs ≈ 3,886 м/с придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1.",
+                                     MessageKind::Message, false}}));
+
+    // The band's second grade, picked by the user, stands at the next load step of that band.
+    form.messages.clear();
+    form.type("ComboBox5", "БрА10Ж3Мц1");
+    ComboBox5Change(s, form);
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(form.text("ComboBox5"), "БрА10Ж3Мц1");
+    EXPECT_TRUE(form.messages.empty());
+
+    s.W1 = 20;  // VsEstimate 1.87: cast iron, cast in sand
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(s.WheelMaterial, "СЧ15");
+    EXPECT_EQ(form.text("ComboBox6"), "у землю");
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].text.rfind("Матеріал вінця «БрА10Ж3Мц1» замінено на «СЧ15»", 0), 0u);
+}
+
 TEST_F(LoadStep, ZeroGearRatioStopsAtTheWheelSpeed) {
     form.type("Edit3", "0");
     Edit3Exit(s, form);

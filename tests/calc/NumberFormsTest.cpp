@@ -24,7 +24,7 @@ TEST(RoundDecimals, WorkedExamples) {
         {12.34567, 3, 12.346}, {12.3455, 3, 12.346},  {12.3445, 3, 12.344}, {3.9996, 3, 4},
         {0.0004999, 3, 0},     {2.099999, 3, 2.1},    {3.14, 1, 3.1},       {3.97, 1, 4},
         {2.25, 1, 2.2},        {2.35, 1, 2.4},        {0.125, 2, 0.12},     {0.135, 2, 0.14},
-        {0.996, 2, 1},         {9.9996, 3, 10},       {-1.23456, 3, -1.23456}, {5, 3, 5},
+        {0.996, 2, 1},         {9.9996, 3, 10},       {5, 3, 5},
         {0.000015, 3, 0},      {0.12501, 2, 0.12},    {12.344501, 3, 12.344},
         {1024.9995, 3, 1025},  {0, 3, 0},             {12.34, 3, 12.34},
     };
@@ -33,8 +33,35 @@ TEST(RoundDecimals, WorkedExamples) {
     }
 }
 
+TEST(RoundDecimals, NegativeValuesAreRoundedAsTheirMagnitude) {
+    // Once left with all their digits: -1.23456 stayed -1.23456, a tool shift of -10/63 was shown
+    // as "-0,158730158730158".
+    const struct {
+        double value;
+        int n;
+        double expected;
+        const char* text;
+    } cases[] = {
+        {-1.23456, 3, -1.235, "-1,235"},
+        {-0.15873015873015817, 3, -0.159, "-0,159"},
+        {-2.25, 1, -2.2, "-2,2"},      // half to even on the magnitude
+        {-3.9996, 3, -4, "-4"},        // carry
+        {-0.0004999, 3, -0.0, "0"},    // rounds to zero: no minus sign shown
+        {-12.5, 3, -12.5, "-12,5"},    // few decimals: unchanged
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundDecimals(c.value, c.n), c.expected) << c.value;
+        EXPECT_EQ(RoundDecimals(c.value, c.n), -RoundDecimals(-c.value, c.n)) << c.value;
+        const ShownNumber shown = RoundDecimalsShown(c.value, c.n);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(shown.value),
+                  std::bit_cast<std::uint64_t>(RoundDecimals(c.value, c.n)))
+            << c.value;
+        EXPECT_EQ(shown.text, c.text) << c.value;
+    }
+}
+
 TEST(RoundDecimals, ValuesWithFewDecimalsComeBackBitForBit) {
-    for (double v : {0.1, 0.3, 12.5, 1e20, 7.0, 2.675}) {
+    for (double v : {0.1, 0.3, 12.5, 1e20, 7.0, 2.675, -0.1, -12.5, -2.675, -1e20}) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundDecimals(v, 3)), std::bit_cast<std::uint64_t>(v));
     }
     const double negativeZero = -0.0;
@@ -93,7 +120,8 @@ std::string ReferenceDigits(double v) {
 
 // The seven steps of the rounding rule, literally, on texts: an independent reference.
 double ReferenceRound(double value, int n) {
-    if (value <= 0) return value;
+    if (value < 0) return -ReferenceRound(-value, n);
+    if (value == 0) return value;
     char buf[400];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     std::string sci(buf, r.ptr);
@@ -157,6 +185,11 @@ TEST(NumberForms, FastPathsAgreeWithTheLiteralRules) {
             const ShownNumber shown = RoundDecimalsShown(v, n);
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shown.value), std::bit_cast<std::uint64_t>(RoundDecimals(v, n)));
             ASSERT_EQ(shown.text, NumberText(shown.value)) << v << " to " << n;
+            const ShownNumber negative = RoundDecimalsShown(-v, n);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(negative.value),
+                      std::bit_cast<std::uint64_t>(ReferenceRound(-v, n)))
+                << -v << " to " << n;
+            ASSERT_EQ(negative.text, NumberText(negative.value)) << -v << " to " << n;
         }
         const std::string ref = ReferenceDigits(v);
         const double rounded = std::stod(ref);  // the value rounded to 15 digits (C locale)

@@ -30,7 +30,7 @@ TEST_F(Sizing, StartDesign) {
     EXPECT_TRUE(form.isVisible("Label18"));
     EXPECT_TRUE(form.isVisible("Label20"));
     EXPECT_TRUE(form.isEnabled("Button5"));
-    EXPECT_EQ(form.text("Edit27"), "оловяна бронза");
+    EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79");
 }
 
 TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
@@ -69,9 +69,7 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
 TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     RunChainTo(ChainStep::Sizing);
     s.DriveKind = "інша";
-    form.type("ComboBox5", "БрА10Ж4Н4");
-    ComboBox5Change(s, form);
-    form.type("ComboBox6", "у землю");  // no strength for this pair
+    form.type("ComboBox6", "відцентровий");  // no strength for this pair with Бр010Ф1
     ComboBox6Change(s, form);
     form.type("ComboBox8", "латунь");
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
@@ -80,6 +78,28 @@ TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     EXPECT_EQ(Shown(s.SigmaF0), Shown(72));
     EXPECT_EQ(Shown(s.SigmaB), Shown(275));
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(123));
+}
+
+TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
+    // At Vs 11.362 a tin-free bronze was rated 0.8 sB Cv = 504 MPa: more power gave a smaller
+    // gear. Typed into the box, or given in a design file, it now stops the run.
+    for (const char* grade : {"БрА10Ж4Н4", "СЧ18", "Бр010"}) {
+        RunChainTo(ChainStep::Load);
+        const DesignState before = s;
+        form.type("ComboBox5", grade);
+        ComboBox5Change(s, form);
+        form.messages.clear();
+        const StepOutcome outcome = Button6Click(s, form);
+        EXPECT_FALSE(outcome.ok) << grade;
+        EXPECT_EQ(outcome.error, std::string("Матеріал вінця «") + grade +
+                                     "» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
+                                     "Бр010Н1Ф1 або Бр010Ф1.");
+        EXPECT_EQ(form.messages, (std::vector<Message>{{outcome.error, MessageKind::Error, false}}));
+        EXPECT_EQ(s.ESteel, before.ESteel) << "nothing stored";
+        EXPECT_EQ(s.SigmaH0, before.SigmaH0);
+        EXPECT_EQ(form.text("Label14"), "---");
+        EXPECT_FALSE(form.isEnabled("Button5"));
+    }
 }
 
 TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
@@ -152,6 +172,28 @@ TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
     }
 }
 
+TEST_F(Sizing, ContactLifeFactorOfATinBronzeIsClampedToItsRange) {
+    const struct {
+        double nhe2;
+        double khl;
+        const char* label;
+    } cases[] = {{1e5, 1.15, "1,15"}, {1e10, 0.67, "0,67"}};
+    for (const auto& c : cases) {
+        RunChainTo(ChainStep::Load);
+        s.NHE2 = c.nhe2;
+        ASSERT_TRUE(Button6Click(s, form).ok);
+        EXPECT_EQ(s.KHL, c.khl);
+        EXPECT_EQ(form.text("Label18"), c.label);
+        EXPECT_EQ(s.SigmaHAllow, RoundDecimals(s.SigmaH0 * c.khl, 3));
+        EXPECT_EQ(s.BronzeKind, "оловяна бронза");
+        ASSERT_FALSE(form.messages.empty());
+        EXPECT_EQ(form.messages[0],
+                  (Message{std::string("Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15. Прийнято Khl=") +
+                               c.label,
+                           MessageKind::Error, true}));
+    }
+}
+
 TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
     RunChainTo(ChainStep::Load);
     form.check("RadioButton2");
@@ -160,6 +202,70 @@ TEST_F(Sizing, TeethBasisTakesTheBasicBendingStress) {
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(s.SigmaFAllow, s.SigmaF0);
     EXPECT_FALSE(form.isVisible("Label20"));
+}
+
+TEST_F(Sizing, WheelTeethAreWholeAndTheActualRatioFollows) {
+    const struct {
+        int z1;
+        double u;
+        double z2, uActual;
+    } cases[] = {
+        {1, 31.5, 32, 32},       // Z1 U = 31.5 teeth before
+        {2, 20.25, 41, 20.5},    // 40.5: a half goes up
+        {2, 20.2, 40, 20},       // 40.4
+        {4, 12.5, 50, 12.5},     // already whole
+        {4, 8.125, 33, 8.25},    // 32.5
+    };
+    for (const auto& c : cases) {
+        RunChainTo(ChainStep::Load);
+        s.Z1 = c.z1;
+        s.U = c.u;
+        ASSERT_TRUE(Button6Click(s, form).ok) << c.u;
+        EXPECT_EQ(s.Z2, c.z2) << c.u;
+        EXPECT_EQ(form.text("Label40"), NumberText(c.z2)) << c.u;
+        EXPECT_EQ(Shown(s.UActual), Shown(c.uActual)) << c.u;
+        EXPECT_EQ(Shown(s.D2), Shown(s.M * c.z2)) << "the geometry takes the whole teeth";
+    }
+}
+
+TEST_F(Sizing, AModulePickedAfterTheRunRecomputesTheShiftAndTheGeometry) {
+    // The verification, drawing and report read M while the geometry kept the old module: the
+    // drawing's table showed m 6,3 with d2 250.
+    RunChainTo(ChainStep::Verification);
+    form.type("ComboBox9", "6,3");
+    ASSERT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_EQ(s.M, 6.3);
+    EXPECT_EQ(Shown(s.X), Shown(-6.103));  // 160 / 6.3 - (50 + 13) / 2
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+        "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z"});
+    EXPECT_EQ(form.currentTab, 0);
+    EXPECT_EQ(form.focusHistory.back(), "Edit15");
+    EXPECT_EQ(Shown(s.D1), Shown(81.9));
+    EXPECT_EQ(Shown(s.D2), Shown(315));
+    EXPECT_EQ(form.text("Label30"), "315");
+    EXPECT_EQ(Shown(s.Da2), Shown(250.702));  // 2 m (1 + X) + d2
+    EXPECT_EQ(Shown(s.Aw), Shown(160));  // 198.45 - 38.4489, to one decimal
+    EXPECT_EQ(Shown(s.S), Shown(9.896));
+    EXPECT_EQ(Shown(s.Ft2), Shown(RoundDecimals(2 * s.T2 * 1000 / 315, 3)));
+    // The verification of the old geometry is off until it runs again.
+    for (auto label : {"Label53", "Label58", "Label63", "fcLabel138", "fcLabel173"}) {
+        EXPECT_EQ(form.text(label), "---") << label;
+    }
+    for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) {
+        EXPECT_FALSE(form.isEnabled(command)) << command;
+    }
+    EXPECT_TRUE(form.isEnabled("Button5"));
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    EXPECT_EQ(Shown(s.SupportSpan), Shown(0.8 * 315));
+    EXPECT_TRUE(form.isEnabled("N4"));
+
+    // After "&Спочатку" a pick only stores the module again.
+    ResetToDefaults(s, form);
+    form.type("ComboBox9", "8");
+    ASSERT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_EQ(s.M, 8);
+    EXPECT_EQ(Shown(s.D2), Shown(315));
+    EXPECT_FALSE(form.isEnabled("Button5"));
 }
 
 TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {

@@ -35,18 +35,32 @@ TEST_F(Verification, StartDesign) {
 }
 
 TEST_F(Verification, ContactBand) {
+    // sH = 206.47 against [sH] = 206.47 / ratio. Below 0.85 [sH] the gear is underloaded, not
+    // failing (it was "не забезпечується" there too).
     const struct {
         double ratio;
-        bool secured;
-    } cases[] = {{0.9, true}, {0.84, false}, {1.04, false}};
+        bool message;
+        const char* verdict;
+    } cases[] = {
+        {0.9, false, "забезпечується"},
+        {0.85, false, "забезпечується"},
+        {1.03, false, "забезпечується"},
+        {0.84, true, "забезпечується, передача недовантажена"},
+        {0.5, true, "забезпечується, передача недовантажена"},
+        {1.04, true, "не забезпечується"},
+    };
     for (const auto& c : cases) {
         form.messages.clear();
         s.SigmaHAllow = 206.47 / c.ratio;
         ASSERT_TRUE(Button5Click(s, form).ok);
-        EXPECT_EQ(form.messages.size(), c.secured ? 0u : 1u) << c.ratio;
-        EXPECT_EQ(Verdict("fcLabel138").ends_with(c.secured ? " забезпечується" : " не забезпечується"), true);
+        EXPECT_EQ(form.messages.size(), c.message ? 1u : 0u) << c.ratio;
+        if (c.message) {
+            EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)");
+        }
+        EXPECT_EQ(Verdict("fcLabel138"),
+                  std::string("Стійкість зубців проти заїдання і втомного викришування ") + c.verdict)
+            << c.ratio;
     }
-    EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)");
 }
 
 TEST_F(Verification, EqualityGivesThePositiveVerdict) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +70,19 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
+    // The design checks, each with its figures and sentence; the start design's rim is wider
+    // than 0.75 da1.
+    ASSERT_EQ(r["checks"].size(), 7u);
+    EXPECT_EQ(r["checks"][0]["name"], "Ширина вінця колеса");
+    EXPECT_EQ(r["checks"][0]["value"], 56.8);
+    EXPECT_EQ(r["checks"][0]["limit"], 56.25);
+    EXPECT_EQ(r["checks"][0]["ok"], false);
+    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,8 мм більша за 0,75·da1", 0), 0u);
+    for (const auto& check : r["checks"]) {
+        EXPECT_EQ(check.size(), 5u);
+        EXPECT_TRUE(check["value"].is_number() && check["limit"].is_number() && check["ok"].is_boolean());
+    }
+    EXPECT_EQ(r["checks"][6]["name"], "Самогальмування");
     // Every field of the design state is there.
     size_t fields = 0;
     calc::DesignState blank;
@@ -121,6 +135,14 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
         {R"({"Z2": 0})", "sizing", {"Нуль недопустим!"}},
         {R"({"Lh": 0})", "sizing", {"Нуль недопустим!"}},
         {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
+        // A grade the band does not offer stops the sizing; the load step replaces the one the
+        // box shows, and a design without a grade of its own goes on with that.
+        {R"({"WheelMaterial": "БрА10Ж4Н4"})", "sizing",
+         {"Матеріал вінця «БрА10Ж4Н4» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
+          "Бр010Н1Ф1 або Бр010Ф1."}},
+        {R"({"W1": 60})", nullptr,
+         {"Матеріал вінця «Бр010Ф1» замінено на «БрА10Ж4Н4»: при швидкості ковзання Vs ≈ 3,886 м/с "
+          "придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1."}},
     };
     for (const auto& c : cases) {
         calc::DesignState state;
@@ -134,6 +156,97 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
         for (const auto& m : form.messages) texts.push_back(m.text);
         ASSERT_GE(texts.size(), c.messages.size()) << c.json;
         EXPECT_TRUE(std::equal(c.messages.begin(), c.messages.end(), texts.begin())) << c.json;
+    }
+}
+
+// The cases that gave unsafe or wrong gears, replayed as tarnelo-cli replays them: the result
+// before the mends in each case's name, the result now in its check.
+TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
+    using calc::DesignState;
+    using calc::HeadlessForm;
+    constexpr const char* kPair =
+        R"("W1": 150, "U": 16, "Q": 10, "LoadMode": "важкий", "WormMaterial": "Cталь 40ХН",
+           "HeatTreatment": "нормализация", "BronzeKind": "оловяна бронза")";
+    constexpr const char* kCastIron =
+        R"("P1": 2.2, "W1": 25, "U": 20, "Q": 10, "Lh": 12000, "LoadMode": "середний нормальний",
+           "DriveKind": "реверсивна", "EfficiencyInput": 0.8, "WormMaterial": "Cталь 45",
+           "HeatTreatment": "гартування з видпусканням", "WheelMaterial": "СЧ18",
+           "CastingMethod": "у землю", "BronzeKind": "безоловяна бронза", "BendingBasis": "teeth")";
+    const struct {
+        const char* name;
+        std::string json;
+        const char* stop;
+        std::function<void(const DesignState&, const HeadlessForm&)> check;
+    } cases[] = {
+        {"4 kW, tin-free bronze in its band: aw 160", std::string("{\"P1\": 4, ") + kPair +
+             R"(, "WheelMaterial": "БрА10Ж4Н4", "CastingMethod": "відцентровий"})",
+         nullptr, [](const DesignState& s, const HeadlessForm&) { EXPECT_EQ(s.AwStd, 160); }},
+        {"5.5 kW, the same bronze above 5 m/s: rated 504 MPa, aw 100 before",
+         std::string("{\"P1\": 5.5, ") + kPair +
+             R"(, "WheelMaterial": "БрА10Ж4Н4", "CastingMethod": "відцентровий"})",
+         "sizing", [](const DesignState& s, const HeadlessForm&) { EXPECT_EQ(s.SigmaH0, 0); }},
+        {"5.5 kW, a tin bronze of the band", std::string("{\"P1\": 5.5, ") + kPair + "}", nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.WheelMaterial, "Бр010Ф1");
+             EXPECT_EQ(s.AwStd, 160);  // more power, no smaller gear
+         }},
+        {"Lh 30 000 h: aw 250", R"({"LoadMode": "постийний", "Lh": 30000})", nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.KHL, 0.685);
+             EXPECT_EQ(s.AwStd, 250);
+         }},
+        {"Lh 40 000 h: KHL 0.661 switched the rim to tin-free bronze, aw 160 before",
+         R"({"LoadMode": "постийний", "Lh": 40000})", nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.KHL, 0.67);
+             EXPECT_EQ(s.BronzeKind, "оловяна бронза");
+             EXPECT_EQ(s.AwStd, 250);  // a longer life no longer gives a smaller gear
+         }},
+        {"U 31.5: a wheel of 31,5 teeth before", R"({"U": 31.5})", nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.Z2, 32);
+             EXPECT_EQ(s.UActual, 32);
+         }},
+        {"negative shift: -0,158730158730158 before",
+         R"({"P1": 3, "W1": 100, "U": 16, "Q": 8, "WheelMaterial": "БрА10Ж4Н4", "CastingMethod": "у кокіль"})",
+         nullptr,
+         [](const DesignState& s, const HeadlessForm& form) {
+             EXPECT_EQ(form.text("Label44"), "-0,159");
+             EXPECT_EQ(s.Aw, 125);
+         }},
+        {"shift to one decimal: x 0,4 and aw 160,02 before",
+         R"({"P1": 5.5, "W1": 150, "U": 10, "Q": 10, "EfficiencyInput": 0.88, "WheelMaterial": "БрА10Ж4Н4", "CastingMethod": "відцентровий"})",
+         nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.X, 0.397);
+             EXPECT_EQ(s.Aw, 160);
+         }},
+        {"underloaded cast-iron gear: \"не забезпечується\" before", std::string("{") + kCastIron + "}",
+         nullptr,
+         [](const DesignState&, const HeadlessForm& form) {
+             EXPECT_EQ(form.text("fcLabel138"),
+                       "Стійкість зубців проти заїдання і втомного викришування забезпечується, "
+                       "передача недовантажена");
+         }},
+        {"module 6,3 picked: d2 250 of the module 5 before", R"({"ModulePick": "6,3"})", nullptr,
+         [](const DesignState& s, const HeadlessForm&) {
+             EXPECT_EQ(s.M, 6.3);
+             EXPECT_EQ(s.D2, 315);
+         }},
+        {"cast-iron wheel's material: \"безоловяна бронза\" before", std::string("{") + kCastIron + "}",
+         nullptr,
+         [](const DesignState& s, const HeadlessForm&) { EXPECT_EQ(s.StampMaterial, "СЧ18 ГОСТ 1412-85"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignState state;
+        HeadlessForm form;
+        const auto stop = Replay(ParseDesignFile(nlohmann::json::parse(c.json)), state, form);
+        ASSERT_EQ(stop.has_value(), c.stop != nullptr);
+        if (stop) {
+            EXPECT_EQ(stop->step, c.stop);
+        }
+        c.check(state, form);
     }
 }
 

@@ -38,7 +38,7 @@ TEST(AppendAnnotations, StartEntriesAndParameterTable) {
     testing::StartDesign design;
     calc::DesignState& s = design.state;
     s.Aw = 200;       // as the drawing stores it back
-    s.X = -0.123456;  // a negative shift is left unrounded and written whole
+    s.X = -0.159;     // as the drawing stores it back: three decimals
     const std::vector<TextCommand> expected = {
         {"485,48", "7", "0", "ВЕЛКО.ДМ."},
         {"88,412", "6", "180", "ВЕЛКО.ДМ."},
@@ -59,7 +59,7 @@ TEST(AppendAnnotations, StartEntriesAndParameterTable) {
         {"558,333", "4", "0", calc::NumberText(s.M)},
         {"558,323", "4", "0", "50"},
         {"558,310", "4", "0", "Правое"},
-        {"558,297", "4", "0", "-0,123456"},
+        {"558,297", "4", "0", "-0,159"},
         {"555,286", "3.5", "0", "ГОСТ 19036-94"},
         {"558,272", "4", "0", "8-В"},
         {"558,261", "4", "0", "200"},

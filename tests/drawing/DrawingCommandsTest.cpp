@@ -30,6 +30,19 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_NE(app.lastText().find("404,87\r4\r0\r3. Неуказанные"), std::string::npos);
 }
 
+// An entry edited after "Запам'ятати" reaches the drawing (it was silently left out).
+TEST(Button2Click, StoresTheTitleBlockFirst) {
+    testing::StartDesign design;
+    design.form.type("Edit22", "Шевченко");
+    design.form.type("Edit27", "СЧ18 ГОСТ 1412-85");
+    RecordingDrawingApp app;
+    ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
+    EXPECT_EQ(design.state.StampDeveloper, "Шевченко");
+    EXPECT_EQ(design.state.StampMaterial, "СЧ18 ГОСТ 1412-85");
+    EXPECT_NE(app.lastText().find("422,30.5\r4\r0\rШевченко\r"), std::string::npos);
+    EXPECT_NE(app.lastText().find("480,10\r4\r0\rСЧ18 ГОСТ 1412-85\r"), std::string::npos);
+}
+
 // Drawing again rounds nothing further: the same four fields and the same text.
 TEST(Button2Click, DrawingTwiceGivesTheSameTextAndFields) {
     testing::StartDesign design;

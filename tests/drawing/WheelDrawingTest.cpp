@@ -127,11 +127,11 @@ TEST(ComputeWheelDrawing, RewritesTheFourFieldsIdempotently) {
     calc::DesignState s = WorkedExample();
     s.B2 = 52.5;   // to the even 52
     s.Aw = 150.5;  // to the even 150
-    s.X = 0.45;    // one decimal: the digits 4|50 decide, half to even: 0.4
+    s.X = -0.15873015873015817;  // three decimals, a negative shift too: -0.159
     const WheelDrawing first = ComputeWheelDrawing(s);
     EXPECT_EQ(s.B2, 52);
     EXPECT_EQ(s.Aw, 150);
-    EXPECT_EQ(s.X, 0.4);
+    EXPECT_EQ(s.X, -0.159);
     EXPECT_EQ(s.DaM2, 268);  // 260 + 30/4 = 267.5, to the even 268
     const calc::DesignState afterFirst = s;
     const WheelDrawing second = ComputeWheelDrawing(s);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/DesignChecks.h"
 #include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "report/Report.h"
@@ -29,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A finished design (the start design after the verification), with the tool shift made
-// negative so that a value left unrounded shows all its digits, and the unrounded radial force.
+// A finished design (the start design after the verification) with its design checks, the tool
+// shift made negative (shown rounded as its magnitude) and the unrounded radial force.
 calc::DesignState FullDesign() {
     calc::DesignState s;
     s.P1 = 10, s.W1 = 300, s.U = 25, s.Lh = 20000, s.Q = 13, s.EfficiencyInput = 0.82;
@@ -54,6 +55,7 @@ calc::DesignState FullDesign() {
     s.BronzeKind = "безоловяна бронза";
     s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У",
     s.StampOrganization = "ВЕЛКО ";
+    calc::EvaluateChecks(s);
     return s;
 }
 
@@ -279,11 +281,12 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
         {12.34567, 12.346, "0.000"},  // rounded to three decimals
         {3.9996, 4, "0"},             // carry into the whole number
         {1989.70297673461, 1989.703, "0.000"},
-        {-1.23456, -1.23456, "0.00000"},  // negative values keep every digit
+        {-1.23456, -1.235, "0.000"},  // a negative value is rounded as its magnitude
         {0.0004999, 0, "0"},
         {-0.0, 0, "0"},
         {2e20, 2e20, "0E-0"},  // the scientific form of the number text
-        {-1.5e-5, -1.5e-5, "0.0E-0"},
+        {-2.5e20, -2.5e20, "0.0E-0"},
+        {-1.5e-5, 0, "0"},  // rounds to zero, shown without a sign
     };
     for (const NumberCase& c : cases) {
         calc::DesignState s = FullDesign();
@@ -313,6 +316,41 @@ TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
     EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
     EXPECT_EQ(std::get<double>(after.rows[38].cells[3].value), 0.5);  // D39
     EXPECT_EQ(std::get<double>(after.rows[48].cells[3].value), 57);   // D49
+}
+
+// The checks have a sheet of their own after the calculation, which they leave as it was.
+TEST(ReportSheet, ChecksFollowOnASecondSheet) {
+    calc::DesignState s = FullDesign();
+    const ReportSheet sheet = BuildReportSheet(s);
+    ASSERT_EQ(sheet.followingSheets.size(), 1u);
+    const ReportSheet& checks = sheet.followingSheets[0];
+    EXPECT_EQ(checks.name, "Перевірки");
+    ASSERT_EQ(checks.rows.size(), 2 + s.Checks.size());
+    EXPECT_EQ(checks.printAreaRows, static_cast<int>(checks.rows.size()));
+    // FullDesign: b2 56.8 above 0.75 da1 = 56.25 (red), x -0.4375 within -1 ... 1 (green).
+    const SheetRow& width = checks.rows[2];
+    EXPECT_EQ(std::get<std::string>(width.cells[0].value), "Ширина вінця колеса");
+    EXPECT_EQ(std::get<std::string>(width.cells[1].value), "b2 = 56,8 мм");
+    EXPECT_EQ(std::get<std::string>(width.cells[2].value), "≤ 0,75·da1 = 56,25 мм");
+    EXPECT_EQ(std::get<std::string>(width.cells[3].value).rfind("не виконується — b2 = 56,8 мм більша", 0), 0u);
+    EXPECT_EQ(width.cells[3].format.fontColour, 0xC00000u);
+    const SheetRow& shift = checks.rows[6];
+    EXPECT_EQ(std::get<std::string>(shift.cells[1].value), "x = -0,438");
+    EXPECT_EQ(shift.cells[3].format.fontColour, 0x008000u);
+    EXPECT_GE(checks.rows[7].height, 45) << "the efficiency sentence takes several lines";
+
+    // The first sheet does not depend on the checks.
+    calc::DesignState without = s;
+    without.Checks.clear();
+    const ReportSheet plain = BuildReportSheet(without);
+    ASSERT_EQ(plain.rows.size(), sheet.rows.size());
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            EXPECT_EQ(plain.rows[r].cells[c].value, sheet.rows[r].cells[c].value) << r << " " << c;
+            EXPECT_EQ(plain.rows[r].cells[c].format, sheet.rows[r].cells[c].format) << r << " " << c;
+        }
+    }
+    EXPECT_EQ(plain.followingSheets[0].rows.size(), 2u) << "no checks: the headings alone";
 }
 
 // The report of a design calculated by the steps themselves, as the window makes it.

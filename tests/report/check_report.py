@@ -92,7 +92,7 @@ FIXTURE_VALUES = {
     20: "683,333", 21: "1025", 22: "9,865", 23: "Сталь 40Х", 24: "нормализация", 25: "51",
     26: "Бр010Ф1", 27: "у кокіль", 28: "275", 29: "200", 30: "198", 31: "72", 32: "800",
     33: "160", 34: "безоловяна бронза", 35: "207,504", 36: "69,48", 37: "160", 38: "5",
-    39: "-0,4375", 41: "65", 42: "250", 44: "75", 45: "265", 47: "53", 48: "243", 49: "56,8",
+    39: "-0,438", 41: "65", 42: "250", 44: "75", 45: "265", 47: "53", 48: "243", 49: "56,8",
     50: "70", 51: "5", 52: "6", 53: "11", 54: "7,854", 55: "8,755", 56: "5466,664",
     57: "1025,631", 58: "0,797", 59: "1989,703", 60: "1,5", 61: "206,47", 62: "252,873",
     63: "20,75", 64: "2238,49", 65: "387323,08", 66: "0,005", 67: "0,05", 68: "296,585",
@@ -123,11 +123,38 @@ def shown(value, number_format):
     return text.replace(".", ",")
 
 
+def check_checks_sheet(ws):
+    """The second sheet: title, headings, one row per check with the conclusion in green or red."""
+    if ws is None:
+        return
+    check(ws.title == "Перевірки", f"second sheet's name {ws.title!r}")
+    check(ws["A1"].value == "Перевірки проекту", f"checks title {ws['A1'].value!r}")
+    headings = [ws[f"{col}2"].value for col in "ABCD"]
+    check(headings == ["Перевірка", "Значення", "Межа", "Висновок"], f"checks headings {headings}")
+    names = ["Ширина вінця колеса", "Число зубців колеса", "Коефіцієнт діаметра черв'яка",
+             "Відхилення передаточного числа", "Коефіцієнт зсуву", "ККД за кутом тертя",
+             "Самогальмування"]
+    got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
+    check(got == names, f"check names {got}")
+    for r in range(3, ws.max_row + 1):
+        d = ws[f"D{r}"]
+        text = d.value or ""
+        colour = d.font.color.rgb if d.font.color is not None else None
+        fails = text.startswith("не виконується")
+        check(colour == ("FFC00000" if fails else "FF008000"), f"D{r} colour {colour} for {text[:30]!r}")
+        check(d.alignment.wrap_text, f"D{r} wraps")
+        for col in "ABCD":
+            styles = [x.style for x in (ws[f"{col}{r}"].border.left, ws[f"{col}{r}"].border.right)]
+            check(styles == ["thin"] * 2, f"{col}{r} of the checks has a border")
+
+
 def check_report(path, fixture):
     """What does not hold in one written report."""
     failures.clear()
     wb = openpyxl.load_workbook(path)
-    check(len(wb.worksheets) == 1, "one sheet")
+    check(len(wb.worksheets) == 2, "two sheets: the calculation and the checks")
+    check(wb.active is wb.worksheets[0], "the calculation is the sheet shown")
+    check_checks_sheet(wb.worksheets[1] if len(wb.worksheets) > 1 else None)
     ws = wb.worksheets[0]
     check(ws.max_row == 68 and ws.max_column == 4, f"68 rows x 4 columns, got {ws.max_row}x{ws.max_column}")
 

@@ -1,0 +1,28 @@
+// The design checks of the course books, made after the geometry and again after the
+// verification, and the texts they are shown with: in the window, the batch command's results and
+// the report's second sheet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "DesignState.h"
+
+namespace tarnelo::calc {
+
+// Makes the checks of the current geometry into s.Checks, in the order of CheckKind. The rim
+// width is checked only for the thread counts whose width the geometry sets (1, 2 and 4).
+void EvaluateChecks(DesignState& s);
+
+// What a check is called ("Ширина вінця колеса").
+std::string_view CheckName(CheckKind kind);
+// The checked value as shown, with its unit ("56,8 мм", "1,587 %").
+std::string CheckValueText(const DesignCheck& check);
+// The bound as shown ("≤ 0,75·da1 = 56,25 мм", "від -1 до 1").
+std::string CheckLimitText(const DesignCheck& check);
+// The verdict word: "виконується" or "не виконується"; for self-locking whether it is.
+std::string_view CheckVerdict(const DesignCheck& check);
+// The whole sentence: the figures, the verdict and, when a check fails, what to change.
+std::string CheckText(const DesignCheck& check);
+
+}  // namespace tarnelo::calc
