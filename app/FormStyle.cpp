@@ -14,6 +14,8 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
+// Dark enough to read as text on the window's grey, and told apart from the red at a glance.
+const QColor kVerdictGreen(0, 128, 0);
 // Numbers are short: a narrow field leaves the width to the captions.
 constexpr int kNumberFieldWidth = 80;
 
@@ -87,6 +89,12 @@ QLabel* MakeConclusion(std::string_view name, QWidget* parent) {
     SetLook(label, 13, Qt::red, QPalette::WindowText);
     label->setWordWrap(true);
     return label;
+}
+
+void SetVerdictColour(QLabel* label, bool holds) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, holds ? kVerdictGreen : QColor(Qt::red));
+    label->setPalette(p);
 }
 
 QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent) {

@@ -30,8 +30,10 @@ QLabel* MakeDescription(std::string_view text, QWidget* parent = nullptr);
 QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent = nullptr);
 // Maroon bold value label, "---" until a step writes it; its hint is the unit.
 QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
-// Red bold verdict sentence of a check.
+// Bold verdict sentence of a check, red until a check has said it holds.
 QLabel* MakeConclusion(std::string_view name, QWidget* parent = nullptr);
+// Green for a condition that holds, red for one that fails.
+void SetVerdictColour(QLabel* label, bool holds);
 // Maroon bold input field (narrow, for a number) and editable drop-down list.
 QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
 QComboBox* MakeCombo(std::string_view name, QWidget* parent = nullptr);

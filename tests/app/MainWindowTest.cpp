@@ -18,6 +18,7 @@
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
 #include "calc/Controls.h"
+#include "calc/ResultLabels.h"
 #include "calc/Steps.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
@@ -48,6 +49,23 @@ constexpr const char* kChain[] = {"Button4", "Button6", "Button5", "Button1", "N
 QString Label(MainWindow& w, const char* name) {
     return Control<QLabel>(w, name)->text();
 }
+
+}  // namespace
+
+namespace tarnelo::calc {
+// Messages named in a failed comparison.
+inline char* toString(const std::vector<Message>& messages) {
+    QString all;
+    for (const Message& m : messages) {
+        all += QStringLiteral("[%1%2%3] ")
+                   .arg(QString::fromStdString(m.text), m.beep ? QStringLiteral(" +beep") : QString(),
+                        m.kind == MessageKind::Error ? QStringLiteral(" error") : QString());
+    }
+    return qstrdup(all.toUtf8().constData());
+}
+}  // namespace tarnelo::calc
+
+namespace {
 
 Message Msg(std::string_view t, bool beep, MessageKind kind = MessageKind::Message) {
     return {std::string(t), kind, beep};
@@ -261,17 +279,117 @@ private slots:
         QCOMPARE(Focused(), Control(w(), "Edit1"));
     }
 
-    void fieldReadOnEveryChangeWarnsAtOnce() {
+    // Typing goes on undisturbed: each complete number is stored at once, and what is wrong
+    // with the text is said once the field is left.
+    void fieldReadOnEveryChangeStoresWhileTypingAndSpeaksWhenLeft() {
+        Type(w(), "Edit13", "-5");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(Control<QLineEdit>(w(), "Edit13")->text(), "-5");  // no key eaten
+        QCOMPARE(w().state().AmbientTemp, -5.0);
+        Leave();
+        QVERIFY(sink_.messages.size() <= 1);
+
+        sink_.messages.clear();
         Type(w(), "Edit4", "");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(Focused(), Control(w(), "Edit4"));
+        tarnelo::app::Keys(Focused(), "0,5");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(w().state().Lh, 0.5);
+        Type(w(), "Edit4", "1,");
+        QVERIFY(sink_.messages.empty());
+        Type(w(), "Edit4", "");
+        Leave();
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
         QCOMPARE(Focused(), Control(w(), "Edit4"));
+        QCOMPARE(w().state().Lh, 1.0);  // the last complete number, "1" before the comma
+
+        // A text that was fine when typed is not checked again on leaving.
         sink_.messages.clear();
-        tarnelo::app::Keys(Focused(), "0");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
-        sink_.messages.clear();
-        tarnelo::app::Keys(Focused(), "1");  // "01"
+        Type(w(), "Edit4", "30000");
+        Leave();
         QVERIFY(sink_.messages.empty());
-        QCOMPARE(w().state().Lh, 1.0);
+        QCOMPARE(w().state().Lh, 30000.0);
+    }
+
+    // A warning that only warns stops the user once: the next click does what it was for, and
+    // leaving the same text again says nothing.
+    void warningDoesNotTrapTheNextClick() {
+        Type(w(), "Edit9", "0,9");  // outside 0,75..0,82 at U 25
+        Click(w(), "Button4");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(Focused(), Control(w(), "Edit9"));
+        QVERIFY(!IsOn(w(), "Button6"));  // that press ended with the box
+
+        sink_.messages.clear();
+        Click(w(), "Button4");
+        QVERIFY(sink_.messages.empty());
+        QVERIFY(IsOn(w(), "Button6"));
+        QCOMPARE(w().state().EfficiencyInput, 0.9);
+
+        Type(w(), "Edit9", "0,9");
+        Leave();
+        QVERIFY(sink_.messages.empty());
+        QVERIFY(Focused() != Control(w(), "Edit9"));
+
+        // A tab switch: stopped once, done the second time.
+        auto* tabs = w().findChild<QTabWidget*>();
+        QTabBar* bar = tabs->tabBar();
+        Type(w(), "Edit9", "0,95");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    // An error that must be mended keeps stopping the user, with one box for each try.
+    void errorStopsEveryTryWithOneBox() {
+        Type(w(), "Edit9", "0");  // zero, and outside the band too
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            sink_.messages.clear();
+            Click(w(), "Button4");
+            QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+            QCOMPARE(Focused(), Control(w(), "Edit9"));
+            QVERIFY(!IsOn(w(), "Button6"));
+        }
+    }
+
+    // Met conditions read green, failed ones red; the sentence itself is the calculation's.
+    void verdictsAreGreenWhenMetAndRedWhenFailed() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        QSet<QRgb> heatColours;
+        TypeAndLeave(w(), "Edit12", "1000");  // a housing that sheds its heat
+        for (const char* ambient : {"1", "150"}) {  // a cool room and a hot one
+            Type(w(), "Edit13", QString::fromLatin1(ambient));
+            Leave();
+            Click(w(), "Button5");
+            for (const tarnelo::calc::VerdictLabel& verdict : tarnelo::calc::kVerdictLabels) {
+                auto* label = Control<QLabel>(w(), std::string(verdict.control).c_str());
+                const QString sentence = label->text();
+                const bool fails = sentence.endsWith(QString::fromUtf8(verdict.fails.data(),
+                                                                       verdict.fails.size()));
+                QCOMPARE(sentence, QString::fromUtf8(std::string(verdict.prefix) +
+                                                     std::string(fails ? verdict.fails
+                                                                       : verdict.holds)));
+                const QColor colour = label->palette().color(QPalette::WindowText);
+                QCOMPARE(colour, fails ? QColor(Qt::red) : QColor(0, 128, 0));
+                if (verdict.control == "fcLabel173") heatColours.insert(colour.rgb());
+            }
+        }
+        QCOMPARE(heatColours.size(), 2);  // the heat balance held in one room and failed in the other
+    }
+
+    void focusIsOnTheFirstInputAtStartAndAfterStartingOver() {
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        Click(w(), "Button4");
+        Type(w(), "Edit12", "15");
+        Trigger(w(), "N3");
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        QVERIFY(sink_.messages.empty());
     }
 
     void rangeCheckWarnsWithoutBeepAndKeepsTheValue_data() {
@@ -310,11 +428,15 @@ private slots:
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
         QCOMPARE(Focused(), Control(w(), "Edit3"));
         sink_.messages.clear();
-        // The click leaves the field (the zero message again), then the step stops at w2.
+        // The click leaves the field: the zero message again, and that ends the click.
         Click(w(), "Button4");
-        QCOMPARE(sink_.messages.size(), size_t{2});
-        QCOMPARE(sink_.messages[0], Msg(text::kZero, true));
-        QCOMPARE(sink_.messages[1].kind, MessageKind::Error);
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+        QCOMPARE(Label(w(), "Label1"), "---");
+        // The step itself with U 0 stored stops at w2.
+        sink_.messages.clear();
+        Control<QPushButton>(w(), "Button4")->click();
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
         QCOMPARE(Label(w(), "Label1"), "8,2");
         QCOMPARE(Label(w(), "Label2"), "---");
         QCOMPARE(Label(w(), "Label8"), "---");
