@@ -1,5 +1,6 @@
 // The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
 // Messages go to a recorder; no modal box is ever opened.
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
+#include "app/Translations.h"
 #include "calc/Controls.h"
 #include "calc/ResultLabels.h"
 #include "calc/Steps.h"
@@ -83,6 +85,9 @@ private:
     QTemporaryDir documents_;
     std::unique_ptr<MainWindow> window_;
     tarnelo::drawing::RecordingDrawingApp drawingApp_;
+    // The answer to the question about unsaved drawings, and how often it was asked.
+    bool keepDrawings_ = false;
+    int asked_ = 0;
 
     MainWindow& w() {
         return *window_;
@@ -120,6 +125,12 @@ private slots:
         drawingApp_ = {};
         services.drawingApp = &drawingApp_;
         services.templatePath = "/sheets/tarnelo.dxf";
+        keepDrawings_ = false;
+        asked_ = 0;
+        services.confirmDrawingsClosed = [this] {
+            ++asked_;
+            return !keepDrawings_;
+        };
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -578,6 +589,53 @@ private slots:
 
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");
+    }
+
+    // Every way out of the drawings asks first; keeping them stops it.
+    void closingAsksAboutUnsavedDrawingsFirst() {
+        keepDrawings_ = true;
+        QSignalSpy closed(&w(), &MainWindow::closed);
+        Trigger(w(), "N6");
+        QVERIFY(!w().close());
+        QCOMPARE(asked_, 2);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(w().isVisible());
+        drawingApp_.calls.clear();
+        w().setEnabled("N10", true);  // as after a drawing
+        Trigger(w(), "N10");
+        QCOMPARE(asked_, 3);
+        QVERIFY(drawingApp_.calls.empty());  // the drawing application was not told to quit
+        keepDrawings_ = false;
+        Trigger(w(), "N10");
+        QCOMPARE(drawingApp_.calls.back(), "Quit");
+        Trigger(w(), "N6");
+        QCOMPARE(closed.count(), 1);
+    }
+
+    // Nothing opens the report: it is written all the same, and the message says where.
+    void reportNobodyOpensIsNamedWithItsFolder() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        sink_.messages.clear();
+        openSucceeds_ = false;
+        Trigger(w(), "N4");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        const Message& m = sink_.messages[0];
+        QCOMPARE(m.kind, MessageKind::Message);
+        const QFileInfo file(opened_.at(0).toLocalFile());
+        QVERIFY(file.exists());
+        const QString text = QString::fromStdString(m.text);
+        QVERIFY2(text.contains(file.fileName()) && text.contains(file.absolutePath()),
+                 qPrintable(text));
+    }
+
+    // Qt's own buttons speak the user's language; Ukrainian where it has none.
+    void qtTextsFollowTheLocaleFallingBackToUkrainian() {
+        QCOMPARE(tarnelo::app::InstallQtTranslations(QLocale(QLocale::C)), "uk");
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Скасувати");
+        QCOMPARE(tarnelo::app::InstallQtTranslations(QLocale(QLocale::German)), "de");
     }
 
     void reportIsWrittenToTheDocumentsFolderAndOpened() {
