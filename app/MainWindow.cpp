@@ -242,7 +242,20 @@ void MainWindow::applyFormDefaults() {
             setText(control, text);
         }
     }
-    for (std::string_view control : calc::kStartHidden) setVisible(control, false);
+    // What a step shows later keeps its room meanwhile: nothing moves when it appears.
+    for (std::string_view control : calc::kStartHidden) {
+        QWidget* w = widget(control);
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        setVisible(control, false);
+    }
+    for (const calc::VerdictLabel& verdict : calc::kVerdictLabels) {
+        auto* label = qobject_cast<QLabel*>(widget(verdict.control));
+        if (!label) continue;
+        const QString prefix = Qs(verdict.prefix);
+        ReserveSentences(label, {prefix + Qs(verdict.holds), prefix + Qs(verdict.fails)});
+    }
 }
 
 void MainWindow::connectFields() {
@@ -537,6 +550,7 @@ void MainWindow::setItems(std::string_view control, const std::vector<std::strin
     const QString shown = combo->currentText();
     combo->clear();
     for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+    FitComboToItems(combo);
     SetComboText(combo, shown);
 }
 

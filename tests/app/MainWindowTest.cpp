@@ -19,6 +19,7 @@
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
 #include "app/Translations.h"
+#include "calc/Catalogue.h"
 #include "calc/Controls.h"
 #include "calc/ResultLabels.h"
 #include "calc/Steps.h"
@@ -554,6 +555,84 @@ private slots:
         QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
         auto* link = Control<QLabel>(w(), "Label28");
         QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
+    }
+
+    // Every caption, value and list text is readable whole, before and after a run with the
+    // longest texts picked, and no control moves when values and captions change.
+    void nothingIsClippedAndNothingMoves() {
+        auto* tabs = w().findChild<QTabWidget*>();
+        auto positions = [&] {
+            QMap<QString, QRect> where;
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                for (QWidget* c : tabs->widget(i)->findChildren<QWidget*>()) {
+                    if (!c->objectName().isEmpty() && !qobject_cast<QLabel*>(c)) {
+                        where[c->objectName()] = QRect(c->mapTo(&w(), QPoint(0, 0)), c->size());
+                    }
+                }
+            }
+            return where;
+        };
+        auto checkReadable = [&](const char* when) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                QWidget* page = qobject_cast<QScrollArea*>(tabs->widget(i))->widget();
+                const QString at = QStringLiteral("%1, tab %2: ").arg(QLatin1String(when)).arg(i + 1);
+                for (QWidget* c : page->findChildren<QWidget*>()) {
+                    if (!c->isVisibleTo(page)) continue;
+                    const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
+                    QVERIFY2(page->rect().contains(inPage),
+                             qPrintable(at + c->metaObject()->className() + " " + c->objectName() +
+                                        " outside the page"));
+                    if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
+                        const QRect room = label->contentsRect();
+                        const bool fits =
+                            label->wordWrap()
+                                ? label->heightForWidth(label->width()) <= label->height()
+                                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+                        QVERIFY2(fits, qPrintable(at + "label \"" + label->text() + "\" cut"));
+                    }
+                    if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                        const QLineEdit* edit = combo->lineEdit();
+                        QVERIFY2(edit->fontMetrics().horizontalAdvance(combo->currentText()) + 4 <=
+                                     edit->width(),
+                                 qPrintable(at + combo->objectName() + " shows \"" +
+                                            combo->currentText() + "\" cut"));
+                        int widest = 0;
+                        for (int k = 0; k < combo->count(); ++k) {
+                            widest = std::max(widest, combo->view()->fontMetrics().horizontalAdvance(
+                                                          combo->itemText(k)));
+                        }
+                        combo->showPopup();
+                        const int room = combo->view()->viewport()->width();
+                        combo->hidePopup();
+                        QVERIFY2(widest < room, qPrintable(at + combo->objectName() +
+                                                           " lists items cut"));
+                    }
+                }
+            }
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                QVERIFY(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) <
+                        bar->tabRect(i).width());
+            }
+        };
+        checkReadable("at start");
+        const QMap<QString, QRect> before = positions();
+        Pick(w(), "ComboBox4", "середний ривноймовирний");
+        Click(w(), "Button4");
+        Pick(w(), "ComboBox2", QString::fromUtf8(tarnelo::calc::kHardenedAndTempered.data(),
+                                                 tarnelo::calc::kHardenedAndTempered.size()));
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        checkReadable("after the run");
+        const QMap<QString, QRect> after = positions();
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + " moved"));
+        }
     }
 
     void exitAndAboutAreSignalledToTheProgram() {
