@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -185,6 +186,9 @@ QString FileNameOf(QString name) {
     for (QChar& c : name) {
         if (forbidden.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
     }
+    // A designation ending in a full stop ("ВЕЛКО.ДМ.") gives no doubled dot before the kind.
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
     return name.trimmed();
 }
 
@@ -425,7 +429,12 @@ bool DrawingViewer::SaveAs() {
     if (!CanvasOf(page)) return false;
     QString name = page->property(kDesignation).toString();
     if (name.isEmpty()) name = FileNameOf(tabs_->tabText(tabs_->currentIndex()));
-    const QString path = askSavePath(lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
+    QString folder = lastFolder_;
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    }
+    const QString path = askSavePath(folder,
                                      name + QString::fromUtf8(cad::kExportFormats[0].extension));
     if (path.isEmpty()) return false;
     return SaveTo(path);

@@ -67,8 +67,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&about, &tarnelo::app::AboutWindow::linkClicked, &mainWindow, [&mainWindow] {
         mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
     });
+    // The user has answered for the drawings already: they close without a second question.
     QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application,
-                     &QApplication::quit);
+                     [&viewer] {
+                         viewer.CloseAll();
+                         QApplication::quit();
+                     });
 
     splash.show();
     return QApplication::exec();

@@ -123,7 +123,7 @@ private slots:
 
     // The dialog proposes the designation and starts in the folder saved to last.
     void saveDialogProposesTheDesignationAndRemembersTheFolder() {
-        designation_ = QStringLiteral("ТМ 01/02:000");
+        designation_ = QStringLiteral("ТМ 01/02:000.");
         Draw();
         v().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&v()));
