@@ -248,7 +248,7 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     askToSave = [this](const QString& drawing) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnelo"),
                         QStringLiteral("Зберегти креслення?"), QMessageBox::NoButton, this);
-        box.setInformativeText(drawing + QStringLiteral(" змінено і ще не збережено."));
+        box.setInformativeText(QStringLiteral("«%1» ще не збережено.").arg(drawing));
         box.addButton(QStringLiteral("Зберегти"), QMessageBox::AcceptRole);
         QPushButton* discard =
             box.addButton(QStringLiteral("Не зберігати"), QMessageBox::DestructiveRole);
