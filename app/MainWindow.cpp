@@ -291,7 +291,21 @@ void MainWindow::connectFields() {
 }
 
 void MainWindow::onCommand(std::string_view name, std::function<void()> handler) {
-    auto run = [this, handler = std::move(handler)] { RunGuarded(handler); };
+    // What a command has to say comes in one box, in the order said, when it has finished.
+    auto run = [this, handler = std::move(handler)] {
+        std::vector<calc::Message> said;
+        collecting_ = &said;
+        RunGuarded(handler);
+        collecting_ = nullptr;
+        if (said.empty()) return;
+        calc::Message box = said.front();
+        for (std::size_t i = 1; i < said.size(); ++i) {
+            box.text += "\n\n" + said[i].text;
+            if (said[i].kind == calc::MessageKind::Error) box.kind = calc::MessageKind::Error;
+            box.beep = box.beep || said[i].beep;
+        }
+        services_.messages->show(box);
+    };
     QObject* target = find(name);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) {
         connect(button, &QAbstractButton::clicked, this, run);
@@ -413,9 +427,9 @@ void MainWindow::RunGuarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        services_.messages->show({e.what(), calc::MessageKind::Error});
+        showMessage({e.what(), calc::MessageKind::Error});
     } catch (...) {
-        services_.messages->show({"Невідома помилка.", calc::MessageKind::Error});
+        showMessage({"Невідома помилка.", calc::MessageKind::Error});
     }
 }
 
@@ -572,6 +586,10 @@ void MainWindow::setEnabled(std::string_view command, bool enabled) {
 }
 
 void MainWindow::showMessage(const calc::Message& message) {
+    if (collecting_) {
+        collecting_->push_back(message);
+        return;
+    }
     services_.messages->show(message);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/MessageSink.h"
 #include "calc/DesignState.h"
@@ -117,7 +118,8 @@ private:
 
     std::map<QObject*, FieldRule> fields_;
     QObject* checkedBeforeLeaving_ = nullptr;  // leave check already done for this action
-    bool swallowPress_ = false;  // the press that moved the focus was answered by a box
+    bool swallowPress_ = false;
+    std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box  // the press that moved the focus was answered by a box
     bool returningFocus_ = false;
 };
 

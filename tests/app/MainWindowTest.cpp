@@ -394,6 +394,20 @@ private slots:
         QCOMPARE(heatColours.size(), 2);  // the heat balance held in one room and failed in the other
     }
 
+    // A command that has several things to say says them in one box, in their order.
+    void commandSpeaksInOneBox() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        w().setText("Edit7", "1,5");  // outside 1,1..1,3: read again by the verification
+        sink_.messages.clear();
+        Click(w(), "Button5");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        const std::string& text = sink_.messages[0].text;
+        QVERIFY(text.starts_with(text::kOutOfRange));
+        QVERIFY2(text.find(text::kContactBand) != std::string::npos, text.c_str());
+        QVERIFY(IsOn(w(), "Button1"));  // the warnings did not stop it
+    }
+
     void focusIsOnTheFirstInputAtStartAndAfterStartingOver() {
         QCOMPARE(Focused(), Control(w(), "Edit1"));
         Click(w(), "Button4");
