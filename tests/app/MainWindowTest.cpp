@@ -356,6 +356,24 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
+    // The button's mnemonic (Alt+Р) is stopped once by a warning, like the click.
+    void warningStopsTheMnemonicOnce() {
+        Type(w(), "Edit9", "0,9");
+        const auto altEr = [this] {
+            QTest::sendKeyEvent(QTest::Click, Focused(), static_cast<Qt::Key>(0x0420),
+                                QStringLiteral("р"), Qt::AltModifier);
+            QApplication::processEvents();
+            QTest::qWait(200);  // the button's animated click
+        };
+        altEr();
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(Focused(), Control(w(), "Edit9"));
+        QVERIFY(!IsOn(w(), "Button6"));
+        altEr();
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(IsOn(w(), "Button6"));
+    }
+
     // An error that must be mended keeps stopping the user, with one box for each try.
     void errorStopsEveryTryWithOneBox() {
         Type(w(), "Edit9", "0");  // zero, and outside the band too
