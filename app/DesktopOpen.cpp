@@ -18,9 +18,8 @@ struct Opener {
 
 // The desktop's own openers, then the spreadsheet programs, each tried when it is installed.
 constexpr Opener kFileOpeners[] = {
-    {"xdg-open", {}},         {"gio", {"open"}},          {"kde-open", {}},
-    {"libreoffice", {"--calc"}}, {"soffice", {"--calc"}}, {"localc", {}},
-    {"gnumeric", {}},
+    {"xdg-open", {}},        {"gio", {"open"}}, {"kde-open", {}}, {"libreoffice", {"--calc"}},
+    {"soffice", {"--calc"}}, {"localc", {}},    {"gnumeric", {}},
 };
 
 bool StartOpener(const Opener& opener, const QString& file) {
@@ -40,8 +39,8 @@ bool OpenWithDesktop(const QUrl& url) {
     if (QDesktopServices::openUrl(url)) return true;
     if (!url.isLocalFile()) return false;
     const QString file = url.toLocalFile();
-    const bool spreadsheet = QFileInfo(file).suffix().compare(QStringLiteral("xlsx"),
-                                                              Qt::CaseInsensitive) == 0;
+    const bool spreadsheet =
+        QFileInfo(file).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0;
     for (const Opener& opener : kFileOpeners) {
         const bool desktopOwn = std::string_view(opener.program) == "xdg-open" ||
                                 std::string_view(opener.program) == "gio" ||

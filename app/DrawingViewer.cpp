@@ -11,25 +11,25 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "calc/AtomicFile.h"
 #include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"
+#include "calc/AtomicFile.h"
 
 namespace tarnelo::app {
 namespace {
@@ -80,6 +80,7 @@ protected:
     void showEvent(QShowEvent*) override {
         if (!fitted_) Fit();
     }
+
 public:
     // Zooms keeping the sheet point under `at` (widget pixels) where it is.
     void ZoomAt(double factor, QPointF at) {
@@ -239,7 +240,8 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
                                    QKeySequence(QKeySequence::ZoomIn)}) {
         shortcut(in, [this] { ZoomCurrent(1.25); });
     }
-    for (const QKeySequence& out : {QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}) {
+    for (const QKeySequence& out :
+         {QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}) {
         shortcut(out, [this] { ZoomCurrent(1 / 1.25); });
     }
     shortcut(QKeySequence(Qt::Key_0), [this] { FitCurrent(); });
@@ -261,9 +263,9 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     askSavePath = [this](const QString& folder, const QString& name) {
         const cad::ExportFormatInfo& first = cad::kExportFormats[0];
         QString selected;
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти креслення"),
-                                                    QDir(folder).filePath(name), SaveFilter(),
-                                                    &selected);
+        QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти креслення"),
+                                         QDir(folder).filePath(name), SaveFilter(), &selected);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
             // A name without an extension takes the one of the kind picked in the dialog.
             const cad::ExportFormatInfo* picked = &first;
@@ -434,8 +436,8 @@ bool DrawingViewer::SaveAs() {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     }
-    const QString path = askSavePath(folder,
-                                     name + QString::fromUtf8(cad::kExportFormats[0].extension));
+    const QString path =
+        askSavePath(folder, name + QString::fromUtf8(cad::kExportFormats[0].extension));
     if (path.isEmpty()) return false;
     return SaveTo(path);
 }

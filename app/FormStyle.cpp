@@ -3,13 +3,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QStyle>
-#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace tarnelo::app {
 
@@ -176,7 +176,7 @@ QComboBox* MakeCombo(std::string_view name, QWidget* parent) {
     QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo](const QString& text) {
         const int room = combo->lineEdit() ? combo->lineEdit()->width() : combo->width();
         combo->setToolTip(combo->fontMetrics().horizontalAdvance(text) + 8 > room ? text
-                                                                                 : QString());
+                                                                                  : QString());
     });
     return combo;
 }

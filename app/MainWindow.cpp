@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "app/DesignTab.h"
@@ -390,8 +390,7 @@ bool MainWindow::leavingFocusedField(QWidget* target, QEvent* event, QPoint at) 
 }
 
 void MainWindow::makeReport() {
-    const std::filesystem::path file =
-        report::CreateReport(state_, services_.documentsFolder);
+    const std::filesystem::path file = report::CreateReport(state_, services_.documentsFolder);
     const QString path = QString::fromStdString(file.string());
     if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
     // The report is written all the same: where to find it.

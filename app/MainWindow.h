@@ -102,8 +102,8 @@ private:
     struct FieldRule {
         calc::StepHandler handler;
         bool readOnChange = false;
-        bool pending = false;    // read on change: the last reading had something to say
-        QString warnedText;      // the text the last warning that only warns was shown for
+        bool pending = false;  // read on change: the last reading had something to say
+        QString warnedText;    // the text the last warning that only warns was shown for
         bool warned = false;
     };
     class FieldPort;
@@ -118,8 +118,8 @@ private:
 
     std::map<QObject*, FieldRule> fields_;
     QObject* checkedBeforeLeaving_ = nullptr;  // leave check already done for this action
-    bool swallowPress_ = false;
-    std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box  // the press that moved the focus was answered by a box
+    bool swallowPress_ = false;  // the press that moved the focus was answered by a box
+    std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box
     bool returningFocus_ = false;
 };
 

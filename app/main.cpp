@@ -68,11 +68,10 @@ int main(int argc, char* argv[]) {
         mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
     });
     // The user has answered for the drawings already: they close without a second question.
-    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application,
-                     [&viewer] {
-                         viewer.CloseAll();
-                         QApplication::quit();
-                     });
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&viewer] {
+        viewer.CloseAll();
+        QApplication::quit();
+    });
 
     splash.show();
     return QApplication::exec();

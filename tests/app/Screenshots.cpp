@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            window.grab().save(folder.filePath(QStringLiteral("tab%1%2.png").arg(i + 1).arg(suffix)));
+            window.grab().save(
+                folder.filePath(QStringLiteral("tab%1%2.png").arg(i + 1).arg(suffix)));
         }
     };
     grabTabs(QStringLiteral("-start"));
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
         combo->showPopup();
         QApplication::processEvents();
         QWidget* popup = combo->view()->window();
-        popup->grab().save(folder.filePath(QStringLiteral("%1-popup.png").arg(QLatin1String(list))));
+        popup->grab().save(
+            folder.filePath(QStringLiteral("%1-popup.png").arg(QLatin1String(list))));
         combo->hidePopup();
     }
 

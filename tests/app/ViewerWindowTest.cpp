@@ -188,12 +188,11 @@ private slots:
         Draw();
         QApplication::processEvents();
         const QRect area = v().screen()->availableGeometry();
-        QVERIFY2(area.contains(v().geometry()),
-                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
-                                .arg(v().width())
-                                .arg(v().height())
-                                .arg(area.width())
-                                .arg(area.height())));
+        QVERIFY2(area.contains(v().geometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                               .arg(v().width())
+                                                               .arg(v().height())
+                                                               .arg(area.width())
+                                                               .arg(area.height())));
         QVERIFY(v().frameGeometry().height() <= area.height());
         auto* canvas = v().findChild<QWidget*>(QStringLiteral("canvas"));
         QVERIFY(canvas->isVisible());
