@@ -2,6 +2,8 @@
 #include "app/DrawingViewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,9 +11,16 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -20,6 +29,7 @@
 
 #include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"
+#include "calc/AtomicFile.h"
 
 namespace tarnelo::app {
 namespace {
@@ -70,16 +80,23 @@ protected:
     void showEvent(QShowEvent*) override {
         if (!fitted_) Fit();
     }
-    void wheelEvent(QWheelEvent* e) override {
-        double steps = e->angleDelta().y() / 120.0;
-        if (steps == 0) return;
-        QPointF at = e->position();
+
+public:
+    // Zooms keeping the sheet point under `at` (widget pixels) where it is.
+    void ZoomAt(double factor, QPointF at) {
         double mmX = originX_ + at.x() / scale_, mmY = originTop_ - at.y() / scale_;
-        scale_ = std::clamp(scale_ * std::pow(1.25, steps), 0.02, 400.0);
+        scale_ = std::clamp(scale_ * factor, 0.02, 400.0);
         originX_ = mmX - at.x() / scale_;
         originTop_ = mmY + at.y() / scale_;
         fitted_ = false;
         update();
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* e) override {
+        double steps = e->angleDelta().y() / 120.0;
+        if (steps == 0) return;
+        ZoomAt(std::pow(1.25, steps), e->position());
         e->accept();
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -159,6 +176,27 @@ QString FilterOf(const cad::ExportFormatInfo& format) {
            QString::fromUtf8(format.extension) + QStringLiteral(")");
 }
 
+// The page's own record of its drawing: saved since drawn, where, and its designation.
+constexpr const char* kSaved = "tarneloSaved";
+constexpr const char* kPath = "tarneloPath";
+constexpr const char* kDesignation = "tarneloDesignation";
+
+// A designation as a file name: the characters no file name may hold become "_".
+QString FileNameOf(QString name) {
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name) {
+        if (forbidden.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
+    }
+    // A designation ending in a full stop ("ВЕЛКО.ДМ.") gives no doubled dot before the kind.
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    return name.trimmed();
+}
+
+QString PaperName(const QPrinter& printer) {
+    return printer.pageLayout().pageSize().name();
+}
+
 }  // namespace
 
 DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -166,22 +204,81 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(1100, 780);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
-    auto* fit = new QPushButton(QStringLiteral("Вмістити"), this);
-    fit->setToolTip(
-        QStringLiteral("Показати весь аркуш (подвійне клацання на кресленні — те саме)"));
-    auto* save = new QPushButton(QStringLiteral("Зберегти як…"), this);
-    save->setToolTip(QString::fromStdString("Зберегти креслення у форматі " +
-                                            EveryFormat(&cad::ExportFormatInfo::name)));
-    bar->addWidget(fit);
-    bar->addWidget(save);
+    auto button = [this, bar](const char* caption, const char* tip, auto action) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setToolTip(QString::fromUtf8(tip));
+        bar->addWidget(b);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    button("Вмістити", "Показати весь аркуш (0 або подвійне клацання на кресленні)",
+           [this] { FitCurrent(); });
+    button("Зберегти", "Зберегти креслення (Ctrl+S)", [this] { Save(); });
+    QPushButton* saveAs = button("Зберегти як…", "", [this] { SaveAs(); });
+    saveAs->setToolTip(QString::fromStdString("Зберегти креслення у форматі " +
+                                              EveryFormat(&cad::ExportFormatInfo::name) +
+                                              " (Ctrl+Shift+S)"));
+    button("Друкувати…", "Надрукувати аркуш (Ctrl+P)", [this] { Print(); });
     bar->addStretch();
-    bar->addWidget(new QLabel(QStringLiteral("Коліщатко — масштаб, перетягування — зсув"), this));
+    auto* help = new QLabel(
+        QStringLiteral("Коліщатко, + і − — масштаб, 0 — весь аркуш, перетягування — зсув"), this);
+    help->setWordWrap(true);
+    bar->addWidget(help, 1);
     layout->addLayout(bar);
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
-    layout->addWidget(tabs_);
-    connect(fit, &QPushButton::clicked, this, [this] { FitCurrent(); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveAs(); });
+    layout->addWidget(tabs_, 1);
+
+    auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence::Save, [this] { Save(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    shortcut(QKeySequence::Print, [this] { Print(); });
+    for (const QKeySequence& in : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
+                                   QKeySequence(QKeySequence::ZoomIn)}) {
+        shortcut(in, [this] { ZoomCurrent(1.25); });
+    }
+    for (const QKeySequence& out :
+         {QKeySequence(Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}) {
+        shortcut(out, [this] { ZoomCurrent(1 / 1.25); });
+    }
+    shortcut(QKeySequence(Qt::Key_0), [this] { FitCurrent(); });
+
+    lastFolder_ = QSettings().value(QStringLiteral("drawing/folder")).toString();
+    askToSave = [this](const QString& drawing) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnelo"),
+                        QStringLiteral("Зберегти креслення?"), QMessageBox::NoButton, this);
+        box.setInformativeText(QStringLiteral("«%1» ще не збережено.").arg(drawing));
+        box.addButton(QStringLiteral("Зберегти"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Не зберігати"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == cancel || !box.clickedButton()) return SaveAnswer::Cancel;
+        return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Save;
+    };
+    askSavePath = [this](const QString& folder, const QString& name) {
+        const cad::ExportFormatInfo& first = cad::kExportFormats[0];
+        QString selected;
+        QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти креслення"),
+                                         QDir(folder).filePath(name), SaveFilter(), &selected);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+            // A name without an extension takes the one of the kind picked in the dialog.
+            const cad::ExportFormatInfo* picked = &first;
+            for (const cad::ExportFormatInfo& format : cad::kExportFormats) {
+                if (selected == FilterOf(format)) picked = &format;
+            }
+            path += QString::fromUtf8(picked->extension);
+        }
+        return path;
+    };
+    showError = [this](const QString& message) {
+        QMessageBox::warning(this, QStringLiteral("Tarnelo"), message);
+    };
 }
 
 void DrawingViewer::Attach(cad::BuiltInDrawingApp& app) {
@@ -189,16 +286,38 @@ void DrawingViewer::Attach(cad::BuiltInDrawingApp& app) {
         ShowDocument(std::move(d));
     };
     app.onVisibilityChanged = [this](bool visible) {
+        if (visible) PlaceOnScreen();
         setVisible(visible);
         if (visible) raise();
     };
     app.onQuit = [this] { CloseAll(); };
 }
 
+void DrawingViewer::PlaceOnScreen() {
+    if (placed_) return;
+    placed_ = true;
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame is not known before the first showing: the usual title bar
+    // and borders.
+    const QMargins frame(8, 36, 8, 8);
+    const QSize most = area.size().shrunkBy(frame);
+    resize(QSize(1100, 780).boundedTo(most).expandedTo(minimumSizeHint().boundedTo(most)));
+    const QSize whole = size().grownBy(frame);
+    move(area.x() + (area.width() - whole.width()) / 2 + frame.left(),
+         area.y() + (area.height() - whole.height()) / 2 + frame.top());
+}
+
 void DrawingViewer::ShowDocument(std::shared_ptr<const cad::Document> document) {
     QString name = QString::fromStdString(document->name);
-    int index = tabs_->addTab(MakeDocumentPage(std::move(document), tabs_), name);
+    QWidget* page = MakeDocumentPage(std::move(document), tabs_);
+    page->setProperty(kSaved, false);
+    page->setProperty(kDesignation, designation ? FileNameOf(designation()) : QString());
+    int index = tabs_->addTab(page, name);
     tabs_->setCurrentIndex(index);
+    PlaceOnScreen();
     show();
     raise();
 }
@@ -216,8 +335,51 @@ int DrawingViewer::DocumentCount() const {
     return tabs_->count();
 }
 
+bool DrawingViewer::IsSaved(int tab) const {
+    QWidget* page = tabs_->widget(tab);
+    return page && page->property(kSaved).toBool();
+}
+
+bool DrawingViewer::ConfirmClose() {
+    for (int i = 0; i < tabs_->count(); ++i) {
+        if (IsSaved(i)) continue;
+        tabs_->setCurrentIndex(i);
+        if (isVisible()) raise();
+        switch (askToSave(tabs_->tabText(i))) {
+            case SaveAnswer::Cancel:
+                return false;
+            case SaveAnswer::Discard:
+                break;
+            case SaveAnswer::Save:
+                if (!Save()) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+void DrawingViewer::closeEvent(QCloseEvent* event) {
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    CloseAll();
+    event->accept();
+}
+
 void DrawingViewer::FitCurrent() {
     if (DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget())) canvas->Fit();
+}
+
+void DrawingViewer::ZoomCurrent(double factor) {
+    if (DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget())) {
+        canvas->ZoomAt(factor, QPointF(canvas->width() / 2.0, canvas->height() / 2.0));
+    }
+}
+
+double DrawingViewer::CurrentScale() const {
+    const DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget());
+    return canvas ? canvas->Scale() : 0;
 }
 
 QString DrawingViewer::SaveFilter() {
@@ -226,7 +388,7 @@ QString DrawingViewer::SaveFilter() {
     return filters.join(QStringLiteral(";;"));
 }
 
-void DrawingViewer::SaveCurrent(const std::string& path) const {
+void DrawingViewer::SaveCurrent(const std::string& path) {
     DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget());
     if (!canvas) throw std::runtime_error("Немає відкритого креслення");
     const cad::ExportFormatInfo* format = cad::FormatOfPath(path);
@@ -235,28 +397,111 @@ void DrawingViewer::SaveCurrent(const std::string& path) const {
                                  EveryFormat(&cad::ExportFormatInfo::extension) + ")");
     }
     cad::ExportDocument(canvas->Document(), format->format, path);
+    tabs_->currentWidget()->setProperty(kSaved, true);
+    tabs_->currentWidget()->setProperty(kPath, QString::fromStdString(path));
 }
 
-void DrawingViewer::SaveAs() {
-    if (!CanvasOf(tabs_->currentWidget())) return;
-    const cad::ExportFormatInfo& first = cad::kExportFormats[0];
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Зберегти креслення"),
-        QStringLiteral("drawing") + QString::fromUtf8(first.extension), SaveFilter(), &selected);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // A name without an extension takes the one of the kind picked in the dialog.
-        const cad::ExportFormatInfo* picked = &first;
-        for (const cad::ExportFormatInfo& format : cad::kExportFormats) {
-            if (selected == FilterOf(format)) picked = &format;
-        }
-        path += QString::fromUtf8(picked->extension);
-    }
+bool DrawingViewer::SaveTo(const QString& path) {
     try {
         SaveCurrent(path.toStdString());
+    } catch (const FileWriteError& e) {
+        // The reason alone: the file named is the one the user chose.
+        showError(QStringLiteral("Креслення не збережено у файл «%1»: %2")
+                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.reason())));
+        return false;
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Tarnelo"), QString::fromUtf8(e.what()));
+        showError(QStringLiteral("Креслення не збережено у файл «%1»: %2")
+                      .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what())));
+        return false;
+    }
+    lastFolder_ = QFileInfo(path).absolutePath();
+    QSettings().setValue(QStringLiteral("drawing/folder"), lastFolder_);
+    return true;
+}
+
+bool DrawingViewer::Save() {
+    QWidget* page = tabs_->currentWidget();
+    if (!page) return false;
+    const QString path = page->property(kPath).toString();
+    return path.isEmpty() ? SaveAs() : SaveTo(path);
+}
+
+bool DrawingViewer::SaveAs() {
+    QWidget* page = tabs_->currentWidget();
+    if (!CanvasOf(page)) return false;
+    QString name = page->property(kDesignation).toString();
+    if (name.isEmpty()) name = FileNameOf(tabs_->tabText(tabs_->currentIndex()));
+    QString folder = lastFolder_;
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    }
+    const QString path =
+        askSavePath(folder, name + QString::fromUtf8(cad::kExportFormats[0].extension));
+    if (path.isEmpty()) return false;
+    return SaveTo(path);
+}
+
+QString DrawingViewer::PrintCurrent(QPrinter& printer) const {
+    const DrawingCanvas* canvas = CanvasOf(tabs_->currentWidget());
+    if (!canvas) return {};
+    const cad::Drawing& d = canvas->Document().drawing;
+    const cad::Page page = cad::PageOf(d);
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) return {};
+    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const double perMm = printer.resolution() / 25.4;
+    // The sheet's own size when the paper holds it (half a millimetre of slack), else fitted
+    // with a band below it for the statement.
+    const double band = 6 * perMm;
+    double ratio = 1;
+    const double sheetW = page.width * perMm, sheetH = page.height * perMm;
+    if (sheetW > paper.width() + 0.5 * perMm || sheetH > paper.height() + 0.5 * perMm) {
+        ratio = std::min(paper.width() / sheetW, (paper.height() - band) / sheetH);
+    }
+    const int percent = static_cast<int>(std::floor(ratio * 100));
+    const QString statement =
+        ratio == 1 ? QStringLiteral("Аркуш %1×%2 мм надруковано в натуральну величину (1:1)")
+                         .arg(page.width)
+                         .arg(page.height)
+                   : QStringLiteral("Аркуш %1×%2 мм зменшено до %3 % під папір %4")
+                         .arg(page.width)
+                         .arg(page.height)
+                         .arg(percent)
+                         .arg(PaperName(printer));
+    const double scale = perMm * ratio;
+    const double left = (paper.width() - sheetW * ratio) / 2;
+    const double top = ratio == 1 ? (paper.height() - sheetH) / 2 : 0;
+    painter.save();
+    painter.translate(left - page.x0 * scale, top + (page.y0 + page.height) * scale);
+    painter.scale(scale, -scale);
+    cad::QtPainterRenderer renderer(painter);
+    cad::RenderDrawing(d, renderer, cad::RenderOptions{true});
+    painter.restore();
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(2.5 * perMm));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF line = ratio == 1 ? QRectF(left + 22 * perMm, top, sheetW, 5 * perMm)
+                                   : QRectF(left, top + sheetH * ratio, sheetW * ratio, band);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, statement);
+    painter.end();
+    return statement;
+}
+
+void DrawingViewer::Print() {
+    if (!CanvasOf(tabs_->currentWidget())) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A2));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(tabs_->tabText(tabs_->currentIndex()));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Друк креслення"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (PrintCurrent(printer).isEmpty()) {
+        showError(QStringLiteral("Не вдалося надрукувати креслення на принтері «%1».")
+                      .arg(printer.printerName()));
     }
 }
 

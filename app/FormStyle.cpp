@@ -1,12 +1,15 @@
 // The look shared by all tabs.
 #include "app/FormStyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace tarnelo::app {
 
@@ -14,8 +17,13 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
+// Dark enough to read as text on the window's grey, and told apart from the red at a glance.
+const QColor kVerdictGreen(0, 128, 0);
 // Numbers are short: a narrow field leaves the width to the captions.
 constexpr int kNumberFieldWidth = 80;
+// A list box no wider than this; its open list shows longer items whole.
+constexpr int kWidestCombo = 190;
+constexpr const char* kSentences = "tarneloSentences";
 
 void SetLook(QWidget* w, int pixelSize, const QColor& colour, QPalette::ColorRole role) {
     w->setFont(FormFont(pixelSize));
@@ -27,6 +35,24 @@ void SetLook(QWidget* w, int pixelSize, const QColor& colour, QPalette::ColorRol
 void Name(QWidget* w, std::string_view name) {
     if (!name.empty()) w->setObjectName(Qs(name));
 }
+
+// A verdict's label is as high as the longest of its sentences needs from the start, shown or
+// hidden: a verdict written in moves nothing below it.
+class ConclusionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        int height = QLabel::heightForWidth(width);
+        const QMargins m = contentsMargins();
+        const int inner = width - m.left() - m.right() - 2 * margin();
+        for (const QString& sentence : property(kSentences).toStringList()) {
+            const QRect r = fontMetrics().boundingRect(QRect(0, 0, std::max(inner, 1), 1 << 20),
+                                                       Qt::TextWordWrap, sentence);
+            height = std::max(height, r.height() + m.top() + m.bottom() + 2 * margin());
+        }
+        return height;
+    }
+};
 
 }  // namespace
 
@@ -77,16 +103,50 @@ QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent)
     auto* label = new QLabel(QStringLiteral("---"), parent);
     Name(label, name);
     SetLook(label, 13, kMaroon, QPalette::WindowText);
+    // Room for the usual result from the start: a number written in does not push its row.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000,000")));
     if (!hint.empty()) label->setToolTip(Qs(hint));
     return label;
 }
 
 QLabel* MakeConclusion(std::string_view name, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("---"), parent);
+    auto* label = new ConclusionLabel(parent);
+    label->setText(QStringLiteral("---"));
     Name(label, name);
     SetLook(label, 13, Qt::red, QPalette::WindowText);
     label->setWordWrap(true);
     return label;
+}
+
+void SetVerdictColour(QLabel* label, bool holds) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, holds ? kVerdictGreen : QColor(Qt::red));
+    label->setPalette(p);
+}
+
+void ReserveSentences(QLabel* label, const QStringList& sentences) {
+    label->setProperty(kSentences, sentences);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->updateGeometry();
+}
+
+void FitComboToItems(QComboBox* combo) {
+    const QFontMetrics metrics(combo->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    }
+    // The open list shows every item whole, wider than its box where it must be.
+    QAbstractItemView* view = combo->view();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view->setMinimumWidth(std::max(view->minimumWidth(), widest + scrollBar + 24));
+    // The box itself: the longest item's width it can have, up to a limit that keeps the
+    // captions beside it readable; never narrower than before, so nothing moves.
+    const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    const int wanted = std::min(widest + arrow, kWidestCombo);
+    if (wanted > combo->minimumWidth()) combo->setMinimumWidth(wanted);
 }
 
 QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent) {
@@ -112,6 +172,12 @@ QComboBox* MakeCombo(std::string_view name, QWidget* parent) {
     SetLook(combo, 11, kMaroon, QPalette::Text);
     combo->setCursor(Qt::PointingHandCursor);
     combo->lineEdit()->setCursor(Qt::IBeamCursor);
+    // A text longer than the box can show is read whole in the hint.
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo](const QString& text) {
+        const int room = combo->lineEdit() ? combo->lineEdit()->width() : combo->width();
+        combo->setToolTip(combo->fontMetrics().horizontalAdvance(text) + 8 > room ? text
+                                                                                  : QString());
+    });
     return combo;
 }
 

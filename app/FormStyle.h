@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 class QComboBox;
@@ -30,11 +31,17 @@ QLabel* MakeDescription(std::string_view text, QWidget* parent = nullptr);
 QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent = nullptr);
 // Maroon bold value label, "---" until a step writes it; its hint is the unit.
 QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
-// Red bold verdict sentence of a check.
+// Bold verdict sentence of a check, red until a check has said it holds.
 QLabel* MakeConclusion(std::string_view name, QWidget* parent = nullptr);
+// Keeps the room of the longest of the label's sentences, shown or hidden.
+void ReserveSentences(QLabel* label, const QStringList& sentences);
+// Green for a condition that holds, red for one that fails.
+void SetVerdictColour(QLabel* label, bool holds);
 // Maroon bold input field (narrow, for a number) and editable drop-down list.
 QLineEdit* MakeEdit(std::string_view name, std::string_view hint, QWidget* parent = nullptr);
 QComboBox* MakeCombo(std::string_view name, QWidget* parent = nullptr);
+// Widens a list's box (up to a limit) and its open list to its longest item; never narrows.
+void FitComboToItems(QComboBox* combo);
 // Command button with a hand cursor.
 QPushButton* MakeButton(std::string_view name, std::string_view caption, QWidget* parent = nullptr);
 

@@ -82,15 +82,27 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(MakeValue("Label5", "(Нм)"), r++, 2);
     r = AddRows(grid, kSpeedRows, r);
     grid->addWidget(MakeDescription("Суммарне число циклів навантаження зубців"), r++, 0, 1, 3);
+    // The load mode's name changes its length: the sentence breaks before "при", so that the
+    // longest name still fits the column and nothing beside it moves.
     grid->addWidget(Sentence({MakeDescription("для "), Named(MakeDescription(""), "fcLabel33", ""),
-                              MakeDescription("режиму при коефіцієнті ")}),
+                              MakeDescription("режиму")}),
                     r++, 0, 1, 3);
-    // The factor and the cycle number of bending, then of contact, side by side.
+    // The factor and the cycle number of bending, then of contact, side by side; the sentence
+    // ends before the first factor.
+    const char* lead = "при коефіцієнті ";
     for (auto [factor, factorLabel, cycles, cyclesLabel] :
          {std::array{"Kfe=", "Label64", "Nfe2=", "Label7"},
           std::array{"Khe=", "Label65", "Nhe2=", "Label8"}}) {
-        grid->addWidget(Sentence({MakeSymbol(factor, ""), MakeValue(factorLabel, "")}), r, 0,
-                        Qt::AlignRight);
+        auto* line = new QWidget;
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        if (lead) row->addWidget(MakeDescription(lead));
+        lead = nullptr;
+        row->addStretch();
+        row->addWidget(MakeSymbol(factor, ""));
+        row->addWidget(MakeValue(factorLabel, ""));
+        grid->addWidget(line, r, 0);
         grid->addWidget(MakeSymbol(cycles, ""), r, 1, Qt::AlignRight);
         grid->addWidget(MakeValue(cyclesLabel, ""), r++, 2);
     }

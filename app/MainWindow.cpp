@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "app/ChecksTable.h"
@@ -32,6 +35,7 @@
 #include "app/VerificationTab.h"
 #include "calc/Controls.h"
 #include "calc/FormDefaults.h"
+#include "calc/ResultLabels.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
 #include "drawing/DrawingCommands.h"
@@ -64,6 +68,67 @@ void SetComboText(QComboBox* combo, const QString& text) {
 }
 
 }  // namespace
+
+// The form as one field's handler sees it: everything goes to the window except the messages
+// and the focus, which follow the rules of the user's action. Quiet while the user types.
+class MainWindow::FieldPort : public calc::UiPort {
+public:
+    FieldPort(MainWindow& window, FieldRule& rule, QObject* field, bool quiet)
+        : window_(window), rule_(rule), field_(field), quiet_(quiet) {}
+
+    bool said() const { return said_; }
+    bool shownBox() const { return shown_; }
+    bool warned() const { return warnedNow_; }
+
+    std::string text(std::string_view c) const override { return window_.text(c); }
+    bool isChecked(std::string_view c) const override { return window_.isChecked(c); }
+    void setText(std::string_view c, std::string_view t) override { window_.setText(c, t); }
+    void setItems(std::string_view c, const std::vector<std::string>& items) override {
+        window_.setItems(c, items);
+    }
+    void setHint(std::string_view c, std::string_view h) override { window_.setHint(c, h); }
+    void setVisible(std::string_view c, bool v) override { window_.setVisible(c, v); }
+    void setEnabled(std::string_view c, bool on) override { window_.setEnabled(c, on); }
+    void showTab(int tab) override { window_.showTab(tab); }
+
+    void showMessage(const calc::Message& message) override {
+        said_ = true;
+        lastShown_ = false;
+        if (quiet_ || shown_) return;  // one box for one action
+        // A warning that only warns (no beep, no error icon) comes once for a text.
+        const bool warnOnly = message.kind == calc::MessageKind::Message && !message.beep;
+        if (warnOnly) {
+            const QString now = fieldText();
+            warnedNow_ = true;
+            if (rule_.warned && rule_.warnedText == now) return;
+            rule_.warned = true;
+            rule_.warnedText = now;
+        }
+        window_.showMessage(message);
+        shown_ = lastShown_ = true;
+    }
+    void focus(std::string_view control) override {
+        // The focus goes back with a box the user has seen, never after one left out.
+        if (quiet_ || (said_ && !lastShown_)) return;
+        window_.focus(control);
+    }
+
+private:
+    QString fieldText() const {
+        if (auto* edit = qobject_cast<QLineEdit*>(field_)) return edit->text();
+        if (auto* combo = qobject_cast<QComboBox*>(field_)) return combo->currentText();
+        return {};
+    }
+
+    MainWindow& window_;
+    FieldRule& rule_;
+    QObject* field_;
+    bool quiet_;
+    bool said_ = false;
+    bool shown_ = false;
+    bool lastShown_ = false;
+    bool warnedNow_ = false;
+};
 
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
@@ -109,6 +174,11 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connectFields();
     connectCommands();
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
+    focusFirstInput();
+    // Presses and shortcuts are seen before they move the focus: leaving a field is checked
+    // first, and a box shown for it ends the action there. The fields' focus changes come
+    // through here too.
+    qApp->installEventFilter(this);
 
     resize(kStartWidth, kStartHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -118,8 +188,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // No field handler may run while the children are taken down.
-    for (const auto& entry : leaveHandlers_) entry.first->removeEventFilter(this);
-    leaveHandlers_.clear();
+    qApp->removeEventFilter(this);
+    fields_.clear();
 }
 
 void MainWindow::buildMenu() {
@@ -174,7 +244,20 @@ void MainWindow::applyFormDefaults() {
             setText(control, text);
         }
     }
-    for (std::string_view control : calc::kStartHidden) setVisible(control, false);
+    // What a step shows later keeps its room meanwhile: nothing moves when it appears.
+    for (std::string_view control : calc::kStartHidden) {
+        QWidget* w = widget(control);
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        setVisible(control, false);
+    }
+    for (const calc::VerdictLabel& verdict : calc::kVerdictLabels) {
+        auto* label = qobject_cast<QLabel*>(widget(verdict.control));
+        if (!label) continue;
+        const QString prefix = Qs(verdict.prefix);
+        ReserveSentences(label, {prefix + Qs(verdict.holds), prefix + Qs(verdict.fails)});
+    }
 }
 
 void MainWindow::connectFields() {
@@ -184,11 +267,14 @@ void MainWindow::connectFields() {
         auto run = [this, handler] { RunGuarded([this, handler] { handler(state_, *this); }); };
         switch (field.trigger) {
             case calc::Trigger::Left:
-                leaveHandlers_.emplace(w, handler);
-                w->installEventFilter(this);
+                fields_.emplace(w, FieldRule{handler});
                 break;
             case calc::Trigger::Changed:
-                connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, run);
+                // Every complete number is stored at once; what the reading has to say about
+                // the text waits until the field is left.
+                fields_.emplace(w, FieldRule{handler, true});
+                connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
+                        [this, w] { readChangedField(w); });
                 break;
             case calc::Trigger::UserPick:
                 if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -207,7 +293,21 @@ void MainWindow::connectFields() {
 }
 
 void MainWindow::onCommand(std::string_view name, std::function<void()> handler) {
-    auto run = [this, handler = std::move(handler)] { RunGuarded(handler); };
+    // What a command has to say comes in one box, in the order said, when it has finished.
+    auto run = [this, handler = std::move(handler)] {
+        std::vector<calc::Message> said;
+        collecting_ = &said;
+        RunGuarded(handler);
+        collecting_ = nullptr;
+        if (said.empty()) return;
+        calc::Message box = said.front();
+        for (std::size_t i = 1; i < said.size(); ++i) {
+            box.text += "\n\n" + said[i].text;
+            if (said[i].kind == calc::MessageKind::Error) box.kind = calc::MessageKind::Error;
+            box.beep = box.beep || said[i].beep;
+        }
+        services_.messages->show(box);
+    };
     QObject* target = find(name);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) {
         connect(button, &QAbstractButton::clicked, this, run);
@@ -223,7 +323,7 @@ void MainWindow::connectCommands() {
     for (auto name : {"Button1", "N8"}) {
         onCommand(name, [this] { calc::Button1Click(state_, *this); });
     }
-    onCommand("N3", [this] { calc::ResetToDefaults(state_, *this); });
+    onCommand("N3", [this] { resetToDefaults(); });
     onCommand("N4", [this] { makeReport(); });
     onCommand("N5", [this] { emit aboutRequested(); });
     onCommand("N6", [this] { close(); });
@@ -231,15 +331,76 @@ void MainWindow::connectCommands() {
     for (auto name : {"Button3", "N10"}) onCommand(name, [this] { closeDrawingApp(); });
 }
 
-void MainWindow::makeReport() {
-    const std::filesystem::path file =
-        report::CreateReport(state_, services_.documentsFolder);
-    const QString path = QString::fromStdString(file.string());
-    if (!services_.openUrl || !services_.openUrl(QUrl::fromLocalFile(path))) {
-        showMessage({"Звіт збережено у файлі " + file.string() +
-                         ", але в системі немає програми, що відкриває такі файли.",
-                     calc::MessageKind::Error});
+void MainWindow::resetToDefaults() {
+    for (auto& [field, rule] : fields_) {
+        rule.pending = false;
+        rule.warned = false;
     }
+    calc::ResetToDefaults(state_, *this);
+    focusFirstInput();
+}
+
+void MainWindow::focusFirstInput() {
+    focus("Edit1");
+}
+
+bool MainWindow::checkLeftField(QObject* field) {
+    auto it = fields_.find(field);
+    if (it == fields_.end()) return false;
+    FieldRule& rule = it->second;
+    if (rule.readOnChange && !rule.pending) return false;  // its value is already stored
+    FieldPort port(*this, rule, field, false);
+    RunGuarded([&] { rule.handler(state_, port); });
+    if (!port.warned()) rule.warned = false;
+    rule.pending = false;
+    return port.shownBox();
+}
+
+void MainWindow::readChangedField(QObject* field) {
+    auto it = fields_.find(field);
+    if (it == fields_.end()) return;
+    FieldRule& rule = it->second;
+    FieldPort port(*this, rule, field, true);
+    RunGuarded([&] { rule.handler(state_, port); });
+    rule.pending = port.said();
+}
+
+bool MainWindow::leavingFocusedField(QWidget* target, QEvent* event, QPoint at) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!target || !focused || !fields_.contains(focused)) return false;
+    if (target == focused || focused->isAncestorOf(target)) return false;
+    bool leaves = false;
+    if (event->type() == QEvent::Shortcut) {
+        leaves = true;
+    } else if (auto* bar = qobject_cast<QTabBar*>(target)) {
+        const int tab = bar->tabAt(bar->mapFrom(this, at));
+        leaves = tab >= 0 && tab != bar->currentIndex();
+    } else {
+        // The widget that a click gives the focus to, as the application finds it.
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                QWidget* taker = w->focusProxy() ? w->focusProxy() : w;
+                leaves = taker != focused;
+                break;
+            }
+            if (w->isWindow()) break;
+        }
+    }
+    if (!leaves) return false;
+    checkedBeforeLeaving_ = focused;
+    return checkLeftField(focused);
+}
+
+void MainWindow::makeReport() {
+    const std::filesystem::path file = report::CreateReport(state_, services_.documentsFolder);
+    const QString path = QString::fromStdString(file.string());
+    if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
+    // The report is written all the same: where to find it.
+    showMessage({"Звіт збережено у файлі «" + file.filename().string() + "» у теці «" +
+                     file.parent_path().string() +
+                     "». Програми, що відкриває такі файли, не знайдено: відкрийте його "
+                     "програмою для електронних таблиць.",
+                 calc::MessageKind::Message});
 }
 
 void MainWindow::drawWheel() {
@@ -249,6 +410,7 @@ void MainWindow::drawWheel() {
 }
 
 void MainWindow::closeDrawingApp() {
+    if (services_.confirmDrawingsClosed && !services_.confirmDrawingsClosed()) return;
     drawing::Button3Click(*this, *services_.drawingApp);
 }
 
@@ -266,28 +428,72 @@ void MainWindow::RunGuarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        services_.messages->show({e.what(), calc::MessageKind::Error});
+        showMessage({e.what(), calc::MessageKind::Error});
     } catch (...) {
-        services_.messages->show({"Невідома помилка.", calc::MessageKind::Error});
+        showMessage({"Невідома помилка.", calc::MessageKind::Error});
     }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !returningFocus_) {
-        // Leaving a field is a move of the focus inside the window by the user: a message box,
-        // a menu or another application taking the focus is not.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool inside = reason != Qt::ActiveWindowFocusReason &&
-                            reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-        if (auto it = leaveHandlers_.find(watched); inside && it != leaveHandlers_.end()) {
-            const calc::StepHandler handler = it->second;
-            RunGuarded([this, handler] { handler(state_, *this); });
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (watched == windowHandle()) {
+                // Seen at the window, before the press gives the focus to what it hits.
+                checkedBeforeLeaving_ = nullptr;
+                swallowPress_ = false;
+                const QPoint at = press->position().toPoint();
+                if (leavingFocusedField(childAt(at), event, at)) return true;
+            } else if (auto* w = qobject_cast<QWidget*>(watched);
+                       w && event->spontaneous() && w->window() == this) {
+                // A press handed to the widget directly: the focus has moved already, and a
+                // box shown for leaving the field ends the press here.
+                if (swallowPress_) {
+                    swallowPress_ = false;
+                    return true;
+                }
+                if (!checkedBeforeLeaving_ &&
+                    leavingFocusedField(w, event, w->mapTo(this, press->position().toPoint()))) {
+                    return true;
+                }
+            }
+            break;
         }
+        case QEvent::KeyPress:
+            if (watched == windowHandle()) checkedBeforeLeaving_ = nullptr;
+            break;
+        case QEvent::Shortcut:
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) {
+                checkedBeforeLeaving_ = nullptr;
+                if (leavingFocusedField(w, event, {})) return true;
+            }
+            break;
+        case QEvent::FocusOut: {
+            if (returningFocus_ || !fields_.contains(watched)) break;
+            // Leaving a field is a move of the focus inside the window by the user: a message
+            // box, a menu or another application taking the focus is not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool inside = reason != Qt::ActiveWindowFocusReason &&
+                                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+            if (!inside) break;
+            if (checkedBeforeLeaving_ == watched) {
+                checkedBeforeLeaving_ = nullptr;  // checked when the press came
+                break;
+            }
+            if (checkLeftField(watched) && reason == Qt::MouseFocusReason) swallowPress_ = true;
+            break;
+        }
+        default:
+            break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (services_.confirmDrawingsClosed && !services_.confirmDrawingsClosed()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }
@@ -339,6 +545,16 @@ void MainWindow::setText(std::string_view control, std::string_view text) {
         memo->setPlainText(t);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
+        // A verdict reads at a glance: green when the condition holds, red when it fails.
+        for (const calc::VerdictLabel& verdict : calc::kVerdictLabels) {
+            if (verdict.control != control) continue;
+            const std::string_view sentence(text);
+            if (sentence.ends_with(verdict.fails)) {
+                SetVerdictColour(label, false);
+            } else if (sentence.ends_with(verdict.holds)) {
+                SetVerdictColour(label, true);
+            }
+        }
     }
 }
 
@@ -349,6 +565,7 @@ void MainWindow::setItems(std::string_view control, const std::vector<std::strin
     const QString shown = combo->currentText();
     combo->clear();
     for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+    FitComboToItems(combo);
     SetComboText(combo, shown);
 }
 
@@ -370,6 +587,10 @@ void MainWindow::setEnabled(std::string_view command, bool enabled) {
 }
 
 void MainWindow::showMessage(const calc::Message& message) {
+    if (collecting_) {
+        collecting_->push_back(message);
+        return;
+    }
     services_.messages->show(message);
 }
 

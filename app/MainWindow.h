@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/MessageSink.h"
 #include "calc/DesignState.h"
@@ -36,6 +38,9 @@ struct WindowServices {
     // The drawing application and the template of a new drawing.
     drawing::DrawingApp* drawingApp = nullptr;
     std::string templatePath;
+    // Asks about the drawings not yet saved before they are closed; false when the user keeps
+    // them open. None: nothing to ask.
+    std::function<bool()> confirmDrawingsClosed;
 };
 
 class MainWindow : public QMainWindow, public calc::UiPort {
@@ -86,6 +91,7 @@ private:
     void makeReport();
     void drawWheel();
     void closeDrawingApp();
+    void resetToDefaults();
     QObject* find(std::string_view name) const;
     QWidget* widget(std::string_view name) const;
 
@@ -94,8 +100,30 @@ private:
     QTabWidget* tabs_ = nullptr;
     ChecksTable* checks_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
-    // Fields whose handler runs when the user leaves them, with that handler.
-    std::map<QObject*, calc::StepHandler> leaveHandlers_;
+    // How a field's handler runs for the user: the messages of one action come as one box at
+    // most, a warning that only warns comes once for a text, and a field read on every change
+    // keeps what it has to say until it is left.
+    struct FieldRule {
+        calc::StepHandler handler;
+        bool readOnChange = false;
+        bool pending = false;  // read on change: the last reading had something to say
+        QString warnedText;    // the text the last warning that only warns was shown for
+        bool warned = false;
+    };
+    class FieldPort;
+    // Runs the field's handler as the user's leaving of it; true when a box was shown.
+    bool checkLeftField(QObject* field);
+    // Runs the field's handler while the user types: values are stored, nothing is shown.
+    void readChangedField(QObject* field);
+    // For a press (at a point of the window) or a shortcut aimed at `target`: when it takes the
+    // user out of the focused field, checks the field; true when a box ended the action.
+    bool leavingFocusedField(QWidget* target, QEvent* event, QPoint at);
+    void focusFirstInput();
+
+    std::map<QObject*, FieldRule> fields_;
+    QObject* checkedBeforeLeaving_ = nullptr;  // leave check already done for this action
+    bool swallowPress_ = false;  // the press that moved the focus was answered by a box
+    std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box
     bool returningFocus_ = false;
 };
 

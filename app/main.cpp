@@ -2,18 +2,19 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 
 #include "app/AboutWindow.h"
 #include "app/BoxMessageSink.h"
+#include "app/DesktopOpen.h"
 #include "app/DrawingViewer.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
+#include "app/Translations.h"
 #include "cad/BuiltInDrawingApp.h"
 #include "drawing/DrawWormWheel.h"
 
@@ -33,13 +34,15 @@ int main(int argc, char* argv[]) {
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     QApplication application(argc, argv);
     tarnelo::app::InitResources();
+    tarnelo::app::InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    QApplication::setOrganizationName(QStringLiteral("Tarnelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnelo/tarnelo-icon.svg")));
 
     tarnelo::app::BoxMessageSink messages;
     tarnelo::app::WindowServices services;
     services.messages = &messages;
-    services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.openUrl = tarnelo::app::OpenWithDesktop;
     services.documentsFolder = DocumentsFolder();
     // The program's own drawing application, with the sheet template beside the executable.
     tarnelo::cad::BuiltInDrawingApp drawingApp;
@@ -48,9 +51,14 @@ int main(int argc, char* argv[]) {
         std::filesystem::path(QApplication::applicationDirPath().toStdString()));
     tarnelo::app::DrawingViewer viewer;
     viewer.Attach(drawingApp);
+    // Every way out of a drawing asks first about the unsaved ones.
+    services.confirmDrawingsClosed = [&viewer] { return viewer.ConfirmClose(); };
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
     messages.setParent(&mainWindow);
+    viewer.designation = [&mainWindow] {
+        return QString::fromStdString(mainWindow.state().StampDocumentCode);
+    };
     tarnelo::app::SplashWindow splash([&mainWindow] { mainWindow.show(); });
     tarnelo::app::AboutWindow about(&mainWindow);
 
@@ -59,8 +67,11 @@ int main(int argc, char* argv[]) {
     QObject::connect(&about, &tarnelo::app::AboutWindow::linkClicked, &mainWindow, [&mainWindow] {
         mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
     });
-    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application,
-                     &QApplication::quit);
+    // The user has answered for the drawings already: they close without a second question.
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&viewer] {
+        viewer.CloseAll();
+        QApplication::quit();
+    });
 
     splash.show();
     return QApplication::exec();

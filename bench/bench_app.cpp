@@ -1,6 +1,8 @@
 // Start-up of the desktop program: the main window constructed and reset, and the time from the
-// process start to that point (offscreen; the goal is 200 ms on the development machine).
+// process start to the window shown and painted, Qt's translations loaded (offscreen; the goal
+// is 200 ms on the development machine).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Resources.h"
+#include "app/Translations.h"
+#include "drawing/DrawingApp.h"
 
 namespace {
 
@@ -34,10 +38,32 @@ double SecondsSinceProcessStart() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
+// The drawing application is not started at start-up: a stand-in that does nothing.
+class NoDrawing : public tarnelo::drawing::DrawingApp {
+public:
+    void Connect() override {}
+    void SetVisible(bool) override {}
+    void AddDocument(const std::string&) override {}
+    void SendCommand(const std::string&) override {}
+    void Quit() override {}
+};
+
+// Processor time this process has used so far, user and system.
+double CpuSecondsOfProcess() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::unique_ptr<tarnelo::app::MainWindow> MakeWindow(NoMessages& sink) {
+    static NoDrawing drawing;
     tarnelo::app::WindowServices services;
     services.messages = &sink;
     services.openUrl = [](const QUrl&) { return true; };
+    services.drawingApp = &drawing;
     return std::make_unique<tarnelo::app::MainWindow>(std::move(services));
 }
 
@@ -49,22 +75,29 @@ QApplication& Application() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* a = new QApplication(argc, argv);
         tarnelo::app::InitResources();
+        tarnelo::app::InstallQtTranslations();
         return a;
     }();
     return *application;
 }
 
-// The first window of the process: application object, resources, window, reset.
+// The first window of the process ready for the user: application object, resources,
+// translations, window, reset, shown and painted once.
 void BM_FirstWindowSinceProcessStart(benchmark::State& state) {
-    double sinceStart = 0;
+    double sinceStart = 0, cpu = 0;
     for (auto _ : state) {
         Application();
         NoMessages sink;
         auto window = MakeWindow(sink);
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
         sinceStart = SecondsSinceProcessStart();
-        benchmark::DoNotOptimize(window.get());
+        cpu = CpuSecondsOfProcess();
     }
     state.counters["ms_since_process_start"] = sinceStart * 1000;
+    // The same without the waiting for a processor on a busy machine: the process's own time.
+    state.counters["cpu_ms_since_process_start"] = cpu * 1000;
 }
 BENCHMARK(BM_FirstWindowSinceProcessStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 

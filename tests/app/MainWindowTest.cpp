@@ -1,5 +1,6 @@
 // The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
 // Messages go to a recorder; no modal box is ever opened.
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -17,7 +18,10 @@
 #include "app/MainWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
+#include "app/Translations.h"
+#include "calc/Catalogue.h"
 #include "calc/Controls.h"
+#include "calc/ResultLabels.h"
 #include "calc/Steps.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
@@ -49,6 +53,23 @@ QString Label(MainWindow& w, const char* name) {
     return Control<QLabel>(w, name)->text();
 }
 
+}  // namespace
+
+namespace tarnelo::calc {
+// Messages named in a failed comparison.
+inline char* toString(const std::vector<Message>& messages) {
+    QString all;
+    for (const Message& m : messages) {
+        all += QStringLiteral("[%1%2%3] ")
+                   .arg(QString::fromStdString(m.text), m.beep ? QStringLiteral(" +beep") : QString(),
+                        m.kind == MessageKind::Error ? QStringLiteral(" error") : QString());
+    }
+    return qstrdup(all.toUtf8().constData());
+}
+}  // namespace tarnelo::calc
+
+namespace {
+
 Message Msg(std::string_view t, bool beep, MessageKind kind = MessageKind::Message) {
     return {std::string(t), kind, beep};
 }
@@ -65,6 +86,9 @@ private:
     QTemporaryDir documents_;
     std::unique_ptr<MainWindow> window_;
     tarnelo::drawing::RecordingDrawingApp drawingApp_;
+    // The answer to the question about unsaved drawings, and how often it was asked.
+    bool keepDrawings_ = false;
+    int asked_ = 0;
 
     MainWindow& w() {
         return *window_;
@@ -102,6 +126,12 @@ private slots:
         drawingApp_ = {};
         services.drawingApp = &drawingApp_;
         services.templatePath = "/sheets/tarnelo.dxf";
+        keepDrawings_ = false;
+        asked_ = 0;
+        services.confirmDrawingsClosed = [this] {
+            ++asked_;
+            return !keepDrawings_;
+        };
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -287,17 +317,149 @@ private slots:
         QCOMPARE(Focused(), Control(w(), "Edit1"));
     }
 
-    void fieldReadOnEveryChangeWarnsAtOnce() {
+    // Typing goes on undisturbed: each complete number is stored at once, and what is wrong
+    // with the text is said once the field is left.
+    void fieldReadOnEveryChangeStoresWhileTypingAndSpeaksWhenLeft() {
+        Type(w(), "Edit13", "-5");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(Control<QLineEdit>(w(), "Edit13")->text(), "-5");  // no key eaten
+        QCOMPARE(w().state().AmbientTemp, -5.0);
+        Leave();
+        QVERIFY(sink_.messages.size() <= 1);
+
+        sink_.messages.clear();
         Type(w(), "Edit4", "");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(Focused(), Control(w(), "Edit4"));
+        tarnelo::app::Keys(Focused(), "0,5");
+        QVERIFY(sink_.messages.empty());
+        QCOMPARE(w().state().Lh, 0.5);
+        Type(w(), "Edit4", "1,");
+        QVERIFY(sink_.messages.empty());
+        Type(w(), "Edit4", "");
+        Leave();
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
         QCOMPARE(Focused(), Control(w(), "Edit4"));
+        QCOMPARE(w().state().Lh, 1.0);  // the last complete number, "1" before the comma
+
+        // A text that was fine when typed is not checked again on leaving.
         sink_.messages.clear();
-        tarnelo::app::Keys(Focused(), "0");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
-        sink_.messages.clear();
-        tarnelo::app::Keys(Focused(), "1");  // "01"
+        Type(w(), "Edit4", "30000");
+        Leave();
         QVERIFY(sink_.messages.empty());
-        QCOMPARE(w().state().Lh, 1.0);
+        QCOMPARE(w().state().Lh, 30000.0);
+    }
+
+    // A warning that only warns stops the user once: the next click does what it was for, and
+    // leaving the same text again says nothing.
+    void warningDoesNotTrapTheNextClick() {
+        Type(w(), "Edit9", "0,9");  // outside 0,75..0,82 at U 25
+        Click(w(), "Button4");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(Focused(), Control(w(), "Edit9"));
+        QVERIFY(!IsOn(w(), "Button6"));  // that press ended with the box
+
+        sink_.messages.clear();
+        Click(w(), "Button4");
+        QVERIFY(sink_.messages.empty());
+        QVERIFY(IsOn(w(), "Button6"));
+        QCOMPARE(w().state().EfficiencyInput, 0.9);
+
+        Type(w(), "Edit9", "0,9");
+        Leave();
+        QVERIFY(sink_.messages.empty());
+        QVERIFY(Focused() != Control(w(), "Edit9"));
+
+        // A tab switch: stopped once, done the second time.
+        auto* tabs = w().findChild<QTabWidget*>();
+        QTabBar* bar = tabs->tabBar();
+        Type(w(), "Edit9", "0,95");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    // The button's mnemonic (Alt+Р) is stopped once by a warning, like the click.
+    void warningStopsTheMnemonicOnce() {
+        Type(w(), "Edit9", "0,9");
+        const auto altEr = [this] {
+            QTest::sendKeyEvent(QTest::Click, Focused(), static_cast<Qt::Key>(0x0420),
+                                QStringLiteral("р"), Qt::AltModifier);
+            QApplication::processEvents();
+            QTest::qWait(200);  // the button's animated click
+        };
+        altEr();
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QCOMPARE(Focused(), Control(w(), "Edit9"));
+        QVERIFY(!IsOn(w(), "Button6"));
+        altEr();
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(IsOn(w(), "Button6"));
+    }
+
+    // An error that must be mended keeps stopping the user, with one box for each try.
+    void errorStopsEveryTryWithOneBox() {
+        Type(w(), "Edit9", "0");  // zero, and outside the band too
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            sink_.messages.clear();
+            Click(w(), "Button4");
+            QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+            QCOMPARE(Focused(), Control(w(), "Edit9"));
+            QVERIFY(!IsOn(w(), "Button6"));
+        }
+    }
+
+    // Met conditions read green, failed ones red; the sentence itself is the calculation's.
+    void verdictsAreGreenWhenMetAndRedWhenFailed() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        QSet<QRgb> heatColours;
+        TypeAndLeave(w(), "Edit12", "1000");  // a housing that sheds its heat
+        for (const char* ambient : {"1", "150"}) {  // a cool room and a hot one
+            Type(w(), "Edit13", QString::fromLatin1(ambient));
+            Leave();
+            Click(w(), "Button5");
+            for (const tarnelo::calc::VerdictLabel& verdict : tarnelo::calc::kVerdictLabels) {
+                auto* label = Control<QLabel>(w(), std::string(verdict.control).c_str());
+                const QString sentence = label->text();
+                const bool fails = sentence.endsWith(QString::fromUtf8(verdict.fails.data(),
+                                                                       verdict.fails.size()));
+                QCOMPARE(sentence, QString::fromUtf8(std::string(verdict.prefix) +
+                                                     std::string(fails ? verdict.fails
+                                                                       : verdict.holds)));
+                const QColor colour = label->palette().color(QPalette::WindowText);
+                QCOMPARE(colour, fails ? QColor(Qt::red) : QColor(0, 128, 0));
+                if (verdict.control == "fcLabel173") heatColours.insert(colour.rgb());
+            }
+        }
+        QCOMPARE(heatColours.size(), 2);  // the heat balance held in one room and failed in the other
+    }
+
+    // A command that has several things to say says them in one box, in their order.
+    void commandSpeaksInOneBox() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        w().setText("Edit7", "1,5");  // outside 1,1..1,3: read again by the verification
+        sink_.messages.clear();
+        Click(w(), "Button5");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        const std::string& text = sink_.messages[0].text;
+        QVERIFY(text.starts_with(text::kOutOfRange));
+        QVERIFY2(text.find(text::kContactBand) != std::string::npos, text.c_str());
+        QVERIFY(IsOn(w(), "Button1"));  // the warnings did not stop it
+    }
+
+    void focusIsOnTheFirstInputAtStartAndAfterStartingOver() {
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        Click(w(), "Button4");
+        Type(w(), "Edit12", "15");
+        Trigger(w(), "N3");
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
+        QCOMPARE(Focused(), Control(w(), "Edit1"));
+        QVERIFY(sink_.messages.empty());
     }
 
     void rangeCheckWarnsWithoutBeepAndKeepsTheValue_data() {
@@ -336,11 +498,15 @@ private slots:
         QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
         QCOMPARE(Focused(), Control(w(), "Edit3"));
         sink_.messages.clear();
-        // The click leaves the field (the zero message again), then the step stops at w2.
+        // The click leaves the field: the zero message again, and that ends the click.
         Click(w(), "Button4");
-        QCOMPARE(sink_.messages.size(), size_t{2});
-        QCOMPARE(sink_.messages[0], Msg(text::kZero, true));
-        QCOMPARE(sink_.messages[1].kind, MessageKind::Error);
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+        QCOMPARE(Label(w(), "Label1"), "---");
+        // The step itself with U 0 stored stops at w2.
+        sink_.messages.clear();
+        Control<QPushButton>(w(), "Button4")->click();
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
         QCOMPARE(Label(w(), "Label1"), "8,2");
         QCOMPARE(Label(w(), "Label2"), "---");
         QCOMPARE(Label(w(), "Label8"), "---");
@@ -449,6 +615,84 @@ private slots:
         QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
     }
 
+    // Every caption, value and list text is readable whole, before and after a run with the
+    // longest texts picked, and no control moves when values and captions change.
+    void nothingIsClippedAndNothingMoves() {
+        auto* tabs = w().findChild<QTabWidget*>();
+        auto positions = [&] {
+            QMap<QString, QRect> where;
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                for (QWidget* c : tabs->widget(i)->findChildren<QWidget*>()) {
+                    if (!c->objectName().isEmpty() && !qobject_cast<QLabel*>(c)) {
+                        where[c->objectName()] = QRect(c->mapTo(&w(), QPoint(0, 0)), c->size());
+                    }
+                }
+            }
+            return where;
+        };
+        auto checkReadable = [&](const char* when) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                QWidget* page = qobject_cast<QScrollArea*>(tabs->widget(i))->widget();
+                const QString at = QStringLiteral("%1, tab %2: ").arg(QLatin1String(when)).arg(i + 1);
+                for (QWidget* c : page->findChildren<QWidget*>()) {
+                    if (!c->isVisibleTo(page)) continue;
+                    const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
+                    QVERIFY2(page->rect().contains(inPage),
+                             qPrintable(at + c->metaObject()->className() + " " + c->objectName() +
+                                        " outside the page"));
+                    if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
+                        const QRect room = label->contentsRect();
+                        const bool fits =
+                            label->wordWrap()
+                                ? label->heightForWidth(label->width()) <= label->height()
+                                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+                        QVERIFY2(fits, qPrintable(at + "label \"" + label->text() + "\" cut"));
+                    }
+                    if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                        const QLineEdit* edit = combo->lineEdit();
+                        QVERIFY2(edit->fontMetrics().horizontalAdvance(combo->currentText()) + 4 <=
+                                     edit->width(),
+                                 qPrintable(at + combo->objectName() + " shows \"" +
+                                            combo->currentText() + "\" cut"));
+                        int widest = 0;
+                        for (int k = 0; k < combo->count(); ++k) {
+                            widest = std::max(widest, combo->view()->fontMetrics().horizontalAdvance(
+                                                          combo->itemText(k)));
+                        }
+                        combo->showPopup();
+                        const int room = combo->view()->viewport()->width();
+                        combo->hidePopup();
+                        QVERIFY2(widest < room, qPrintable(at + combo->objectName() +
+                                                           " lists items cut"));
+                    }
+                }
+            }
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                QVERIFY(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) <
+                        bar->tabRect(i).width());
+            }
+        };
+        checkReadable("at start");
+        const QMap<QString, QRect> before = positions();
+        Pick(w(), "ComboBox4", "середний ривноймовирний");
+        Click(w(), "Button4");
+        Pick(w(), "ComboBox2", QString::fromUtf8(tarnelo::calc::kHardenedAndTempered.data(),
+                                                 tarnelo::calc::kHardenedAndTempered.size()));
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        checkReadable("after the run");
+        const QMap<QString, QRect> after = positions();
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + " moved"));
+        }
+    }
+
     void exitAndAboutAreSignalledToTheProgram() {
         QSignalSpy about(&w(), &MainWindow::aboutRequested);
         QSignalSpy closed(&w(), &MainWindow::closed);
@@ -482,6 +726,53 @@ private slots:
 
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");
+    }
+
+    // Every way out of the drawings asks first; keeping them stops it.
+    void closingAsksAboutUnsavedDrawingsFirst() {
+        keepDrawings_ = true;
+        QSignalSpy closed(&w(), &MainWindow::closed);
+        Trigger(w(), "N6");
+        QVERIFY(!w().close());
+        QCOMPARE(asked_, 2);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(w().isVisible());
+        drawingApp_.calls.clear();
+        w().setEnabled("N10", true);  // as after a drawing
+        Trigger(w(), "N10");
+        QCOMPARE(asked_, 3);
+        QVERIFY(drawingApp_.calls.empty());  // the drawing application was not told to quit
+        keepDrawings_ = false;
+        Trigger(w(), "N10");
+        QCOMPARE(drawingApp_.calls.back(), "Quit");
+        Trigger(w(), "N6");
+        QCOMPARE(closed.count(), 1);
+    }
+
+    // Nothing opens the report: it is written all the same, and the message says where.
+    void reportNobodyOpensIsNamedWithItsFolder() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        sink_.messages.clear();
+        openSucceeds_ = false;
+        Trigger(w(), "N4");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        const Message& m = sink_.messages[0];
+        QCOMPARE(m.kind, MessageKind::Message);
+        const QFileInfo file(opened_.at(0).toLocalFile());
+        QVERIFY(file.exists());
+        const QString text = QString::fromStdString(m.text);
+        QVERIFY2(text.contains(file.fileName()) && text.contains(file.absolutePath()),
+                 qPrintable(text));
+    }
+
+    // Qt's own buttons speak the user's language; Ukrainian where it has none.
+    void qtTextsFollowTheLocaleFallingBackToUkrainian() {
+        QCOMPARE(tarnelo::app::InstallQtTranslations(QLocale(QLocale::C)), "uk");
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Скасувати");
+        QCOMPARE(tarnelo::app::InstallQtTranslations(QLocale(QLocale::German)), "de");
     }
 
     void reportIsWrittenToTheDocumentsFolderAndOpened() {

@@ -34,9 +34,23 @@ int main(int argc, char* argv[]) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) qWarning("the window did not become active");
 
-    // The typical run: load data, materials, the three steps, the title block.
+    auto* tabs = window.findChild<QTabWidget*>();
+    auto grabTabs = [&](const QString& suffix) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            window.grab().save(
+                folder.filePath(QStringLiteral("tab%1%2.png").arg(i + 1).arg(suffix)));
+        }
+    };
+    grabTabs(QStringLiteral("-start"));
+
+    // The typical run with the longest texts picked: load data, materials, the three steps,
+    // the title block.
     TypeAndLeave(window, "Edit3", QStringLiteral("25"));
+    Pick(window, "ComboBox4", QStringLiteral("середний ривноймовирний"));
     Click(window, "Button4");
+    Pick(window, "ComboBox2", QStringLiteral("гартування з видпусканням"));
     Pick(window, "ComboBox5", QStringLiteral("Бр010Ф1"));
     Pick(window, "ComboBox6", QStringLiteral("у кокіль"));
     Click(window, "Button6");
@@ -44,11 +58,17 @@ int main(int argc, char* argv[]) {
     Type(window, "Edit22", QStringLiteral("Іваненко"));
     Click(window, "Button1");
 
-    auto* tabs = window.findChild<QTabWidget*>();
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
+    grabTabs(QString());
+    // The lists opened, as the user reads their items.
+    for (const char* list : {"ComboBox4", "ComboBox2", "ComboBox5"}) {
+        auto* combo = Control<QComboBox>(window, list);
+        ShowTabOf(window, combo);
+        combo->showPopup();
         QApplication::processEvents();
-        window.grab().save(folder.filePath(QStringLiteral("tab%1.png").arg(i + 1)));
+        QWidget* popup = combo->view()->window();
+        popup->grab().save(
+            folder.filePath(QStringLiteral("%1-popup.png").arg(QLatin1String(list))));
+        combo->hidePopup();
     }
 
     AboutWindow about(&window);
