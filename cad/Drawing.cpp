@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "cad/TextMetrics.h"
 
@@ -89,9 +90,12 @@ Box Extents(const Shape& shape) {
                     for (const BoundaryEdge& e : loop) {
                         box.Add(e.start);
                         box.Add(e.end);
-                        if (e.arc) {  // a loose bound is enough for a boundary arc
-                            box.Add(Point{e.centre.x - e.radius, e.centre.y - e.radius});
-                            box.Add(Point{e.centre.x + e.radius, e.centre.y + e.radius});
+                        if (e.arc) {  // the quadrant points the arc passes
+                            double a0 = AngleOf(e.centre, e.start), a1 = AngleOf(e.centre, e.end);
+                            if (!e.ccw) std::swap(a0, a1);
+                            for (double q : {0.0, 90.0, 180.0, 270.0})
+                                if (SweepContains(a0, a1, q))
+                                    box.Add(Polar(e.centre, e.radius, q));
                         }
                     }
             } else if constexpr (std::is_same_v<T, DimensionShape>) {

@@ -70,7 +70,13 @@ public:
         Out tables = Tables();  // assigns the handles of dimension blocks lazily below
         Out entities;
         Out blocks;
-        for (const cad::Entity& e : d_.entities) WriteEntity(entities, e, modelRecord_, blocks);
+        // Hatches first: a reader that fills them solid still shows the outlines drawn over them.
+        for (const cad::Entity& e : d_.entities)
+            if (std::holds_alternative<HatchShape>(e.shape))
+                WriteEntity(entities, e, modelRecord_, blocks);
+        for (const cad::Entity& e : d_.entities)
+            if (!std::holds_alternative<HatchShape>(e.shape))
+                WriteEntity(entities, e, modelRecord_, blocks);
         Out blockSection;
         blockSection.Tag(0, "SECTION");
         blockSection.Tag(2, "BLOCKS");
@@ -112,11 +118,13 @@ private:
         var("$EXTMIN"), o.Point(10, {ext.minX, ext.minY});
         var("$EXTMAX"), o.Point(10, {ext.maxX, ext.maxY});
         var("$LIMMIN"), o.Tag(10, 0.0), o.Tag(20, 0.0);
-        var("$LIMMAX"), o.Tag(10, d_.sheetWidth), o.Tag(20, d_.sheetHeight);
-        var("$LTSCALE"), o.Tag(40, 1.0);
+        var("$LIMMAX"), o.Tag(10, d_.sheetWidth * d_.plotScale),
+            o.Tag(20, d_.sheetHeight * d_.plotScale);
+        var("$LTSCALE"), o.Tag(40, d_.lineTypeScale);
         var("$CLAYER"), o.Text(8, d_.currentLayer);
         var("$TEXTSTYLE"), o.Tag(7, "Standard");
         var("$DIMSTYLE"), o.Tag(2, "Standard");
+        var("$DIMSCALE"), o.Tag(40, d_.dimensionStyle.scale);
         var("$DIMTXT"), o.Tag(40, d_.dimensionStyle.textHeight);
         var("$DIMASZ"), o.Tag(40, d_.dimensionStyle.arrowSize);
         var("$DIMEXE"), o.Tag(40, d_.dimensionStyle.extensionBeyond);
@@ -124,6 +132,7 @@ private:
         var("$DIMGAP"), o.Tag(40, d_.dimensionStyle.textGap);
         var("$DIMTAD"), o.Int(70, 1);
         var("$DIMDEC"), o.Int(70, d_.dimensionStyle.decimals);
+        var("$DIMZIN"), o.Int(70, d_.dimensionStyle.zeroSuppression);
         var("$DIMDSEP"), o.Int(70, static_cast<unsigned char>(d_.dimensionStyle.decimalSeparator));
         var("$INSUNITS"), o.Int(70, 4);
         var("$MEASUREMENT"), o.Int(70, 1);
@@ -252,7 +261,7 @@ private:
         const DimensionStyle& s = d_.dimensionStyle;
         o.Tag(2, "Standard");
         o.Int(70, 0);
-        o.Tag(40, 1.0);
+        o.Tag(40, s.scale);
         o.Tag(41, s.arrowSize);
         o.Tag(42, s.extensionOffset);
         o.Tag(44, s.extensionBeyond);
@@ -261,6 +270,7 @@ private:
         o.Int(77, 1);  // text above the line
         o.Int(73, 0);  // text aligned with the line
         o.Int(74, 0);
+        o.Int(78, s.zeroSuppression);
         o.Int(271, s.decimals);
         o.Int(278, static_cast<unsigned char>(s.decimalSeparator));
         o.Int(280, 0);
@@ -362,23 +372,28 @@ private:
         o.Int(91, static_cast<long long>(h.loops.size()));
         for (std::size_t i = 0; i < h.loops.size(); ++i) {
             const BoundaryLoop& loop = h.loops[i];
-            // Polyline paths with bulges: arcs in either sense without mirrored angles.
-            o.Int(92, 2 | (i == 0 ? 1 : 0));
-            o.Int(72, 1);
-            o.Int(73, 1);
+            // Edge paths: lines and true arcs, which every reader keeps as arcs.
+            o.Int(92, i == 0 ? 1 : 0);
             o.Int(93, static_cast<long long>(loop.size()));
             for (const BoundaryEdge& e : loop) {
-                o.Tag(10, e.start.x);
-                o.Tag(20, e.start.y);
-                double bulge = 0;
-                if (e.arc) {
-                    double a0 = std::atan2(e.start.y - e.centre.y, e.start.x - e.centre.x);
-                    double a1 = std::atan2(e.end.y - e.centre.y, e.end.x - e.centre.x);
-                    double sweep = e.ccw ? a1 - a0 : a0 - a1;
-                    while (sweep <= 0) sweep += 2 * kPi;
-                    bulge = std::tan(sweep / 4) * (e.ccw ? 1 : -1);
+                if (!e.arc) {
+                    o.Int(72, 1);
+                    o.Tag(10, e.start.x), o.Tag(20, e.start.y);
+                    o.Tag(11, e.end.x), o.Tag(21, e.end.y);
+                    continue;
                 }
-                o.Tag(42, bulge);
+                // Angles counter-clockwise; a clockwise edge is the same arc run backwards.
+                double a0 = AngleOf(e.centre, e.start), a1 = AngleOf(e.centre, e.end);
+                if (!e.ccw) {
+                    a0 = 360 - a0;
+                    a1 = 360 - a1;
+                }
+                if (a1 <= a0) a1 += 360;
+                o.Int(72, 2);
+                o.Tag(10, e.centre.x), o.Tag(20, e.centre.y);
+                o.Tag(40, e.radius);
+                o.Tag(50, a0), o.Tag(51, a1);
+                o.Int(73, e.ccw ? 1 : 0);
             }
             o.Int(97, 0);
         }
@@ -516,7 +531,8 @@ private:
             o.Tag(4, "ISO_A2_(594.00_x_420.00_MM)");
             o.Tag(6, "");
             for (int c = 40; c <= 49; ++c) o.Tag(c, 0.0);
-            o.Tag(140, 0.0), o.Tag(141, 0.0), o.Tag(142, 1.0), o.Tag(143, 1.0);
+            // Plotted at 1:k: one millimetre of paper for k drawing units.
+            o.Tag(140, 0.0), o.Tag(141, 0.0), o.Tag(142, 1.0), o.Tag(143, d_.plotScale);
             o.Int(70, 688), o.Int(72, 1), o.Int(73, 0), o.Int(74, 5);
             o.Tag(7, "");
             o.Int(75, 16), o.Tag(147, 1.0), o.Tag(148, 0.0), o.Tag(149, 0.0);
@@ -524,10 +540,11 @@ private:
             o.Tag(1, name);
             o.Int(70, flags);
             o.Int(71, order);
-            o.Tag(10, 0.0), o.Tag(20, 0.0), o.Tag(11, d_.sheetWidth), o.Tag(21, d_.sheetHeight);
+            o.Tag(10, 0.0), o.Tag(20, 0.0), o.Tag(11, d_.sheetWidth * d_.plotScale),
+                o.Tag(21, d_.sheetHeight * d_.plotScale);
             o.Point(12, {0, 0});
             o.Point(14, {0, 0});
-            o.Point(15, {d_.sheetWidth, d_.sheetHeight});
+            o.Point(15, {d_.sheetWidth * d_.plotScale, d_.sheetHeight * d_.plotScale});
             o.Tag(146, 0.0);
             o.Point(13, {0, 0});
             o.Tag(16, 1.0), o.Tag(26, 0.0), o.Tag(36, 0.0);

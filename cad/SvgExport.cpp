@@ -57,7 +57,8 @@ public:
         out_ =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-            Num(w) + "mm\" height=\"" + Num(h) + "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
+            Num(page.paperWidth()) + "mm\" height=\"" + Num(page.paperHeight()) +
+            "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
             "\">\n"
             "<rect x=\"0\" y=\"0\" width=\"" +
             Num(w) + "\" height=\"" + Num(h) +
