@@ -13,6 +13,11 @@
 namespace tarnelo::cad {
 namespace {
 
+// The text style's name. LibreCAD takes a style's name for the name of its font and knows
+// Cyrillic only in its "unicode" font; other readers use the font file the style names.
+constexpr const char* kTextStyle = "unicode";
+
+
 class Out {
 public:
     void Tag(int code, std::string_view value) {
@@ -122,8 +127,9 @@ private:
             o.Tag(20, d_.sheetHeight * d_.plotScale);
         var("$LTSCALE"), o.Tag(40, d_.lineTypeScale);
         var("$CLAYER"), o.Text(8, d_.currentLayer);
-        var("$TEXTSTYLE"), o.Tag(7, "Standard");
+        var("$TEXTSTYLE"), o.Tag(7, kTextStyle);
         var("$DIMSTYLE"), o.Tag(2, "Standard");
+        var("$DIMTXSTY"), o.Tag(7, kTextStyle);
         var("$DIMSCALE"), o.Tag(40, d_.dimensionStyle.scale);
         var("$DIMTXT"), o.Tag(40, d_.dimensionStyle.textHeight);
         var("$DIMASZ"), o.Tag(40, d_.dimensionStyle.arrowSize);
@@ -229,7 +235,7 @@ private:
         o.Tag(330, Hex(t));
         o.Tag(100, "AcDbSymbolTableRecord");
         o.Tag(100, "AcDbTextStyleTableRecord");
-        o.Tag(2, "Standard");
+        o.Tag(2, kTextStyle);
         o.Int(70, 0);
         o.Tag(40, 0.0);  // no fixed height: the text command asks for it
         o.Tag(41, d_.textWidthFactor);
@@ -345,7 +351,7 @@ private:
         o.Text(1, t.text);
         if (t.rotation != 0) o.Tag(50, t.rotation);
         if (t.widthFactor != 1) o.Tag(41, t.widthFactor);  // as the style made it
-        o.Tag(7, "Standard");
+        o.Tag(7, kTextStyle);
         if (t.align != TextAlign::Left) {
             o.Int(72, t.align == TextAlign::Centre ? 1 : 2);
             o.Point(11, t.position);
@@ -439,14 +445,20 @@ private:
         for (const TextShape& t : dim.texts) Text(blocks, t, record, "0");
         BlockEnd(blocks, record);
 
+        const bool radius = dim.kind == DimensionShape::Kind::Radius;
         Head(o, "DIMENSION", owner, layer);
         o.Tag(100, "AcDbDimension");
         o.Tag(2, name);
-        bool radius = dim.kind == DimensionShape::Kind::Radius;
         o.Point(10, radius ? dim.origin1 : dim.linePoint);
         o.Point(11, dim.textPoint);
         o.Int(70, (radius ? 4 : 0) | 32);
-        o.Text(1, dim.userText);
+        // The text as every reader rebuilds it: the radius sign spelt out, and the second line
+        // as a paragraph break, which LibreCAD understands where it prints "\X" as it stands.
+        std::string shown = dim.userText;
+        if (radius && shown.empty()) shown = "R<>";
+        for (std::size_t at = shown.find("\\X"); at != std::string::npos; at = shown.find("\\X"))
+            shown.replace(at, 2, "\\P");
+        o.Text(1, shown);
         o.Tag(3, "Standard");
         if (radius) {
             o.Tag(100, "AcDbRadialDimension");

@@ -198,7 +198,9 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
     const Num crownY = FaceCrossing(Aw, Num(w.CrownArcRadius), B2, "дуга обода під зубцями");
     const Num auxY = FaceCrossing(Aw, Num(w.AuxArcRadius), B2, "допоміжна дуга");
-    const Num cx = ox + hubL + 44 + Round(boreD / 2);
+    // The end view stands clear of the main view's dimensions, a paper distance away.
+    const Num gap = 40 * w.SheetScale;
+    const Num cx = ox + hubL + gap + 4 + Round(boreD / 2);
 
     auto set = [&w](int n, Num x, Num y) {
         SheetPoint& p = w.P(n);
@@ -286,8 +288,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(51, middleX, oy - Aw);
     set(52, middleX, oy + Round(crownD / 2 + crownT / 2));
     set(53, middleX, oy - Round(crownD / 2 + crownT / 2));
-    set(54, ox + hubL + 40, oy);
-    set(55, ox + hubL + 48 + boreD, oy);
+    set(54, ox + hubL + gap, oy);
+    set(55, ox + hubL + gap + 8 + boreD, oy);
     set(56, cx, oy - Round(boreD / 2 + 4));
     set(57, cx, oy + Round(boreD / 2 + keyT + 4));
     set(58, cx, oy);
@@ -306,7 +308,7 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     auto fits = [&](double kk) {
         const double x0 = 120 * kk, y0 = 200 * kk;
         const double left = x0 - 46 * kk;
-        const double right = std::fmax(x0 + hubL.v + 48 + boreD.v + 15 * kk,
+        const double right = std::fmax(x0 + hubL.v + 48 * kk + boreD.v + 15 * kk,
                                        std::fmax(x0 + B2.v + 35 * kk, x0 + hubL.v + 37 * kk));
         const double bottom = y0 - daM.v / 2 - 30 * kk;
         const double top = std::fmax(y0 + daM.v / 2 + 20 * kk, y0 + boreD.v / 2 + keyT.v + 4);
