@@ -220,10 +220,20 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num keywayY = oy + Round(boreD / 2 + keyT);
     const Num boreY = oy + Round(boreD / 2);
     const Num boreChamferY = oy + Round(boreD / 2 + 2);
-    const Num rootArcY = oy + Round(rootY);
-    const Num crownArcY = oy + Round(crownY);
-    const Num auxArcY = oy + Round(auxY);
+    // The arcs around the worm axis meet the faces where they truly cross them, so that each
+    // is drawn with its own radius (the worm axis stands at the rounded middle of the face).
     const Num middleX = ox + Round(B2 / 2);
+    const Num leftDx = middleX - ox, rightDx = ox + B2 - middleX;
+    auto faceHeight = [&](Num radius, Num dx, Num rounded) {
+        const Num radicand = radius * radius - dx * dx;
+        return radicand.v >= 0 ? Fine(Aw - calc::Sqrt(radicand)) : Round(rounded);
+    };
+    const Num rootLeftY = oy + faceHeight(Num(w.RootArcRadius), leftDx, rootY);
+    const Num rootRightY = oy + faceHeight(Num(w.RootArcRadius), rightDx, rootY);
+    const Num crownLeftY = oy + faceHeight(Num(w.CrownArcRadius), leftDx, crownY);
+    const Num crownRightY = oy + faceHeight(Num(w.CrownArcRadius), rightDx, crownY);
+    const Num auxLeftY = faceHeight(Num(w.AuxArcRadius), leftDx, auxY);
+    const Num auxRightY = faceHeight(Num(w.AuxArcRadius), rightDx, auxY);
 
     set(1, ox + hubL, oy);
     set(2, ox, oy);
@@ -258,21 +268,24 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(31, ox + hubL - 2, boreY);
     set(32, ox + hubL - 2, oy);
     // The root arc ends on the face, or on the tip chamfer where it meets the face above it.
-    if (rootArcY.v > chamferY.v) {
+    if (rootLeftY.v > chamferY.v) {
         const auto [lx, ly] = CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox, chamferY,
                                              ox + tip, outerY);
+        set(34, lx, ly);
+    } else {
+        set(34, ox, rootLeftY);
+    }
+    if (rootRightY.v > chamferY.v) {
         const auto [rx, ry] = CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox + B2,
                                              chamferY, ox + B2 - tip, outerY);
         set(33, rx, ry);
-        set(34, lx, ly);
     } else {
-        set(33, ox + B2, rootArcY);
-        set(34, ox, rootArcY);
+        set(33, ox + B2, rootRightY);
     }
-    set(35, ox, crownArcY);
-    set(36, ox + B2, crownArcY);
-    set(37, ox + B2, auxArcY);
-    set(38, ox, auxArcY);
+    set(35, ox, crownLeftY);
+    set(36, ox + B2, crownRightY);
+    set(37, ox + B2, oy + auxRightY);
+    set(38, ox, oy + auxLeftY);
     set(39, ox + discO + discT + 3, oy + Round(holeC / 2));
     set(40, ox + discO - 3, oy + Round(holeC / 2));
     set(41, ox + hubL, boreChamferY);
@@ -283,8 +296,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(46, ox + discO + 2, oy + Round(hubD / 2 - 2));
     set(47, ox + discO + 5, oy - Round(rimD / 2 + 5));
     set(48, ox + discO + 2, oy - Round(hubD / 2 - 2));
-    set(49, ox, oy - Round(auxY));
-    set(50, ox + B2, oy - Round(auxY));
+    set(49, ox, oy - auxLeftY);
+    set(50, ox + B2, oy - auxRightY);
     set(51, middleX, oy - Aw);
     set(52, middleX, oy + Round(crownD / 2 + crownT / 2));
     set(53, middleX, oy - Round(crownD / 2 + crownT / 2));
@@ -297,7 +310,7 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num halfKey = Round(keyW / 2);
     const Num boreRadicand = boreD * boreD / 4 - halfKey * halfKey;
     const Num keyEdgeY =
-        boreRadicand.v > 0 ? Fine(oy + calc::Sqrt(boreRadicand)) : boreY;
+        halfKey.v > 0 && boreRadicand.v > 0 ? Fine(oy + calc::Sqrt(boreRadicand)) : boreY;
     set(59, cx - halfKey, keyEdgeY);
     set(60, cx - halfKey, boreY + keyT);
     set(61, cx + halfKey, boreY + keyT);

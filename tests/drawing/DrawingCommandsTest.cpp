@@ -26,8 +26,9 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_TRUE(design.form.isEnabled("Button3"));
     EXPECT_TRUE(design.form.isEnabled("N10"));
     EXPECT_TRUE(design.form.messages.empty());
-    // The memo's lines as the form holds them at drawing time reach the sheet.
-    EXPECT_NE(app.lastText().find("404,87\r4\r0\r3. Неуказанные"), std::string::npos);
+    // The memo's lines as the form holds them at drawing time reach the sheet, drawn at the
+    // start design's scale 1:2.
+    EXPECT_NE(app.lastText().find("808,174\r8\r0\r3. Неуказанные"), std::string::npos);
 }
 
 // Drawing again rounds nothing further: the same four fields and the same text.
@@ -111,7 +112,7 @@ TEST(DrawingSummary, FieldsSizesAndPoints) {
     EXPECT_EQ(j["points"]["P42"].dump(), "[146,350]");
     EXPECT_EQ(j.begin().key(), "B2");
     EXPECT_EQ(j["points"].begin().key(), "P1");
-    EXPECT_EQ(j["points"]["P62"].dump(), "[264,223]");
+    EXPECT_EQ(j["points"]["P62"].dump(), "[264,221.9089]");
 }
 
 }  // namespace
