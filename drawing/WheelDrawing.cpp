@@ -94,6 +94,18 @@ std::string CoordinateText(double value) {
             std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
         return std::string(digits, end.ptr);
     }
+    // A point placed to a ten-thousandth (an arc's end, a scaled text point): its four
+    // decimals, trailing zeros dropped, are the digits the number text form gives.
+    const double tenThousandths = value * 1e4;
+    if (std::fabs(value) < 1e9 && std::fabs(tenThousandths - std::nearbyint(tenThousandths)) < 1e-6) {
+        char digits[32];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4).ptr;
+        std::string_view text(digits, static_cast<std::size_t>(end - digits));
+        while (text.back() == '0') text.remove_suffix(1);
+        if (text.back() == '.') text.remove_suffix(1);
+        return text == "-0" ? "0" : std::string(text);
+    }
     std::string text = calc::NumberText(value);
     for (char& c : text) {
         if (c == ',') c = '.';
