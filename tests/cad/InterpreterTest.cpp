@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
             {0, 0, 1, 0, 0},
             {}},
         Row{"EmptyTextDrawsNothing", "_.-text\r1,2\r3.5\r0\r\r", {}, {}},
+        Row{"TextFittedBetweenTwoPoints", "_.-text\r_j\r_f\r0,0\r40,0\r5\rВЕЛКО\r", {0, 0, 1, 0, 0}, {}},
+        Row{"OtherJustificationRejected", "_.-text\r_j\r_m\r1,2\r3.5\r0\rx\r", {0, 0, 1, 0, 0}, {11}},
+        Row{"UnknownVariable", "_.setvar\rFILLMODE\r0\r", {}, {9, 18}},
+        Row{"ScaleByWindowRejected", "_.scale\r_w\r\r", {}, {8}},
+        // The sheet's own objects lie on locked layers: only the drawn square is scaled.
+        Row{"ScaleOfEverythingUnlocked", kSquare + "_.scale\r_all\r\r0,0\r2\r", {4, 0, 0, 0, 0}, {}},
         Row{"DimensionWithText",
             "_.dimlinear\r0,0\r0,20\r_t\r<> Js9\r-10,10\r",
             {0, 0, 0, 1, 0},
