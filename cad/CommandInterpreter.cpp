@@ -369,7 +369,8 @@ void CommandInterpreter::Layer() {
                         l.locked = lock;
                         found = true;
                     }
-                list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+                list =
+                    comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
             }
             if (!found && !names->text.empty()) Reject(*names, "шар не існує");
             boundaries_.reset();
@@ -623,8 +624,8 @@ void CommandInterpreter::DimLinear() {
         return false;
     };
     if (!AskDimensionLine(text, location, directionOption)) return;
-    Add(MakeLinearDimension(o1, o2, location, direction, text,
-                            DrawnStyle(drawing_.dimensionStyle), drawing_.textWidthFactor));
+    Add(MakeLinearDimension(o1, o2, location, direction, text, DrawnStyle(drawing_.dimensionStyle),
+                            drawing_.textWidthFactor));
 }
 
 bool CommandInterpreter::AskDimensionLine(std::string& text, Point& location,

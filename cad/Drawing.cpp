@@ -94,8 +94,7 @@ Box Extents(const Shape& shape) {
                             double a0 = AngleOf(e.centre, e.start), a1 = AngleOf(e.centre, e.end);
                             if (!e.ccw) std::swap(a0, a1);
                             for (double q : {0.0, 90.0, 180.0, 270.0})
-                                if (SweepContains(a0, a1, q))
-                                    box.Add(Polar(e.centre, e.radius, q));
+                                if (SweepContains(a0, a1, q)) box.Add(Polar(e.centre, e.radius, q));
                         }
                     }
             } else if constexpr (std::is_same_v<T, DimensionShape>) {

@@ -109,7 +109,7 @@ struct DimensionStyle {
     int decimals = 2;
     char decimalSeparator = ',';
     int zeroSuppression = 8;  // DIMZIN: trailing zeros of the decimals dropped
-    double scale = 1;          // DIMSCALE: sizes above are paper sizes, drawn this many times
+    double scale = 1;         // DIMSCALE: sizes above are paper sizes, drawn this many times
 };
 
 struct Drawing {
@@ -120,7 +120,7 @@ struct Drawing {
     double textWidthFactor = 1;  // of the text style; every new text takes it
     std::string currentLayer = "0";
     std::vector<Entity> entities;
-    double sheetWidth = 594;   // the paper, in millimetres
+    double sheetWidth = 594;  // the paper, in millimetres
     double sheetHeight = 420;
     // The sheet's scale denominator k: the paper's frame, tables and texts stand k times enlarged
     // in the drawing, the views at full size; the sheet is plotted at 1:k.

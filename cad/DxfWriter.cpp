@@ -17,7 +17,6 @@ namespace {
 // Cyrillic only in its "unicode" font; other readers use the font file the style names.
 constexpr const char* kTextStyle = "unicode";
 
-
 class Out {
 public:
     void Tag(int code, std::string_view value) {

@@ -21,8 +21,9 @@ std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
         constexpr int kDpi = 1200;
         writer.setResolution(kDpi);
         Page page = PageOf(drawing);
-        writer.setPageSize(QPageSize(QSizeF(page.paperWidth(), page.paperHeight()), QPageSize::Millimeter,
-                                     QStringLiteral("Sheet"), QPageSize::ExactMatch));
+        writer.setPageSize(QPageSize(QSizeF(page.paperWidth(), page.paperHeight()),
+                                     QPageSize::Millimeter, QStringLiteral("Sheet"),
+                                     QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Tarnelo"));
         writer.setCreator(QStringLiteral("Tarnelo"));

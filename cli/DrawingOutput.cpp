@@ -20,10 +20,9 @@ std::vector<std::string> DrawingOutput::FileNames() const {
 void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
                           const std::filesystem::path& outDir, nlohmann::ordered_json& results) {
     cad::BuiltInDrawingApp app;
-    const drawing::WheelDrawing wheel =
-        drawing::DrawWormWheel(state, app, drawing::TemplatePath(drawing::ExecutableDirectory()),
-                               requirements ? *requirements
-                                            : drawing::SplitLines(form.text("Memo1")));
+    const drawing::WheelDrawing wheel = drawing::DrawWormWheel(
+        state, app, drawing::TemplatePath(drawing::ExecutableDirectory()),
+        requirements ? *requirements : drawing::SplitLines(form.text("Memo1")));
     results["drawing"] =
         nlohmann::ordered_json::parse(drawing::DrawingSummary(state, wheel).dump());
     // What the sheet could not do as asked (its scale, the requirements' room) is for the user.
@@ -43,8 +42,8 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
     results["drawing"]["rejected"] = std::move(rejected);
     if (!document.rejected.empty()) {
         throw StepStopped("Креслення вийшло неповним: програма креслення не прийняла " +
-                          std::to_string(document.rejected.size()) +
-                          " відповідей (перша — " + cad::DescribeRejected(document.rejected[0]) +
+                          std::to_string(document.rejected.size()) + " відповідей (перша — " +
+                          cad::DescribeRejected(document.rejected[0]) +
                           "). Файли креслення записано для перегляду.");
     }
 }

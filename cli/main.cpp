@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include <CLI/CLI.hpp>
 #include <QString>
 #include <QtGlobal>
+#include <CLI/CLI.hpp>
 
 #include "cli/BatchRun.h"
 #include "cli/DesignFile.h"

@@ -133,7 +133,6 @@ std::vector<std::string> WrapLine(const std::string& line, double height, double
     return out;
 }
 
-
 std::string StampText(std::string_view entry) {
     std::size_t first = 0;
     std::size_t last = entry.size();
@@ -202,8 +201,7 @@ std::vector<std::string> AppendAnnotations(std::string& script, const calc::Desi
     if (lines.size() > room) {
         notes.push_back("Технічні вимоги: над штампом уміщується " + std::to_string(room) +
                         " рядків, а їх " + std::to_string(lines.size()) + "; останні " +
-                        std::to_string(lines.size() - room) +
-                        " не накреслено — скоротіть вимоги.");
+                        std::to_string(lines.size() - room) + " не накреслено — скоротіть вимоги.");
         lines.resize(room);
     }
     const long n = static_cast<long>(lines.size());

@@ -145,8 +145,7 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
     c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
     c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - K(32), p4.y + K(10)));
-    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers,
-           Pt(p14.x + K(15), p40.y + 11));
+    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + K(15), p40.y + 11));
     c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
            Pt(ox + 10, oy + Round(w.BoreDiameter / 4)));
     // Radius of the throat: the arc kept in a56, picked at the worm axis.

@@ -97,7 +97,8 @@ std::string CoordinateText(double value) {
     // A point placed to a ten-thousandth (an arc's end, a scaled text point): its four
     // decimals, trailing zeros dropped, are the digits the number text form gives.
     const double tenThousandths = value * 1e4;
-    if (std::fabs(value) < 1e9 && std::fabs(tenThousandths - std::nearbyint(tenThousandths)) < 1e-6) {
+    if (std::fabs(value) < 1e9 &&
+        std::fabs(tenThousandths - std::nearbyint(tenThousandths)) < 1e-6) {
         char digits[32];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4).ptr;
@@ -200,11 +201,11 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num throatOffset = Aw - Round(daM / 2);
     const Num throatRadicand = throatRadius * throatRadius - throatOffset * throatOffset;
     if (throatRadicand.v < 0) {
-        throw WheelGeometryError(
-            "Колесо не можна накреслити: дуга вершин зубців радіусом " +
-            MillimetreText(throatRadius.v) +
-            " мм не доходить до найбільшого діаметра колеса " + MillimetreText(daM.v) +
-            " мм (міжосьова відстань " + MillimetreText(Aw.v) + " мм)." + std::string(kRemedy));
+        throw WheelGeometryError("Колесо не можна накреслити: дуга вершин зубців радіусом " +
+                                 MillimetreText(throatRadius.v) +
+                                 " мм не доходить до найбільшого діаметра колеса " +
+                                 MillimetreText(daM.v) + " мм (міжосьова відстань " +
+                                 MillimetreText(Aw.v) + " мм)." + std::string(kRemedy));
     }
     const Num W = calc::Sqrt(throatRadicand);
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
@@ -281,8 +282,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(32, ox + hubL - 2, oy);
     // The root arc ends on the face, or on the tip chamfer where it meets the face above it.
     if (rootLeftY.v > chamferY.v) {
-        const auto [lx, ly] = CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox, chamferY,
-                                             ox + tip, outerY);
+        const auto [lx, ly] =
+            CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox, chamferY, ox + tip, outerY);
         set(34, lx, ly);
     } else {
         set(34, ox, rootLeftY);
@@ -349,10 +350,11 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
             }
         }
         const std::string shown = k > 0 ? scaleText : "1:1";
-        w.Notes.push_back(next.empty() ? "Колесо не вміщується у вільне поле аркуша A2 в масштабі " +
-                                             shown + " і в жодному масштабі зі списку."
-                                       : "Колесо не вміщується у вільне поле аркуша A2 в масштабі " +
-                                             shown + "; вміститься в масштабі " + next + ".");
+        w.Notes.push_back(next.empty()
+                              ? "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +
+                                    " і в жодному масштабі зі списку."
+                              : "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +
+                                    "; вміститься в масштабі " + next + ".");
     }
     return w;
 }

@@ -104,8 +104,8 @@ public:
 WheelDrawing ComputeWheelDrawing(calc::DesignState& s);
 
 // The scales of the title block's list, largest first.
-inline constexpr std::array<std::string_view, 9> kSheetScales{
-    "5:1", "4:1", "2,5:1", "2:1", "1:1", "1:2", "1:2,5", "1:4", "1:5"};
+inline constexpr std::array<std::string_view, 9> kSheetScales{"5:1", "4:1",   "2,5:1", "2:1", "1:1",
+                                                              "1:2", "1:2,5", "1:4",   "1:5"};
 
 // k of a scale text "a:b" (b / a, decimal comma or point); 0 when the text is not a scale.
 double ScaleDenominator(std::string_view scaleText);

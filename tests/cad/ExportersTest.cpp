@@ -91,8 +91,9 @@ TEST(Exporters, HatchExtentsFollowTheBoundaryArcs) {
     Drawing d = MakeSheetTemplate();
     CommandInterpreter interpreter(d);
     // A half disc of radius 50 above the line from 200,200 to 300,200.
-    interpreter.Run("_.line\r200,200\r300,200\r\r_.arc\r_c\r250,200\r300,200\r200,200\r"
-                    "_.-bhatch\r_p\rANSI31\r1.5\r0\r250,220\r\r");
+    interpreter.Run(
+        "_.line\r200,200\r300,200\r\r_.arc\r_c\r250,200\r300,200\r200,200\r"
+        "_.-bhatch\r_p\rANSI31\r1.5\r0\r250,220\r\r");
     EXPECT_TRUE(interpreter.Rejected().empty());
     const Box box = Extents(d.entities.back().shape);
     EXPECT_NEAR(box.minY, 200, 1e-9);

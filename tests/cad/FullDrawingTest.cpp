@@ -2,10 +2,10 @@
 // nineteen dimensions, every text; the files written and the DXF audited by ezdxf.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 
 #include "cad/BuiltInDrawingApp.h"
 #include "cad/CommandInterpreter.h"
@@ -165,8 +165,8 @@ TEST(FullDrawing, TextsStayInsideTheirCells) {
                     if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0)
                         EXPECT_FALSE(Crosses(*l, box))
                             << "«" << t->text << "» at " << t->position.x / k << ","
-                            << t->position.y / k << " crosses " << l->a.x / k << ","
-                            << l->a.y / k << "-" << l->b.x / k << "," << l->b.y / k;
+                            << t->position.y / k << " crosses " << l->a.x / k << "," << l->a.y / k
+                            << "-" << l->b.x / k << "," << l->b.y / k;
             }
             EXPECT_GE(texts, 29);  // 16 in the title block, 11 values, the requirements
         }

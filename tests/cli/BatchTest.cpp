@@ -1,9 +1,9 @@
 // The batch command: replaying design files, results.json, exit status, malformed files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -136,9 +136,10 @@ TEST_F(BatchCommand, RequirementLinesKeptAsGiven) {
               0);
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
-    EXPECT_NE(script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
-                                "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
+                          "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
+        std::string::npos);
 }
 
 // The ordinary 20 kW drive (Ø535) at the scale the verification proposes: drawn whole inside
@@ -156,12 +157,15 @@ TEST_F(BatchCommand, TwentyKilowattDriveInsideItsFrame) {
     svg << std::ifstream(out / "drawing.svg").rdbuf();
     EXPECT_NE(svg.str().find("width=\"594mm\" height=\"420mm\""), std::string::npos);
     // ezdxf's bounds of everything drawn lie on the sheet, inside the frame.
-    const std::string command = "/usr/bin/python3 -c \"import ezdxf, ezdxf.bbox as b; "
-                                "d = ezdxf.readfile('" + (out / "drawing.dxf").string() +
-                                "'); e = b.extents(e for e in d.modelspace() if e.dxf.layer not "
-                                "in ('Ramka', 'Ramka_tonka')); k = d.header['\\$DIMSCALE']; "
-                                "print(e.extmin.x / k, e.extmin.y / k, e.extmax.x / k, "
-                                "e.extmax.y / k)\" > '" + (dir / "ext.txt").string() + "'";
+    const std::string command =
+        "/usr/bin/python3 -c \"import ezdxf, ezdxf.bbox as b; "
+        "d = ezdxf.readfile('" +
+        (out / "drawing.dxf").string() +
+        "'); e = b.extents(e for e in d.modelspace() if e.dxf.layer not "
+        "in ('Ramka', 'Ramka_tonka')); k = d.header['\\$DIMSCALE']; "
+        "print(e.extmin.x / k, e.extmin.y / k, e.extmax.x / k, "
+        "e.extmax.y / k)\" > '" +
+        (dir / "ext.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::ifstream(dir / "ext.txt") >> x0 >> y0 >> x1 >> y1;

@@ -127,8 +127,8 @@ TEST(ComputeWheelDrawing, EdgeCases) {
             const SheetPoint &p = w.P(n), &a = w.P(faceEnd), &b = w.P(chamferEnd);
             const bool onFace = p.x == a.x && p.y <= a.y;
             const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-            const bool onChamfer = std::fabs(cross) < 1e-2 && std::fmin(a.y, b.y) <= p.y &&
-                                   p.y <= std::fmax(a.y, b.y);
+            const bool onChamfer =
+                std::fabs(cross) < 1e-2 && std::fmin(a.y, b.y) <= p.y && p.y <= std::fmax(a.y, b.y);
             EXPECT_TRUE(onFace || onChamfer) << "P" << n << " " << p.text();
         }
     }
@@ -147,15 +147,25 @@ TEST(ComputeWheelDrawing, WorkedExamplePoints) {
     EXPECT_EQ(w.BoreDiameter, 46);
     EXPECT_EQ(w.HubDiameter, 79);
     const std::pair<int, const char*> expected[] = {
-        {1, "190,200"},  {4, "122,334"},  {5, "134,334"},  {6, "158,334"},  {7, "171,334"},
+        {1, "190,200"},
+        {4, "122,334"},
+        {5, "134,334"},
+        {6, "158,334"},
+        {7, "171,334"},
         // The crown and auxiliary arcs cross the faces exactly; the worm axis stands at 26 from
         // the left face and 27 from the right one.
-        {35, "120,320.9311"}, {37, "173,311.5292"}, {42, "146,350"}, {49, "120,89.1535"},
-        {51, "146,50"},  {58, "257,200"}, {60, "250,227"},
+        {35, "120,320.9311"},
+        {37, "173,311.5292"},
+        {42, "146,350"},
+        {49, "120,89.1535"},
+        {51, "146,50"},
+        {58, "257,200"},
+        {60, "250,227"},
         // The root arc (radius 31) meets the right tip chamfer x + y = 505, not the face.
         {33, "171.9534,333.0466"},
         // The keyway's edges on the bore circle: 200 + sqrt(23^2 - 7^2).
-        {59, "250,221.9089"}, {62, "264,221.9089"},
+        {59, "250,221.9089"},
+        {62, "264,221.9089"},
     };
     for (const auto& [n, text] : expected) EXPECT_EQ(w.P(n).text(), text) << "P" << n;
 }
@@ -241,8 +251,8 @@ TEST(ComputeWheelDrawing, HolesFitTheWeb) {
 // The scale text gives k; the view origin moves with it, the views keep their sizes.
 TEST(ComputeWheelDrawing, ScaleOfTheSheet) {
     const std::pair<const char*, double> rows[] = {
-        {"1:1", 1}, {"1:2", 2}, {" 1:2,5 ", 2.5}, {"1:4", 4}, {"2:1", 0.5}, {"2,5:1", 0.4},
-        {"1:2.5", 2.5}, {"", 0}, {"abc", 0}, {"1:", 0}, {"0:1", 0}, {"1:-2", 0},
+        {"1:1", 1},     {"1:2", 2}, {" 1:2,5 ", 2.5}, {"1:4", 4}, {"2:1", 0.5}, {"2,5:1", 0.4},
+        {"1:2.5", 2.5}, {"", 0},    {"abc", 0},       {"1:", 0},  {"0:1", 0},   {"1:-2", 0},
     };
     for (const auto& [text, k] : rows) EXPECT_EQ(ScaleDenominator(text), k) << text;
 
