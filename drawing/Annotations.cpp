@@ -92,7 +92,11 @@ void CellText(CommandText& c, double x, double y, double height, double rotation
         return;
     }
     const double room = std::fabs(limit - x);
-    const double natural = cad::TextWidth(cad::DecodeTextCodes(text), height, kStyleWidthFactor);
+    // No glyph of the font is wider than its em: a text of few bytes fits without measuring.
+    const double widest = static_cast<double>(text.size()) * cad::EmSize(height) * kStyleWidthFactor;
+    const double natural =
+        widest <= room ? widest
+                       : cad::TextWidth(cad::DecodeTextCodes(text), height, kStyleWidthFactor);
     if (natural <= room) {
         c.Text(SheetNumber(x, k) + "," + SheetNumber(y, k), SheetNumber(height, k),
                CoordinateText(rotation), text);

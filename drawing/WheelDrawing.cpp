@@ -99,13 +99,21 @@ std::string CoordinateText(double value) {
     const double tenThousandths = value * 1e4;
     if (std::fabs(value) < 1e9 &&
         std::fabs(tenThousandths - std::nearbyint(tenThousandths)) < 1e-6) {
+        const long long n = std::llround(tenThousandths);
+        const unsigned long long magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
         char digits[32];
-        const auto end =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4).ptr;
-        std::string_view text(digits, static_cast<std::size_t>(end - digits));
-        while (text.back() == '0') text.remove_suffix(1);
-        if (text.back() == '.') text.remove_suffix(1);
-        return text == "-0" ? "0" : std::string(text);
+        char* p = digits;
+        if (n < 0) *p++ = '-';
+        p = std::to_chars(p, digits + sizeof digits, magnitude / 10000).ptr;
+        unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+        if (fraction != 0) {
+            *p++ = '.';
+            for (unsigned unit = 1000; fraction != 0; unit /= 10) {
+                *p++ = static_cast<char>('0' + fraction / unit);
+                fraction %= unit;
+            }
+        }
+        return std::string(digits, p);
     }
     std::string text = calc::NumberText(value);
     for (char& c : text) {

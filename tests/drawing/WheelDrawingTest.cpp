@@ -288,6 +288,11 @@ TEST(CoordinateText, PointAsDecimalSeparator) {
     EXPECT_EQ(CoordinateText(-12), "-12");
     EXPECT_EQ(CoordinateText(143.5), "143.5");
     EXPECT_EQ(CoordinateText(-0.0), "0");
+    EXPECT_EQ(CoordinateText(221.9089), "221.9089");
+    EXPECT_EQ(CoordinateText(-0.25), "-0.25");
+    EXPECT_EQ(CoordinateText(1212.5), "1212.5");
+    EXPECT_EQ(CoordinateText(0.1 + 0.2), "0.3");  // fifteen digits, as the number text form
+    EXPECT_EQ(CoordinateText(1.23456), "1.23456");
 }
 
 }  // namespace
