@@ -70,7 +70,8 @@ protected:
         painter.translate(-originX_ * scale_, originTop_ * scale_);
         painter.scale(scale_, -scale_);
         const cad::Drawing& d = document_->drawing;
-        painter.fillRect(QRectF(0, 0, d.sheetWidth, d.sheetHeight), Qt::white);
+        const cad::Page page = cad::PageOf(d);
+        painter.fillRect(QRectF(page.x0, page.y0, page.width, page.height), Qt::white);
         cad::QtPainterRenderer renderer(painter, 1.0 / scale_);
         cad::RenderDrawing(d, renderer, cad::RenderOptions{true});
     }

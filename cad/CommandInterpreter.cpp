@@ -9,7 +9,7 @@
 #include "cad/Dimensioning.h"
 #include "cad/HatchBoundary.h"
 #include "cad/HatchPattern.h"
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -52,6 +52,68 @@ Point Reflect(Point p, Point a, Point b) {
 }
 
 Shape Mirrored(const Shape& shape, Point a, Point b);
+
+// A shape enlarged by f about the base point; text heights and hatch spacing with it.
+Shape Scaled(const Shape& shape, Point base, double f) {
+    auto r = [&](Point p) { return base + (p - base) * f; };
+    return std::visit(
+        [&](const auto& s) -> Shape {
+            using T = std::decay_t<decltype(s)>;
+            T m = s;
+            if constexpr (std::is_same_v<T, LineShape>) {
+                m.a = r(s.a);
+                m.b = r(s.b);
+            } else if constexpr (std::is_same_v<T, ArcShape>) {
+                m.centre = r(s.centre);
+                m.radius = s.radius * f;
+                m.start = r(s.start);
+                m.end = r(s.end);
+            } else if constexpr (std::is_same_v<T, TextShape>) {
+                m.position = r(s.position);
+                m.height = s.height * f;
+            } else if constexpr (std::is_same_v<T, SolidShape>) {
+                m.a = r(s.a);
+                m.b = r(s.b);
+                m.c = r(s.c);
+            } else if constexpr (std::is_same_v<T, HatchShape>) {
+                for (BoundaryLoop& loop : m.loops)
+                    for (BoundaryEdge& e : loop) {
+                        e.start = r(e.start);
+                        e.end = r(e.end);
+                        e.centre = r(e.centre);
+                        e.radius = e.radius * f;
+                    }
+                m.seed = r(s.seed);
+                m.scale = s.scale * f;
+                for (LineShape& l : m.lines) l = {r(l.a), r(l.b)};
+            } else if constexpr (std::is_same_v<T, DimensionShape>) {
+                m.origin1 = r(s.origin1);
+                m.origin2 = r(s.origin2);
+                m.linePoint = r(s.linePoint);
+                m.textPoint = r(s.textPoint);
+                if (s.kind == DimensionShape::Kind::Linear) m.measurement = s.measurement * f;
+                for (LineShape& l : m.lines) l = {r(l.a), r(l.b)};
+                for (SolidShape& t : m.arrows) t = {r(t.a), r(t.b), r(t.c)};
+                for (TextShape& t : m.texts) {
+                    t.position = r(t.position);
+                    t.height = t.height * f;
+                }
+            }
+            return m;
+        },
+        shape);
+}
+
+// The dimension settings as drawn: the paper sizes times DIMSCALE.
+DimensionStyle DrawnStyle(const DimensionStyle& s) {
+    DimensionStyle d = s;
+    d.textHeight = s.textHeight * s.scale;
+    d.arrowSize = s.arrowSize * s.scale;
+    d.extensionBeyond = s.extensionBeyond * s.scale;
+    d.extensionOffset = s.extensionOffset * s.scale;
+    d.textGap = s.textGap * s.scale;
+    return d;
+}
 
 // The mirror image of a shape in the line a-b; texts keep reading forwards (MIRRTEXT 0).
 Shape Mirrored(const Shape& shape, Point a, Point b) {
@@ -192,6 +254,10 @@ void CommandInterpreter::RunCommand(const std::string& name, const Answer& answe
         DimRadius();
     else if (name == "-text" || name == "text")
         Text();
+    else if (name == "scale")
+        Scale();
+    else if (name == "setvar")
+        SetVariable();
     else
         Reject(answer, "невідома команда");
 }
@@ -287,8 +353,31 @@ void CommandInterpreter::Layer() {
     for (;;) {
         auto a = Next(PromptKind::Option);
         if (!a || (!a->lisp && a->text.empty())) return;
+        const bool unlock = IsOption(*a, {"u", "unlock"});
+        const bool lock = IsOption(*a, {"lo", "lock"});
+        if (unlock || lock) {
+            auto names = Next(PromptKind::Option);
+            if (!names) return;
+            // One name, several joined by commas, or "*" for every layer.
+            bool found = false;
+            std::string_view list(names->text);
+            while (!list.empty()) {
+                const std::size_t comma = list.find(',');
+                const std::string name(list.substr(0, comma));
+                for (cad::Layer& l : drawing_.layers)
+                    if (name == "*" || Keyword(l.name) == Keyword(name)) {
+                        l.locked = lock;
+                        found = true;
+                    }
+                list =
+                    comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            }
+            if (!found && !names->text.empty()) Reject(*names, "шар не існує");
+            boundaries_.reset();
+            continue;
+        }
         if (!IsOption(*a, {"s", "set"})) {
-            Reject(*a, "параметр команди шару не підтримується (лише _s)");
+            Reject(*a, "параметр команди шару не підтримується (лише _s, _u, _lo)");
             continue;
         }
         auto name = Next(PromptKind::Option);
@@ -535,7 +624,7 @@ void CommandInterpreter::DimLinear() {
         return false;
     };
     if (!AskDimensionLine(text, location, directionOption)) return;
-    Add(MakeLinearDimension(o1, o2, location, direction, text, drawing_.dimensionStyle,
+    Add(MakeLinearDimension(o1, o2, location, direction, text, DrawnStyle(drawing_.dimensionStyle),
                             drawing_.textWidthFactor));
 }
 
@@ -602,17 +691,39 @@ void CommandInterpreter::DimRadius() {
     std::string text;
     Point location;
     if (!AskDimensionLine(text, location)) return;
-    Add(MakeRadiusDimension(chosen, location, text, drawing_.dimensionStyle,
+    Add(MakeRadiusDimension(chosen, location, text, DrawnStyle(drawing_.dimensionStyle),
                             drawing_.textWidthFactor));
 }
 
 void CommandInterpreter::Text() {
     Point at;
+    bool fit = false;
+    Point fitEnd;
     for (;;) {
-        Reply r = AskPoint(at, true);
-        if (r == Reply::End) return;
-        if (r == Reply::Value) break;
-        Reject(last_, "потрібна точка початку тексту");
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        last_ = *a;
+        if (IsOption(*a, {"j", "justify"})) {
+            auto how = Next(PromptKind::Option);
+            if (!how) return;
+            if (!IsOption(*how, {"f", "fit"})) {
+                Reject(*how, "підтримується лише вирівнювання _f (вписати)");
+                continue;
+            }
+            fit = true;
+            if (AskPoint(at, false) != Reply::Value) return;
+            for (;;) {
+                if (AskPoint(fitEnd, false) != Reply::Value) return;
+                if (!(fitEnd == at)) break;
+                Reject(last_, "кінцева точка тексту збігається з початковою");
+            }
+            break;
+        }
+        if (!a->lisp && a->text.empty()) {
+            Reject(*a, "потрібна точка початку тексту");
+            continue;
+        }
+        if (PointOf(*a, at)) break;
     }
     double height = lastTextHeight_;
     for (;;) {
@@ -623,13 +734,80 @@ void CommandInterpreter::Text() {
         height = lastTextHeight_;
     }
     double rotation = 0;
-    if (AskNumber(rotation) == Reply::End) return;
+    if (!fit && AskNumber(rotation) == Reply::End) return;
     auto t = Next(PromptKind::Text);
     if (!t) return;
     lastTextHeight_ = height;
     if (t->text.empty()) return;
-    Add(TextShape{at, height, std::fmod(rotation, 360.0), t->text, TextAlign::Left,
-                  drawing_.textWidthFactor});
+    double widthFactor = drawing_.textWidthFactor;
+    if (fit) {
+        // The glyphs narrowed or widened so that the text spans the two points exactly.
+        rotation = AngleOf(at, fitEnd);
+        const double natural = drawing::TextWidth(drawing::DecodeTextCodes(t->text), height, 1);
+        if (natural > 0) widthFactor = Distance(at, fitEnd) / natural;
+    }
+    Add(TextShape{at, height, std::fmod(rotation, 360.0), t->text, TextAlign::Left, widthFactor});
+}
+
+// Scale: "_all" selects every object on an unlocked layer, a window those wholly inside it;
+// then the base point and the factor. Scaling the sheet's frame about 0,0 makes the factor the
+// sheet's scale denominator: the plot shows the frame on the paper.
+void CommandInterpreter::Scale() {
+    std::vector<std::size_t> selected;
+    auto unlocked = [&](const Entity& e) {
+        const cad::Layer* layer = drawing_.FindLayer(e.layer);
+        return !(layer && layer->locked);
+    };
+    for (;;) {
+        auto a = Next(PromptKind::Option);
+        if (!a) return;
+        if (!a->lisp && a->text.empty()) break;
+        if (IsOption(*a, {"all"})) {
+            for (std::size_t i = 0; i < drawing_.entities.size(); ++i)
+                if (unlocked(drawing_.entities[i]) &&
+                    std::find(selected.begin(), selected.end(), i) == selected.end())
+                    selected.push_back(i);
+            continue;
+        }
+        Reject(*a, "вибір об'єктів для масштабу: підтримується лише _all");
+    }
+    if (selected.empty()) return;
+    Point base;
+    if (AskPoint(base, false) != Reply::Value) return;
+    double factor = 1;
+    for (;;) {
+        Reply r = AskNumber(factor);
+        if (r == Reply::End) return;
+        if (r == Reply::Value && factor > 1e-6 && factor <= 1e3) break;
+        Reject(last_, "коефіцієнт масштабу має бути додатним числом");
+    }
+    bool frame = false;
+    for (std::size_t i : selected) {
+        Entity& e = drawing_.entities[i];
+        e.shape = Scaled(e.shape, base, factor);
+        if (e.id == 0) frame = true;
+    }
+    if (frame && base.x == 0 && base.y == 0) drawing_.plotScale *= factor;
+    boundaries_.reset();
+}
+
+// Setvar: DIMSCALE (dimension sizes on paper times it) and LTSCALE (dash lengths times it).
+void CommandInterpreter::SetVariable() {
+    auto name = Next(PromptKind::Option);
+    if (!name || (!name->lisp && name->text.empty())) return;
+    const std::string key = Keyword(name->text);
+    if (name->lisp || (key != "dimscale" && key != "ltscale")) {
+        Reject(*name, "змінна не підтримується (лише DIMSCALE, LTSCALE)");
+        return;
+    }
+    double value = 1;
+    for (;;) {
+        Reply r = AskNumber(value);
+        if (r != Reply::Value) return;
+        if (value > 1e-6 && value <= 1e3) break;
+        Reject(last_, "значення має бути додатним числом");
+    }
+    (key == "dimscale" ? drawing_.dimensionStyle.scale : drawing_.lineTypeScale) = value;
 }
 
 }  // namespace tarnelo::cad

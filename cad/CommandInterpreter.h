@@ -36,6 +36,8 @@ private:
     void Mirror();
     void DimLinear();
     void DimRadius();
+    void Scale();
+    void SetVariable();
     // The options and the dimension-line position that end a dimension command: "_t" takes the
     // dimension text, `option` may take further options. False when the text ended first.
     bool AskDimensionLine(std::string& text, Point& location,

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -112,8 +112,8 @@ DimensionShape MakeLinearDimension(Point o1, Point o2, Point location, LinearDir
 
     TextLines text = ComposeText(userText, MeasuredText(dim.measurement, style), "");
     double h = style.textHeight;
-    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h, widthFactor),
-                             TextWidth(DecodeTextCodes(text.lower), h, widthFactor));
+    double width = std::fmax(drawing::TextWidth(drawing::DecodeTextCodes(text.upper), h, widthFactor),
+                             drawing::TextWidth(drawing::DecodeTextCodes(text.lower), h, widthFactor));
     double a = style.arrowSize, gap = style.textGap;
     double length = smax - smin;
     // Best fit, as a CAD program places them: both inside when both fit, else the text inside
@@ -183,8 +183,8 @@ DimensionShape MakeRadiusDimension(const ArcShape& arc, Point location, const st
 
     TextLines text = ComposeText(userText, MeasuredText(arc.radius, style), "R");
     double h = style.textHeight, gap = style.textGap, a = style.arrowSize;
-    double width = std::fmax(TextWidth(DecodeTextCodes(text.upper), h, widthFactor),
-                             TextWidth(DecodeTextCodes(text.lower), h, widthFactor));
+    double width = std::fmax(drawing::TextWidth(drawing::DecodeTextCodes(text.upper), h, widthFactor),
+                             drawing::TextWidth(drawing::DecodeTextCodes(text.lower), h, widthFactor));
 
     // An arc that does not reach the dimension line gets an extension arc to it, from its
     // nearer end, as a CAD program draws it.

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -42,7 +43,7 @@ Box ArcExtents(const ArcShape& arc) {
 }
 
 Box TextExtents(const TextShape& t) {
-    double w = TextWidth(DecodeTextCodes(t.text), t.height, t.widthFactor);
+    double w = drawing::TextWidth(drawing::DecodeTextCodes(t.text), t.height, t.widthFactor);
     double x0 = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Centre ? -w / 2 : -w;
     Box box;
     for (Point local :
@@ -89,9 +90,11 @@ Box Extents(const Shape& shape) {
                     for (const BoundaryEdge& e : loop) {
                         box.Add(e.start);
                         box.Add(e.end);
-                        if (e.arc) {  // a loose bound is enough for a boundary arc
-                            box.Add(Point{e.centre.x - e.radius, e.centre.y - e.radius});
-                            box.Add(Point{e.centre.x + e.radius, e.centre.y + e.radius});
+                        if (e.arc) {  // the quadrant points the arc passes
+                            double a0 = AngleOf(e.centre, e.start), a1 = AngleOf(e.centre, e.end);
+                            if (!e.ccw) std::swap(a0, a1);
+                            for (double q : {0.0, 90.0, 180.0, 270.0})
+                                if (SweepContains(a0, a1, q)) box.Add(Polar(e.centre, e.radius, q));
                         }
                     }
             } else if constexpr (std::is_same_v<T, DimensionShape>) {

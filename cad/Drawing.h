@@ -108,6 +108,8 @@ struct DimensionStyle {
     double textGap = 1;          // text above the dimension line
     int decimals = 2;
     char decimalSeparator = ',';
+    int zeroSuppression = 8;  // DIMZIN: trailing zeros of the decimals dropped
+    double scale = 1;         // DIMSCALE: sizes above are paper sizes, drawn this many times
 };
 
 struct Drawing {
@@ -118,8 +120,12 @@ struct Drawing {
     double textWidthFactor = 1;  // of the text style; every new text takes it
     std::string currentLayer = "0";
     std::vector<Entity> entities;
-    double sheetWidth = 594;
+    double sheetWidth = 594;  // the paper, in millimetres
     double sheetHeight = 420;
+    // The sheet's scale denominator k: the paper's frame, tables and texts stand k times enlarged
+    // in the drawing, the views at full size; the sheet is plotted at 1:k.
+    double plotScale = 1;
+    double lineTypeScale = 1;  // LTSCALE: dash lengths of the line types times this
 
     const Layer* FindLayer(const std::string& name) const;  // case-insensitive
     const LineType* FindLineType(const std::string& name) const;

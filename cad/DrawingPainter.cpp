@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cad/Renderer.h"
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -66,19 +66,8 @@ void DashPolyline(const std::vector<Point>& pts, const std::vector<double>& patt
 }  // namespace
 
 Page PageOf(const Drawing& d) {
-    Box box;
-    box.Add(Point{0, 0});
-    box.Add(Point{d.sheetWidth, d.sheetHeight});
-    Box ext = Extents(d);
-    constexpr double kMargin = 5;
-    constexpr double kLimit = 1e5;  // a page never grows beyond 100 m
-    if (!ext.Empty()) {
-        if (ext.minX < 0) box.Add(Point{std::fmax(ext.minX - kMargin, -kLimit), 0});
-        if (ext.minY < 0) box.Add(Point{0, std::fmax(ext.minY - kMargin, -kLimit)});
-        if (ext.maxX > d.sheetWidth) box.Add(Point{std::fmin(ext.maxX + kMargin, kLimit), 0});
-        if (ext.maxY > d.sheetHeight) box.Add(Point{0, std::fmin(ext.maxY + kMargin, kLimit)});
-    }
-    return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+    const double k = d.plotScale > 0 ? d.plotScale : 1;
+    return {0, 0, d.sheetWidth * k, d.sheetHeight * k, k};
 }
 
 Rgb PaperColour(int index) {
@@ -108,14 +97,16 @@ void RenderDrawing(const Drawing& d, Renderer& r, const RenderOptions& options) 
     for (const Entity& e : d.entities) {
         const Layer* layer = d.FindLayer(e.layer);
         Stroke stroke;
-        stroke.width = layer && layer->lineWeight > 0 ? layer->lineWeight / 100.0 : 0.25;
+        // Line weights are widths on paper: k times wider in the enlarged sheet.
+        const double k = d.plotScale > 0 ? d.plotScale : 1;
+        stroke.width = (layer && layer->lineWeight > 0 ? layer->lineWeight / 100.0 : 0.25) * k;
         stroke.color = options.layerColours && layer ? PaperColour(layer->color) : Rgb{};
         const LineType* type = layer ? d.FindLineType(layer->lineType) : nullptr;
-        static const std::vector<double> kContinuous;
-        const std::vector<double>& pattern = type ? type->pattern : kContinuous;
+        std::vector<double> pattern = type ? type->pattern : std::vector<double>{};
+        for (double& p : pattern) p *= d.lineTypeScale;
         // Thin lines for everything inside dimensions and hatches.
         Stroke thin = stroke;
-        thin.width = std::fmin(stroke.width, 0.25);
+        thin.width = std::fmin(stroke.width, 0.25 * k);
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
@@ -125,7 +116,7 @@ void RenderDrawing(const Drawing& d, Renderer& r, const RenderOptions& options) 
                     DashPolyline(ArcPoints(s), pattern, stroke, r);
                 } else if constexpr (std::is_same_v<T, TextShape>) {
                     TextShape t = s;
-                    t.text = DecodeTextCodes(s.text);
+                    t.text = drawing::DecodeTextCodes(s.text);
                     r.Text(t, stroke.color);
                 } else if constexpr (std::is_same_v<T, SolidShape>) {
                     r.Triangle(s, stroke.color);
@@ -136,7 +127,7 @@ void RenderDrawing(const Drawing& d, Renderer& r, const RenderOptions& options) 
                     for (const SolidShape& tri : s.arrows) r.Triangle(tri, stroke.color);
                     for (const TextShape& tx : s.texts) {
                         TextShape t = tx;
-                        t.text = DecodeTextCodes(tx.text);
+                        t.text = drawing::DecodeTextCodes(tx.text);
                         r.Text(t, stroke.color);
                     }
                 }

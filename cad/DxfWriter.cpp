@@ -13,6 +13,10 @@
 namespace tarnelo::cad {
 namespace {
 
+// The text style's name. LibreCAD takes a style's name for the name of its font and knows
+// Cyrillic only in its "unicode" font; other readers use the font file the style names.
+constexpr const char* kTextStyle = "unicode";
+
 class Out {
 public:
     void Tag(int code, std::string_view value) {
@@ -70,7 +74,13 @@ public:
         Out tables = Tables();  // assigns the handles of dimension blocks lazily below
         Out entities;
         Out blocks;
-        for (const cad::Entity& e : d_.entities) WriteEntity(entities, e, modelRecord_, blocks);
+        // Hatches first: a reader that fills them solid still shows the outlines drawn over them.
+        for (const cad::Entity& e : d_.entities)
+            if (std::holds_alternative<HatchShape>(e.shape))
+                WriteEntity(entities, e, modelRecord_, blocks);
+        for (const cad::Entity& e : d_.entities)
+            if (!std::holds_alternative<HatchShape>(e.shape))
+                WriteEntity(entities, e, modelRecord_, blocks);
         Out blockSection;
         blockSection.Tag(0, "SECTION");
         blockSection.Tag(2, "BLOCKS");
@@ -112,11 +122,14 @@ private:
         var("$EXTMIN"), o.Point(10, {ext.minX, ext.minY});
         var("$EXTMAX"), o.Point(10, {ext.maxX, ext.maxY});
         var("$LIMMIN"), o.Tag(10, 0.0), o.Tag(20, 0.0);
-        var("$LIMMAX"), o.Tag(10, d_.sheetWidth), o.Tag(20, d_.sheetHeight);
-        var("$LTSCALE"), o.Tag(40, 1.0);
+        var("$LIMMAX"), o.Tag(10, d_.sheetWidth * d_.plotScale),
+            o.Tag(20, d_.sheetHeight * d_.plotScale);
+        var("$LTSCALE"), o.Tag(40, d_.lineTypeScale);
         var("$CLAYER"), o.Text(8, d_.currentLayer);
-        var("$TEXTSTYLE"), o.Tag(7, "Standard");
+        var("$TEXTSTYLE"), o.Tag(7, kTextStyle);
         var("$DIMSTYLE"), o.Tag(2, "Standard");
+        var("$DIMTXSTY"), o.Tag(7, kTextStyle);
+        var("$DIMSCALE"), o.Tag(40, d_.dimensionStyle.scale);
         var("$DIMTXT"), o.Tag(40, d_.dimensionStyle.textHeight);
         var("$DIMASZ"), o.Tag(40, d_.dimensionStyle.arrowSize);
         var("$DIMEXE"), o.Tag(40, d_.dimensionStyle.extensionBeyond);
@@ -124,6 +137,7 @@ private:
         var("$DIMGAP"), o.Tag(40, d_.dimensionStyle.textGap);
         var("$DIMTAD"), o.Int(70, 1);
         var("$DIMDEC"), o.Int(70, d_.dimensionStyle.decimals);
+        var("$DIMZIN"), o.Int(70, d_.dimensionStyle.zeroSuppression);
         var("$DIMDSEP"), o.Int(70, static_cast<unsigned char>(d_.dimensionStyle.decimalSeparator));
         var("$INSUNITS"), o.Int(70, 4);
         var("$MEASUREMENT"), o.Int(70, 1);
@@ -220,7 +234,7 @@ private:
         o.Tag(330, Hex(t));
         o.Tag(100, "AcDbSymbolTableRecord");
         o.Tag(100, "AcDbTextStyleTableRecord");
-        o.Tag(2, "Standard");
+        o.Tag(2, kTextStyle);
         o.Int(70, 0);
         o.Tag(40, 0.0);  // no fixed height: the text command asks for it
         o.Tag(41, d_.textWidthFactor);
@@ -252,7 +266,7 @@ private:
         const DimensionStyle& s = d_.dimensionStyle;
         o.Tag(2, "Standard");
         o.Int(70, 0);
-        o.Tag(40, 1.0);
+        o.Tag(40, s.scale);
         o.Tag(41, s.arrowSize);
         o.Tag(42, s.extensionOffset);
         o.Tag(44, s.extensionBeyond);
@@ -261,6 +275,7 @@ private:
         o.Int(77, 1);  // text above the line
         o.Int(73, 0);  // text aligned with the line
         o.Int(74, 0);
+        o.Int(78, s.zeroSuppression);
         o.Int(271, s.decimals);
         o.Int(278, static_cast<unsigned char>(s.decimalSeparator));
         o.Int(280, 0);
@@ -335,7 +350,7 @@ private:
         o.Text(1, t.text);
         if (t.rotation != 0) o.Tag(50, t.rotation);
         if (t.widthFactor != 1) o.Tag(41, t.widthFactor);  // as the style made it
-        o.Tag(7, "Standard");
+        o.Tag(7, kTextStyle);
         if (t.align != TextAlign::Left) {
             o.Int(72, t.align == TextAlign::Centre ? 1 : 2);
             o.Point(11, t.position);
@@ -362,23 +377,28 @@ private:
         o.Int(91, static_cast<long long>(h.loops.size()));
         for (std::size_t i = 0; i < h.loops.size(); ++i) {
             const BoundaryLoop& loop = h.loops[i];
-            // Polyline paths with bulges: arcs in either sense without mirrored angles.
-            o.Int(92, 2 | (i == 0 ? 1 : 0));
-            o.Int(72, 1);
-            o.Int(73, 1);
+            // Edge paths: lines and true arcs, which every reader keeps as arcs.
+            o.Int(92, i == 0 ? 1 : 0);
             o.Int(93, static_cast<long long>(loop.size()));
             for (const BoundaryEdge& e : loop) {
-                o.Tag(10, e.start.x);
-                o.Tag(20, e.start.y);
-                double bulge = 0;
-                if (e.arc) {
-                    double a0 = std::atan2(e.start.y - e.centre.y, e.start.x - e.centre.x);
-                    double a1 = std::atan2(e.end.y - e.centre.y, e.end.x - e.centre.x);
-                    double sweep = e.ccw ? a1 - a0 : a0 - a1;
-                    while (sweep <= 0) sweep += 2 * kPi;
-                    bulge = std::tan(sweep / 4) * (e.ccw ? 1 : -1);
+                if (!e.arc) {
+                    o.Int(72, 1);
+                    o.Tag(10, e.start.x), o.Tag(20, e.start.y);
+                    o.Tag(11, e.end.x), o.Tag(21, e.end.y);
+                    continue;
                 }
-                o.Tag(42, bulge);
+                // Angles counter-clockwise; a clockwise edge is the same arc run backwards.
+                double a0 = AngleOf(e.centre, e.start), a1 = AngleOf(e.centre, e.end);
+                if (!e.ccw) {
+                    a0 = 360 - a0;
+                    a1 = 360 - a1;
+                }
+                if (a1 <= a0) a1 += 360;
+                o.Int(72, 2);
+                o.Tag(10, e.centre.x), o.Tag(20, e.centre.y);
+                o.Tag(40, e.radius);
+                o.Tag(50, a0), o.Tag(51, a1);
+                o.Int(73, e.ccw ? 1 : 0);
             }
             o.Int(97, 0);
         }
@@ -424,14 +444,20 @@ private:
         for (const TextShape& t : dim.texts) Text(blocks, t, record, "0");
         BlockEnd(blocks, record);
 
+        const bool radius = dim.kind == DimensionShape::Kind::Radius;
         Head(o, "DIMENSION", owner, layer);
         o.Tag(100, "AcDbDimension");
         o.Tag(2, name);
-        bool radius = dim.kind == DimensionShape::Kind::Radius;
         o.Point(10, radius ? dim.origin1 : dim.linePoint);
         o.Point(11, dim.textPoint);
         o.Int(70, (radius ? 4 : 0) | 32);
-        o.Text(1, dim.userText);
+        // The text as every reader rebuilds it: the radius sign spelt out, and the second line
+        // as a paragraph break, which LibreCAD understands where it prints "\X" as it stands.
+        std::string shown = dim.userText;
+        if (radius && shown.empty()) shown = "R<>";
+        for (std::size_t at = shown.find("\\X"); at != std::string::npos; at = shown.find("\\X"))
+            shown.replace(at, 2, "\\P");
+        o.Text(1, shown);
         o.Tag(3, "Standard");
         if (radius) {
             o.Tag(100, "AcDbRadialDimension");
@@ -516,7 +542,8 @@ private:
             o.Tag(4, "ISO_A2_(594.00_x_420.00_MM)");
             o.Tag(6, "");
             for (int c = 40; c <= 49; ++c) o.Tag(c, 0.0);
-            o.Tag(140, 0.0), o.Tag(141, 0.0), o.Tag(142, 1.0), o.Tag(143, 1.0);
+            // Plotted at 1:k: one millimetre of paper for k drawing units.
+            o.Tag(140, 0.0), o.Tag(141, 0.0), o.Tag(142, 1.0), o.Tag(143, d_.plotScale);
             o.Int(70, 688), o.Int(72, 1), o.Int(73, 0), o.Int(74, 5);
             o.Tag(7, "");
             o.Int(75, 16), o.Tag(147, 1.0), o.Tag(148, 0.0), o.Tag(149, 0.0);
@@ -524,10 +551,11 @@ private:
             o.Tag(1, name);
             o.Int(70, flags);
             o.Int(71, order);
-            o.Tag(10, 0.0), o.Tag(20, 0.0), o.Tag(11, d_.sheetWidth), o.Tag(21, d_.sheetHeight);
+            o.Tag(10, 0.0), o.Tag(20, 0.0), o.Tag(11, d_.sheetWidth * d_.plotScale),
+                o.Tag(21, d_.sheetHeight * d_.plotScale);
             o.Point(12, {0, 0});
             o.Point(14, {0, 0});
-            o.Point(15, {d_.sheetWidth, d_.sheetHeight});
+            o.Point(15, {d_.sheetWidth * d_.plotScale, d_.sheetHeight * d_.plotScale});
             o.Tag(146, 0.0);
             o.Point(13, {0, 0});
             o.Tag(16, 1.0), o.Tag(26, 0.0), o.Tag(36, 0.0);

@@ -23,15 +23,16 @@ std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
         constexpr int kDpi = 1200;
         writer.setResolution(kDpi);
         Page page = PageOf(drawing);
-        writer.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter,
-                                     QStringLiteral("Sheet"), QPageSize::ExactMatch));
+        writer.setPageSize(QPageSize(QSizeF(page.paperWidth(), page.paperHeight()),
+                                     QPageSize::Millimeter, QStringLiteral("Sheet"),
+                                     QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Tarnelo"));
         writer.setCreator(QStringLiteral("Tarnelo"));
         QPainter painter;
         if (!painter.begin(&writer)) throw std::runtime_error("Не вдалося почати документ PDF");
         painter.setRenderHint(QPainter::Antialiasing);
-        QtPainterRenderer::SetSheetTransform(painter, page, kDpi / 25.4);
+        QtPainterRenderer::SetSheetTransform(painter, page, kDpi / 25.4 / page.scale);
         QtPainterRenderer renderer(painter);
         RenderDrawing(drawing, renderer, options);
         painter.end();

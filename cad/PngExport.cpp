@@ -12,16 +12,16 @@ namespace tarnelo::cad {
 
 std::string PngBytes(const Drawing& drawing, double pixelsPerMm, const RenderOptions& options) {
     Page page = PageOf(drawing);
-    QImage image(static_cast<int>(page.width * pixelsPerMm),
-                 static_cast<int>(page.height * pixelsPerMm), QImage::Format_RGB32);
+    QImage image(static_cast<int>(page.paperWidth() * pixelsPerMm),
+                 static_cast<int>(page.paperHeight() * pixelsPerMm), QImage::Format_RGB32);
     if (image.isNull()) throw std::runtime_error("Зображення надто велике");
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        QtPainterRenderer::SetSheetTransform(painter, page, pixelsPerMm);
-        QtPainterRenderer renderer(painter, 0.8 / pixelsPerMm);
+        QtPainterRenderer::SetSheetTransform(painter, page, pixelsPerMm / page.scale);
+        QtPainterRenderer renderer(painter, 0.8 * page.scale / pixelsPerMm);
         RenderDrawing(drawing, renderer, options);
     }
     QByteArray bytes;

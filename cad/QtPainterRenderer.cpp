@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -58,7 +58,7 @@ void QtPainterRenderer::Text(const TextShape& t, Rgb color) {
     painter_.save();
     painter_.translate(t.position.x, t.position.y);
     painter_.rotate(t.rotation);
-    double k = EmSize(t.height) / kFontPixels;
+    double k = drawing::EmSize(t.height) / kFontPixels;
     // Text upright again in the y-up sheet, narrowed along its own baseline so that the
     // insertion point and the direction stay where the command put them.
     painter_.scale(k * t.widthFactor, -k);

@@ -35,10 +35,13 @@ struct RenderOptions {
 // Draws every entity of the drawing in order.
 void RenderDrawing(const Drawing& drawing, Renderer& renderer, const RenderOptions& options = {});
 
-// The area a file shows: the sheet, grown to the drawing's extents (plus a margin) when the
-// views are larger than the sheet, so that nothing drawn is cut off.
+// The area a file shows: the sheet's frame, k times the paper in drawing units, plotted at 1:k
+// on the paper's size. What lies beyond the sheet is not shown.
 struct Page {
-    double x0 = 0, y0 = 0, width = 0, height = 0;
+    double x0 = 0, y0 = 0, width = 0, height = 0;  // drawing units
+    double scale = 1;                              // k: drawing units per millimetre of paper
+    double paperWidth() const { return width / scale; }
+    double paperHeight() const { return height / scale; }
 };
 Page PageOf(const Drawing& drawing);
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -102,7 +102,7 @@ void AddText(Drawing& d, const char* layer, double x, double y, double h, const 
 void AddCellText(Drawing& d, double left, double width, double bottom, double top,
                  const std::string& text) {
     const double pad = 1.0;
-    if (TextWidth(text, kLabelHeight, kWidthFactor) <= width - 2 * pad) {
+    if (drawing::TextWidth(text, kLabelHeight, kWidthFactor) <= width - 2 * pad) {
         AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight,
                 text);
         return;
@@ -110,7 +110,7 @@ void AddCellText(Drawing& d, double left, double width, double bottom, double to
     std::size_t split = text.size();
     for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
          i = text.rfind(' ', i - 1)) {
-        if (TextWidth(text.substr(0, i), kLabelHeight, kWidthFactor) <= width - 2 * pad) {
+        if (drawing::TextWidth(text.substr(0, i), kLabelHeight, kWidthFactor) <= width - 2 * pad) {
             split = i;
             break;
         }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cad/Exporters.h"
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -57,7 +57,8 @@ public:
         out_ =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-            Num(w) + "mm\" height=\"" + Num(h) + "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
+            Num(page.paperWidth()) + "mm\" height=\"" + Num(page.paperHeight()) +
+            "mm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
             "\">\n"
             "<rect x=\"0\" y=\"0\" width=\"" +
             Num(w) + "\" height=\"" + Num(h) +
@@ -86,7 +87,7 @@ public:
         out_ += "<text x=\"" + x + "\" y=\"" + y +
                 "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
                 " font-style=\"oblique\" font-size=\"" +
-                Num(EmSize(t.height)) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
+                Num(drawing::EmSize(t.height)) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
                 Colour(color) + "\" stroke=\"none\"";
         // Rotation about the insertion point, then the style's width factor along the baseline.
         std::string transform;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -28,7 +28,7 @@ char32_t FromByte(unsigned char b) {
 
 std::string Utf8ToDxf1251(std::string_view utf8) {
     std::string out;
-    for (char32_t c : DecodeUtf8(utf8)) {
+    for (char32_t c : drawing::DecodeUtf8(utf8)) {
         if (c < 0x80) {
             // Control characters would break the group-code structure of the file.
             out.push_back(c < 0x20 ? ' ' : static_cast<char>(c));
@@ -77,7 +77,7 @@ std::string Dxf1251ToUtf8(std::string_view bytes) {
         }
         text.push_back(FromByte(static_cast<unsigned char>(bytes[i])));
     }
-    return EncodeUtf8(text);
+    return drawing::EncodeUtf8(text);
 }
 
 }  // namespace tarnelo::cad

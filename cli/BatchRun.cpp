@@ -1,6 +1,9 @@
 // The batch run: the window's handlers replayed on a headless form.
 #include "BatchRun.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "calc/AtomicFile.h"
 #include "calc/Catalogue.h"
 #include "calc/DesignChecks.h"
@@ -117,7 +120,7 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
 }
 
 int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
-             const std::vector<BatchOutput*>& outputs) {
+             const std::vector<BatchOutput*>& outputs, std::ostream* log) {
     DesignState state;
     HeadlessForm form;
     std::optional<Stop> stop = Replay(design, state, form);
@@ -132,11 +135,39 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
             } catch (const std::exception& e) {
                 stop = Stop{std::string(output->step()), e.what()};
                 results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
+                // The window shows a refusal in a message box: it is a message as well.
+                results["messages"].push_back(
+                    {{"text", stop->error}, {"kind", "error"}, {"beep", false}});
                 break;
             }
         }
     }
     WriteFileAtomically(outDir / "results.json", results.dump(2) + "\n");
+
+    // Files of our names that this run did not write belong to an earlier run: they go.
+    for (BatchOutput* output : outputs) {
+        for (const std::string& name : output->FileNames()) {
+            const auto& written = output->Written();
+            if (std::find(written.begin(), written.end(), name) != written.end()) continue;
+            std::error_code ignored;
+            std::filesystem::remove(outDir / name, ignored);
+        }
+    }
+
+    if (log) {
+        for (const auto& m : results["messages"]) {
+            std::string line = m["text"].get<std::string>();
+            for (char& c : line)
+                if (c == '\n' || c == '\r') c = ' ';
+            *log << "tarnelo-cli: " << line << "\n";
+        }
+        if (stop) {
+            std::string line = stop->error;
+            for (char& c : line)
+                if (c == '\n' || c == '\r') c = ' ';
+            *log << "tarnelo-cli: зупинено на кроці «" << stop->step << "»: " << line << "\n";
+        }
+    }
     return stop ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     virtual std::string_view step() const = 0;
     virtual void Write(calc::DesignState& state, calc::HeadlessForm& form,
                        const std::filesystem::path& outDir, nlohmann::ordered_json& results) = 0;
+    // Every file name the step may write into the output folder.
+    virtual std::vector<std::string> FileNames() const = 0;
+    // The names it has written in this run.
+    const std::vector<std::string>& Written() const { return written_; }
+
+protected:
+    std::vector<std::string> written_;
 };
 
 class StepStopped : public std::runtime_error {
@@ -45,8 +53,11 @@ std::optional<Stop> Replay(const DesignFile& design, calc::DesignState& state, c
 nlohmann::ordered_json ResultsJson(const calc::DesignState& state, const calc::HeadlessForm& form,
                            const std::optional<Stop>& stop);
 
-// Replays, runs the outputs, writes results.json; returns the exit status (0 ran, 1 stopped).
+// Replays, runs the outputs, writes results.json; removes the files of the outputs' names that
+// this run did not write (no drawing of an earlier design beside a new report); prints every
+// message and the stop reason on `log`, one line each. Returns the exit status (0 ran, 1
+// stopped).
 int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
-             const std::vector<BatchOutput*>& outputs);
+             const std::vector<BatchOutput*>& outputs, std::ostream* log = nullptr);
 
 }  // namespace tarnelo::cli

@@ -3,6 +3,10 @@
 // format (drawing.dxf, .svg, .pdf, .scr).
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/BatchRun.h"
 
 namespace tarnelo::cli {
@@ -12,6 +16,11 @@ public:
     std::string_view step() const override { return "drawing"; }
     void Write(calc::DesignState& state, calc::HeadlessForm& form,
                const std::filesystem::path& outDir, nlohmann::ordered_json& results) override;
+    std::vector<std::string> FileNames() const override;
+
+    // The requirement lines as the design file gives them, every one kept (a trailing empty
+    // line too); without them the lines of the requirements box on the form.
+    std::optional<std::vector<std::string>> requirements;
 };
 
 }  // namespace tarnelo::cli

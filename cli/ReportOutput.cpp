@@ -8,6 +8,7 @@ namespace tarnelo::cli {
 void ReportOutput::Write(calc::DesignState& state, calc::HeadlessForm&,
                          const std::filesystem::path& outDir, nlohmann::ordered_json&) {
     report::WriteReport(state, outDir / "report.xlsx");
+    written_.push_back("report.xlsx");
 }
 
 }  // namespace tarnelo::cli

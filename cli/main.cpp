@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include <QString>
+#include <QtGlobal>
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchRun.h"
@@ -33,18 +35,33 @@ Every value goes through the handler the window runs when a person sets it, in t
 window's order: load data, load step, materials, sizing, module pick, verification,
 title block, then the report and the drawing.
 
-Writes into DIR (created if missing, never wiped; each file written atomically):
+Writes into DIR (created if missing, never wiped; each file written atomically;
+a file of the names below that the run did not write is removed):
   results.json   the design state, messages, conclusions, scale, where the chain
                  stopped (or null) and the drawing's sizes and points
   report.xlsx    the calculation report
   drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
 
-Exit status: 0 the chain ran; 1 a step stopped on an error (what ran is still
-written); 2 the design file is unreadable or malformed (nothing written).)";
+Every message of the run and the reason of a stop are printed on stderr, one line
+each. The scale of the title block ("1:2") is the drawing's scale: the sheet is
+drawn k times enlarged around full-size views and plotted on A2 at 1:k.
+
+Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
+application refused an answer (what ran is still written); 2 the design file is
+unreadable or malformed (nothing written).)";
+
+QtMessageHandler previousHandler = nullptr;
 
 }  // namespace
 
+// Qt's note that it made its own runtime folder says nothing to a user of a batch command.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
 int main(int argc, char** argv) {
+    previousHandler = qInstallMessageHandler(QuietQtMessages);
     // Keep freed heap instead of handing it back at once: the report's zip compression takes and
     // frees a large buffer per package entry, and trimming each time costs more than the work.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
@@ -72,7 +89,8 @@ int main(int argc, char** argv) {
     try {
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
-        return tarnelo::cli::RunBatch(design, outDir, {&report, &drawing});
+        drawing.requirements = design.requirements;
+        return tarnelo::cli::RunBatch(design, outDir, {&report, &drawing}, &std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";
         return 1;

@@ -12,8 +12,22 @@ namespace tarnelo::drawing {
 // Appends the title-block texts, the values of the parameter table (GOST 2.406) and the lines
 // of the technical requirements, the last line first, to `script` (after the switch to the text
 // layer). `s` holds the values the drawing has stored back (Aw whole, X with three decimals).
-void AppendAnnotations(std::string& script, const calc::DesignState& s,
-                       const std::vector<std::string>& requirementLines);
+// Paper positions and heights are drawn k times enlarged (the sheet's scale denominator). A
+// text longer than its cell is condensed to it (width factor down to 0.5, then a smaller
+// height); requirements wrap at the title block's width. Returns what the user should know
+// (requirement lines left off).
+std::vector<std::string> AppendAnnotations(std::string& script, const calc::DesignState& s,
+                                           const std::vector<std::string>& requirementLines,
+                                           double k = 1);
+
+class CommandText;
+// One text inside its cell: as it is when it fits, else fitted between x and `limit`.
+void CellText(CommandText& c, double x, double y, double height, double rotation, double limit,
+              const std::string& text, double k);
+
+// A requirement line broken at blanks (inside a word where it must) into lines no wider
+// than `width` at `height`.
+std::vector<std::string> WrapLine(const std::string& line, double height, double width);
 
 // A title-block entry as the sheet shows it: blanks and control characters removed at both
 // ends, a line break inside (which would end the answer early) turned into a blank.

@@ -35,9 +35,9 @@ public:
     void Arc(std::string_view centre, std::string_view start, std::string_view end) {
         Answer("_.arc").Answer("_c").Answer(centre).Answer(start).Answer(end);
     }
-    // Section hatching picked at an inner point: pattern ANSI31, scale 1.5, angle 0.
-    void Hatch(std::string_view inside) {
-        Answer("_.-bhatch").Answer("_p").Answer("ANSI31").Answer("1.5").Answer("0");
+    // Section hatching picked at an inner point: pattern ANSI31 at the given scale, angle 0.
+    void Hatch(std::string_view inside, std::string_view scale = "1.5") {
+        Answer("_.-bhatch").Answer("_p").Answer("ANSI31").Answer(scale).Answer("0");
         Answer(inside).Answer("");
     }
     // Linear dimension with its own text; "<>" in the text stands for the measured value.
@@ -48,6 +48,12 @@ public:
     // Linear dimension with the measured text.
     void Dim(std::string_view a, std::string_view b, std::string_view line) {
         Answer("_.dimlinear").Answer(a).Answer(b).Answer(line);
+    }
+    // One-line text fitted between two points of its baseline: the width factor follows.
+    void FitText(std::string_view start, std::string_view end, std::string_view height,
+                 std::string_view text) {
+        Answer("_.-text").Answer("_j").Answer("_f").Answer(start).Answer(end).Answer(height);
+        Answer(text);
     }
     // One-line text: start point, height, rotation in degrees, the text.
     void Text(std::string_view point, std::string_view height, std::string_view rotation,

@@ -21,7 +21,7 @@ std::string TemplatePath(const std::filesystem::path& executableDirectory) {
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
                              const std::vector<std::string>& requirementLines) {
     std::string text = DrawingScript(s, w);
-    AppendAnnotations(text, s, requirementLines);
+    AppendAnnotations(text, s, requirementLines, w.SheetScale);
     return text;
 }
 
@@ -31,7 +31,10 @@ WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::str
     app.Connect();
     app.SetVisible(true);
     app.AddDocument(templatePath);
-    app.SendCommand(BuildDrawingText(s, w, requirementLines));
+    std::string text = DrawingScript(s, w);
+    for (std::string& note : AppendAnnotations(text, s, requirementLines, w.SheetScale))
+        w.Notes.push_back(std::move(note));
+    app.SendCommand(text);
     return w;
 }
 

@@ -2,6 +2,8 @@
 #include "DrawingCommands.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "Annotations.h"
 #include "DrawWormWheel.h"
@@ -23,8 +25,9 @@ calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
                                const std::string& templatePath) {
     // The entries as the tab shows them now, also those edited after "Запам'ятати".
     calc::StoreTitleBlock(s, ui);
+    std::vector<std::string> notes;
     try {
-        DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
+        notes = DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1"))).Notes;
     } catch (const std::exception& error) {
         return Failed(ui, error.what());
     } catch (...) {
@@ -32,6 +35,13 @@ calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
     }
     ui.setEnabled("Button3", true);
     ui.setEnabled("N10", true);
+    // The sheet is drawn; what it could not do as asked (its scale, the requirements' room) is
+    // said in one box.
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+        ui.showMessage({text, calc::MessageKind::Message, false});
+    }
     return {};
 }
 

@@ -27,6 +27,21 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     CommandText c(script);
     auto P = [&w](int n) -> const std::string& { return w.P(n).text(); };
     const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2, Df2 = s.Df2;
+    // Distances on the paper (dimension-line offsets) are k times longer in the drawing.
+    const double k = w.SheetScale;
+
+    // The sheet at its scale: the template's frame, grid and labels enlarged by k about the
+    // sheet's origin, dimensions and line types with them.
+    if (k != 1) {
+        const std::string kText = CoordinateText(k);
+        const std::string formatLayers = std::string(kLayerFrame) + "," + kLayerGrid;
+        c.Answer("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
+        c.Answer("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(kText);
+        c.Answer("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
+        c.Answer("_.setvar").Answer("DIMSCALE").Answer(kText);
+        c.Answer("_.setvar").Answer("LTSCALE").Answer(kText);
+    }
+    const bool hole = w.HoleDiameter > 0;
 
     // End view of the bore with its keyway (steps 1-8); it lies right of the mirror window.
     c.Layer(kLayerAxes);
@@ -41,7 +56,7 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     // Centre lines of the section (steps 9-12).
     c.Layer(kLayerAxes);
     c.Line(P(1), P(2));
-    c.Line(P(39), P(40));
+    if (hole) c.Line(P(39), P(40));
     c.Arc(P(42), P(4), P(7));
 
     // Upper half of the section outline (steps 13-40).
@@ -51,7 +66,11 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
         {12, 13}, {12, 14}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {21, 22}, {23, 24},
         {16, 19}, {9, 25},  {25, 26}, {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
     };
-    for (const auto& [a, b] : kOutline) c.Line(P(a), P(b));
+    for (const auto& [a, b] : kOutline) {
+        // Without a hole in the disc its two edges are not drawn.
+        if (!hole && (a == 21 || a == 23)) continue;
+        c.Line(P(a), P(b));
+    }
 
     // Tooth zone (steps 41-44): the throat arc is kept in a56 for the radius dimension, so the
     // statement must follow its arc directly.
@@ -68,7 +87,10 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
 
     // Hatching after the mirror, before the auxiliary arcs (steps 47-53).
     c.Layer(kLayerHatching);
-    for (int n : {45, 46, 47, 48, 52, 53}) c.Hatch(P(n));
+    // Without the hole the hub and the rim form one region, hatched from the rim's pick.
+    const std::string hatchScale = CoordinateText(1.5 * k);
+    for (int n : {45, 46, 47, 48, 52, 53})
+        if (hole || (n != 46 && n != 48)) c.Hatch(P(n), hatchScale);
 
     // Auxiliary arcs (steps 54-56).
     c.Layer(kLayerAuxiliary);
@@ -79,6 +101,7 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     c.Layer(kLayerDimensions);
     const double middleX = ox + Round(B2 / 2);
     const double yh = oy - Round(w.HoleCircleDiameter / 2 + w.HoleDiameter / 2);
+    auto K = [k](double paper) { return paper * k; };
     const SheetPoint& p3 = w.P(3);
     const SheetPoint& p4 = w.P(4);
     const SheetPoint& p12 = w.P(12);
@@ -96,36 +119,41 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     const SheetPoint& p23 = w.P(23);
     const SheetPoint& p26 = w.P(26);
 
-    c.DimT(P(29), Pt(p29.x, oy - Round(w.BoreDiameter / 2)), kDiameter, Pt(ox - 10, oy + 7));
-    c.DimT(P(19), Pt(p19.x, oy - Round(w.HubDiameter / 2)), kDiameter, Pt(ox - 20, oy - 7));
-    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter, Pt(ox - 30, oy + 7));
-    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter, Pt(ox - 40, oy - 7));
-    c.DimT(P(22), P(23), kDiameter, Pt(p39.x + 7, p39.y - 5));
+    c.DimT(P(29), Pt(p29.x, oy - Round(w.BoreDiameter / 2)), kDiameter, Pt(ox - K(10), oy + K(7)));
+    c.DimT(P(19), Pt(p19.x, oy - Round(w.HubDiameter / 2)), kDiameter, Pt(ox - K(20), oy - K(7)));
+    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter,
+           Pt(ox - K(30), oy + K(7)));
+    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter,
+           Pt(ox - K(40), oy - K(7)));
+    if (hole) c.DimT(P(22), P(23), kDiameter, Pt(p39.x + K(7), p39.y - K(5)));
     c.DimT(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy - Round(Df2 / 2)), kDiameter,
-           Pt(ox + w.HubLength + 22, oy - 7));
-    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter, Pt(ox + w.HubLength + 32, oy + 7));
+           Pt(ox + w.HubLength + K(22), oy - K(7)));
+    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter,
+           Pt(ox + w.HubLength + K(32), oy + K(7)));
     // Steps 65, 66 and 75 place their lines at a half millimetre when DaM2 or the bore is odd.
     c.Dim(Pt(ox, oy - Round(w.HubDiameter / 2)),
-          Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)), Pt(ox + 10, oy - (DaM2 / 2 + 24)));
+          Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)),
+          Pt(ox + K(10), oy - (DaM2 / 2 + K(24))));
     c.Dim(Pt(ox, oy - Round(DaM2 / 2 - w.TipChamfer)),
-          Pt(ox + B2, oy - Round(DaM2 / 2 - w.TipChamfer)), Pt(ox + 10, oy - (DaM2 / 2 + 12)));
+          Pt(ox + B2, oy - Round(DaM2 / 2 - w.TipChamfer)),
+          Pt(ox + K(10), oy - (DaM2 / 2 + K(12))));
     c.Dim(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)),
-          Pt(ox + B2 + 10, oy - 7));
+          Pt(ox + B2 + K(10), oy - K(7)));
     c.DimT(Pt(middleX, oy + Round(w.CrownInnerDiameter / 2 - w.AuxDepth)),
            Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)), calc::NumberText(w.AuxDepth),
-           Pt(ox - 10, oy - 7));
-    c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + 5));
-    c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + 5));
-    c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - 32, p4.y + 10));
-    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + 15, p40.y + 11));
+           Pt(ox - K(10), oy - K(7)));
+    c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
+    c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
+    c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - K(32), p4.y + K(10)));
+    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + K(15), p40.y + 11));
     c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
            Pt(ox + 10, oy + Round(w.BoreDiameter / 4)));
     // Radius of the throat: the arc kept in a56, picked at the worm axis.
     c.Answer("_.dimradius");
     c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
     c.Answer(Pt(ox + Round(B2 / 2 - 0.7 * w.WormRadius), oy + Round(Aw - 0.7 * w.WormRadius)));
-    c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + 10, oy));
-    c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + 10));
+    c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + K(10), oy));
+    c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + K(10)));
 
     c.Layer(kLayerText);
     return script;

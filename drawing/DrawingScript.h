@@ -16,6 +16,9 @@ inline constexpr const char* kLayerHatching = "Shtrichovka";
 inline constexpr const char* kLayerAuxiliary = "Vspomogatelnie";
 inline constexpr const char* kLayerDimensions = "Razmery";
 inline constexpr const char* kLayerText = "Text";
+// The template's layers of the frame and the title block's grid, kept locked.
+inline constexpr const char* kLayerFrame = "Ramka";
+inline constexpr const char* kLayerGrid = "Ramka_tonka";
 
 // The 77 drawing steps for the wheel `w`, computed from `s` (which ComputeWheelDrawing has
 // already rewritten). The title block and the requirements follow (AppendAnnotations).

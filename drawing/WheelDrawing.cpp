@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "KeyTable.h"
 #include "calc/NumberForms.h"
@@ -38,7 +39,52 @@ Num FaceCrossing(Num aw, Num radius, Num b2, std::string_view arcName) {
     return aw - calc::Sqrt(radicand);
 }
 
+// A computed coordinate that is not whole (a point on an arc) to a ten-thousandth of a millimetre.
+Num Fine(Num v) {
+    return Num(std::nearbyint(v.v * 1e4) / 1e4);
+}
+
+// Where the circle around c of radius r crosses the segment a-b nearest to a; a when it does not.
+std::pair<Num, Num> CircleCrossing(Num cx, Num cy, Num r, Num ax, Num ay, Num bx, Num by) {
+    const double dx = bx.v - ax.v, dy = by.v - ay.v, fx = ax.v - cx.v, fy = ay.v - cy.v;
+    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy),
+                 c = fx * fx + fy * fy - r.v * r.v;
+    const double disc = b * b - 4 * a * c;
+    if (a == 0 || disc < 0) return {ax, ay};
+    for (double t : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
+        if (t >= 0 && t <= 1) return {Fine(Num(ax.v + t * dx)), Fine(Num(ay.v + t * dy))};
+    return {ax, ay};
+}
+
+std::string Trimmed(std::string_view text) {
+    std::size_t a = 0, b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ') --b;
+    return std::string(text.substr(a, b - a));
+}
+
+// The smallest hole through the disc worth drilling, and the wall kept on each side of a hole.
+constexpr double kSmallestHole = 10;
+constexpr double kHoleWall = 3;
+
 }  // namespace
+
+double ScaleDenominator(std::string_view scaleText) {
+    const std::string text = Trimmed(scaleText);
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return 0;
+    auto number = [](std::string part, double& v) {
+        for (char& c : part)
+            if (c == ',') c = '.';
+        if (part.empty()) return false;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+        return ec == std::errc() && end == part.data() + part.size() && v > 0 && v <= 100;
+    };
+    double a = 0, b = 0;
+    if (!number(Trimmed(text.substr(0, colon)), a) || !number(Trimmed(text.substr(colon + 1)), b))
+        return 0;
+    return b / a;
+}
 
 std::string CoordinateText(double value) {
     // Whole numbers, almost every coordinate, directly: the same digits NumberText writes.
@@ -47,6 +93,27 @@ std::string CoordinateText(double value) {
         const auto end =
             std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
         return std::string(digits, end.ptr);
+    }
+    // A point placed to a ten-thousandth (an arc's end, a scaled text point): its four
+    // decimals, trailing zeros dropped, are the digits the number text form gives.
+    const double tenThousandths = value * 1e4;
+    if (std::fabs(value) < 1e9 &&
+        std::fabs(tenThousandths - std::nearbyint(tenThousandths)) < 1e-6) {
+        const long long n = std::llround(tenThousandths);
+        const unsigned long long magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
+        char digits[32];
+        char* p = digits;
+        if (n < 0) *p++ = '-';
+        p = std::to_chars(p, digits + sizeof digits, magnitude / 10000).ptr;
+        unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+        if (fraction != 0) {
+            *p++ = '.';
+            for (unsigned unit = 1000; fraction != 0; unit /= 10) {
+                *p++ = static_cast<char>('0' + fraction / unit);
+                fraction %= unit;
+            }
+        }
+        return std::string(digits, p);
     }
     std::string text = calc::NumberText(value);
     for (char& c : text) {
@@ -110,30 +177,51 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const KeySize key = KeyTable(w.BoreDiameter);
     w.KeywayDepth = Round(key.hubDepth).v;
     w.KeyWidth = Round(key.width).v;
-    w.OriginX = 120;
-    w.OriginY = 200;
+    // The sheet's scale: the paper and the view origin are enlarged by k.
+    const std::string scaleText = Trimmed(s.StampScale);
+    const double k = ScaleDenominator(scaleText);
+    w.SheetScale = k > 0 ? k : 1;
+    if (k <= 0) {
+        w.Notes.push_back(scaleText.empty()
+                              ? "Масштаб у штампі не вказано: аркуш накреслено в масштабі 1:1."
+                              : "Масштаб «" + scaleText +
+                                    "» не прочитано: аркуш накреслено в масштабі 1:1.");
+    }
+    w.OriginX = 120 * w.SheetScale;
+    w.OriginY = 200 * w.SheetScale;
+    // The holes stay inside the disc's web with a wall on each side: a smaller hole where 25 mm
+    // does not fit, none where even the smallest does not.
+    const double web = (w.RimInnerDiameter - w.HubDiameter) / 2;
+    if (web - 2 * kHoleWall < w.HoleDiameter) {
+        const double fits = std::floor(web - 2 * kHoleWall);
+        w.HoleDiameter = fits >= kSmallestHole ? fits : 0;
+    }
 
     // 12. Points, from the rounded sizes.
     const Num ox = w.OriginX, oy = w.OriginY, hubL = w.HubLength, hubD = w.HubDiameter,
               discT = w.DiscThickness, discO = w.DiscOffset, holeD = w.HoleDiameter,
               tip = w.TipChamfer, crownT = w.CrownThickness, crownD = w.CrownInnerDiameter,
               rimD = w.RimInnerDiameter, holeC = w.HoleCircleDiameter, boreD = w.BoreDiameter,
-              keyW = w.KeyWidth, keyT = w.KeywayDepth, throat = w.ThroatRadius, daM = s.DaM2;
+              keyW = w.KeyWidth, keyT = w.KeywayDepth, daM = s.DaM2;
 
     // Half-width of the throat at the outer diameter.
-    const Num throatOffset = Aw - daM / 2;
-    const Num throatRadicand = throat * throat - throatOffset * throatOffset;
+    // The throat arc keeps the designed radius: its ends on the outer cylinder are placed exactly.
+    const Num throatOffset = Aw - Round(daM / 2);
+    const Num throatRadicand = throatRadius * throatRadius - throatOffset * throatOffset;
     if (throatRadicand.v < 0) {
-        throw WheelGeometryError(
-            "Колесо не можна накреслити: дуга вершин зубців радіусом " + MillimetreText(throat.v) +
-            " мм не доходить до найбільшого діаметра колеса " + MillimetreText(daM.v) +
-            " мм (міжосьова відстань " + MillimetreText(Aw.v) + " мм)." + std::string(kRemedy));
+        throw WheelGeometryError("Колесо не можна накреслити: дуга вершин зубців радіусом " +
+                                 MillimetreText(throatRadius.v) +
+                                 " мм не доходить до найбільшого діаметра колеса " +
+                                 MillimetreText(daM.v) + " мм (міжосьова відстань " +
+                                 MillimetreText(Aw.v) + " мм)." + std::string(kRemedy));
     }
     const Num W = calc::Sqrt(throatRadicand);
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
     const Num crownY = FaceCrossing(Aw, Num(w.CrownArcRadius), B2, "дуга обода під зубцями");
     const Num auxY = FaceCrossing(Aw, Num(w.AuxArcRadius), B2, "допоміжна дуга");
-    const Num cx = ox + hubL + 44 + Round(boreD / 2);
+    // The end view stands clear of the main view's dimensions, a paper distance away.
+    const Num gap = 40 * w.SheetScale;
+    const Num cx = ox + hubL + gap + 4 + Round(boreD / 2);
 
     auto set = [&w](int n, Num x, Num y) {
         SheetPoint& p = w.P(n);
@@ -153,17 +241,27 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num keywayY = oy + Round(boreD / 2 + keyT);
     const Num boreY = oy + Round(boreD / 2);
     const Num boreChamferY = oy + Round(boreD / 2 + 2);
-    const Num rootArcY = oy + Round(rootY);
-    const Num crownArcY = oy + Round(crownY);
-    const Num auxArcY = oy + Round(auxY);
+    // The arcs around the worm axis meet the faces where they truly cross them, so that each
+    // is drawn with its own radius (the worm axis stands at the rounded middle of the face).
     const Num middleX = ox + Round(B2 / 2);
+    const Num leftDx = middleX - ox, rightDx = ox + B2 - middleX;
+    auto faceHeight = [&](Num radius, Num dx, Num rounded) {
+        const Num radicand = radius * radius - dx * dx;
+        return radicand.v >= 0 ? Fine(Aw - calc::Sqrt(radicand)) : Round(rounded);
+    };
+    const Num rootLeftY = oy + faceHeight(Num(w.RootArcRadius), leftDx, rootY);
+    const Num rootRightY = oy + faceHeight(Num(w.RootArcRadius), rightDx, rootY);
+    const Num crownLeftY = oy + faceHeight(Num(w.CrownArcRadius), leftDx, crownY);
+    const Num crownRightY = oy + faceHeight(Num(w.CrownArcRadius), rightDx, crownY);
+    const Num auxLeftY = faceHeight(Num(w.AuxArcRadius), leftDx, auxY);
+    const Num auxRightY = faceHeight(Num(w.AuxArcRadius), rightDx, auxY);
 
     set(1, ox + hubL, oy);
     set(2, ox, oy);
     set(3, ox, chamferY);
     set(4, ox + tip, outerY);
-    set(5, Round(ox + B2 / 2 - W), outerY);
-    set(6, Round(ox + B2 / 2 + W), outerY);
+    set(5, Fine(middleX - W), outerY);
+    set(6, Fine(middleX + W), outerY);
     set(7, ox + B2 - tip, outerY);
     set(8, ox + B2, chamferY);
     set(9, ox + B2, hubY);
@@ -190,12 +288,25 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(30, ox + 2, oy);
     set(31, ox + hubL - 2, boreY);
     set(32, ox + hubL - 2, oy);
-    set(33, ox + B2, rootArcY);
-    set(34, ox, rootArcY);
-    set(35, ox, crownArcY);
-    set(36, ox + B2, crownArcY);
-    set(37, ox + B2, auxArcY);
-    set(38, ox, auxArcY);
+    // The root arc ends on the face, or on the tip chamfer where it meets the face above it.
+    if (rootLeftY.v > chamferY.v) {
+        const auto [lx, ly] =
+            CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox, chamferY, ox + tip, outerY);
+        set(34, lx, ly);
+    } else {
+        set(34, ox, rootLeftY);
+    }
+    if (rootRightY.v > chamferY.v) {
+        const auto [rx, ry] = CircleCrossing(middleX, oy + Aw, Num(w.RootArcRadius), ox + B2,
+                                             chamferY, ox + B2 - tip, outerY);
+        set(33, rx, ry);
+    } else {
+        set(33, ox + B2, rootRightY);
+    }
+    set(35, ox, crownLeftY);
+    set(36, ox + B2, crownRightY);
+    set(37, ox + B2, oy + auxRightY);
+    set(38, ox, oy + auxLeftY);
     set(39, ox + discO + discT + 3, oy + Round(holeC / 2));
     set(40, ox + discO - 3, oy + Round(holeC / 2));
     set(41, ox + hubL, boreChamferY);
@@ -206,20 +317,53 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(46, ox + discO + 2, oy + Round(hubD / 2 - 2));
     set(47, ox + discO + 5, oy - Round(rimD / 2 + 5));
     set(48, ox + discO + 2, oy - Round(hubD / 2 - 2));
-    set(49, ox, oy - Round(auxY));
-    set(50, ox + B2, oy - Round(auxY));
+    set(49, ox, oy - auxLeftY);
+    set(50, ox + B2, oy - auxRightY);
     set(51, middleX, oy - Aw);
     set(52, middleX, oy + Round(crownD / 2 + crownT / 2));
     set(53, middleX, oy - Round(crownD / 2 + crownT / 2));
-    set(54, ox + hubL + 40, oy);
-    set(55, ox + hubL + 48 + boreD, oy);
+    set(54, ox + hubL + gap, oy);
+    set(55, ox + hubL + gap + 8 + boreD, oy);
     set(56, cx, oy - Round(boreD / 2 + 4));
     set(57, cx, oy + Round(boreD / 2 + keyT + 4));
     set(58, cx, oy);
-    set(59, cx - Round(keyW / 2), boreY);
-    set(60, cx - Round(keyW / 2), boreY + keyT);
-    set(61, cx + Round(keyW / 2), boreY + keyT);
-    set(62, cx + Round(keyW / 2), boreY);
+    // The keyway's edges lie on the bore circle, so the bore is drawn with its own diameter.
+    const Num halfKey = Round(keyW / 2);
+    const Num boreRadicand = boreD * boreD / 4 - halfKey * halfKey;
+    const Num keyEdgeY =
+        halfKey.v > 0 && boreRadicand.v > 0 ? Fine(oy + calc::Sqrt(boreRadicand)) : boreY;
+    set(59, cx - halfKey, keyEdgeY);
+    set(60, cx - halfKey, boreY + keyT);
+    set(61, cx + halfKey, boreY + keyT);
+    set(62, cx + halfKey, keyEdgeY);
+
+    // The views with their dimensions must stay in the sheet's free field: inside the frame,
+    // left of the title block, the requirements above it and the parameter table.
+    auto fits = [&](double kk) {
+        const double x0 = 120 * kk, y0 = 200 * kk;
+        const double left = x0 - 46 * kk;
+        const double right = std::fmax(x0 + hubL.v + 48 * kk + boreD.v + 15 * kk,
+                                       std::fmax(x0 + B2.v + 35 * kk, x0 + hubL.v + 37 * kk));
+        const double bottom = y0 - daM.v / 2 - 30 * kk;
+        const double top = std::fmax(y0 + daM.v / 2 + 20 * kk, y0 + boreD.v / 2 + keyT.v + 4);
+        return left >= 20 * kk && right <= 404 * kk && bottom >= 5 * kk && top <= 415 * kk;
+    };
+    if (!fits(w.SheetScale)) {
+        std::string next;
+        for (std::string_view candidate : kSheetScales) {
+            const double kk = ScaleDenominator(candidate);
+            if (kk > w.SheetScale && fits(kk)) {
+                next = std::string(candidate);
+                break;
+            }
+        }
+        const std::string shown = k > 0 ? scaleText : "1:1";
+        w.Notes.push_back(next.empty()
+                              ? "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +
+                                    " і в жодному масштабі зі списку."
+                              : "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +
+                                    "; вміститься в масштабі " + next + ".");
+    }
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/CheckedMath.h"
 #include "calc/DesignState.h"
@@ -45,6 +46,12 @@ struct WheelDrawing {
     double KeywayDepth = 0;
     double OriginX = 0;
     double OriginY = 0;
+
+    // The sheet's scale denominator k from the title block's scale text ("1:2" -> 2, "2:1" ->
+    // 0.5): the views stay at full size, the paper and its texts are drawn k times enlarged.
+    double SheetScale = 1;
+    // What the user should know about the sheet (an unreadable scale, views that do not fit).
+    std::vector<std::string> Notes;
 
     static constexpr int kPointCount = 62;
     std::array<SheetPoint, kPointCount> points;
@@ -95,6 +102,13 @@ public:
 // WheelGeometryError when a tooth-zone arc does not reach the face or the outer cylinder (the
 // four fields keep their new values), calc::CalcError on any other invalid arithmetic.
 WheelDrawing ComputeWheelDrawing(calc::DesignState& s);
+
+// The scales of the title block's list, largest first.
+inline constexpr std::array<std::string_view, 9> kSheetScales{"5:1", "4:1",   "2,5:1", "2:1", "1:1",
+                                                              "1:2", "1:2,5", "1:4",   "1:5"};
+
+// k of a scale text "a:b" (b / a, decimal comma or point); 0 when the text is not a scale.
+double ScaleDenominator(std::string_view scaleText);
 
 // The text of a coordinate or other number sent to the command line: the number text form with
 // "." as the decimal point, because "," separates the coordinates of a point.

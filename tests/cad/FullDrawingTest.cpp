@@ -2,6 +2,7 @@
 // nineteen dimensions, every text; the files written and the DXF audited by ezdxf.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,73 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     EXPECT_NE(output.find("errors=0 fixes=0"), std::string::npos) << output;
     EXPECT_NE(output.find("'HATCH': 6"), std::string::npos) << output;
     EXPECT_NE(output.find("'DIMENSION': 19"), std::string::npos) << output;
+}
+
+// True when the axis-parallel segment passes through the inside of the box.
+bool Crosses(const LineShape& l, const Box& b) {
+    const double x0 = std::fmin(l.a.x, l.b.x), x1 = std::fmax(l.a.x, l.b.x);
+    const double y0 = std::fmin(l.a.y, l.b.y), y1 = std::fmax(l.a.y, l.b.y);
+    return x0 < b.maxX && x1 > b.minX && y0 < b.maxY && y1 > b.minY;
+}
+
+// Title-block entries short, long and very long, at 1:1 and 1:2,5: every text of the sheet
+// stays inside its cell (crosses no line of the frame, the title block or the table), and
+// every requirement stays inside the frame.
+TEST(FullDrawing, TextsStayInsideTheirCells) {
+    const std::string veryLong =
+        "Національний технічний університет «Харківський політехнічний інститут», кафедра "
+        "деталей машин";
+    const struct {
+        const char* name;
+        std::string text;
+    } entries[] = {
+        {"short", "Бондар"},
+        {"long", "Іваненко І.І. Костянтинопольський"},
+        {"very long", veryLong},
+    };
+    for (const char* scale : {"1:1", "1:2,5"}) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(scale) + " " + entry.name);
+            calc::DesignState state;
+            calc::HeadlessForm form;
+            ASSERT_TRUE(calc::RunStartDesign(state, form).ok);
+            state.StampScale = scale;
+            for (std::string* field :
+                 {&state.StampDeveloper, &state.StampChecker, &state.StampTechControl,
+                  &state.StampChief, &state.StampNormControl, &state.StampApprover,
+                  &state.StampDocumentCode, &state.StampDrawingTitle, &state.StampMaterial,
+                  &state.StampLiteral, &state.StampMass, &state.StampScale, &state.StampSheet,
+                  &state.StampSheets, &state.StampOrganization})
+                if (field != &state.StampScale) *field = entry.text;
+            const drawing::WheelDrawing w = drawing::ComputeWheelDrawing(state);
+            const std::string text =
+                drawing::BuildDrawingText(state, w, {entry.text, "2. " + entry.text + entry.text});
+            Drawing d = LoadSheetTemplate(TARNELO_TEMPLATE);
+            CommandInterpreter interpreter(d);
+            interpreter.Run(text);
+            for (const RejectedAnswer& r : interpreter.Rejected())
+                ADD_FAILURE() << DescribeRejected(r);
+            const double k = w.SheetScale;
+            int texts = 0;
+            for (const Entity& e : d.entities) {
+                const auto* t = std::get_if<TextShape>(&e.shape);
+                if (!t || e.id == 0) continue;
+                ++texts;
+                Box box = Extents(e.shape);
+                // The glyphs' slant and side bearings: a tenth of a millimetre of paper.
+                box.minX += 0.1 * k, box.maxX -= 0.1 * k, box.minY += 0.1 * k, box.maxY -= 0.1 * k;
+                EXPECT_GE(box.minX, 20 * k) << t->text;
+                EXPECT_LE(box.maxX, 589 * k) << t->text;
+                for (const Entity& line : d.entities)
+                    if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0)
+                        EXPECT_FALSE(Crosses(*l, box))
+                            << "«" << t->text << "» at " << t->position.x / k << ","
+                            << t->position.y / k << " crosses " << l->a.x / k << "," << l->a.y / k
+                            << "-" << l->b.x / k << "," << l->b.y / k;
+            }
+            EXPECT_GE(texts, 29);  // 16 in the title block, 11 values, the requirements
+        }
+    }
 }
 
 TEST(FullDrawing, UnwritableOutputIsAnErrorNamingThePath) {

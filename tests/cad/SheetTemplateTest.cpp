@@ -9,7 +9,7 @@
 #include "cad/DxfReader.h"
 #include "cad/DxfWriter.h"
 #include "cad/SheetTemplate.h"
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -65,7 +65,7 @@ TEST(SheetTemplate, TextStyleWidthFactorNarrowsMeasuredTexts) {
     const auto& text = std::get<TextShape>(d.entities[d.entities.size() - 2].shape);
     EXPECT_EQ(text.widthFactor, 0.75);
     Box box = Extents(Shape{text});
-    EXPECT_NEAR(box.maxX - box.minX, 0.75 * TextWidth("Коваленко", 4), 1e-9);
+    EXPECT_NEAR(box.maxX - box.minX, 0.75 * drawing::TextWidth("Коваленко", 4), 1e-9);
     EXPECT_LT(box.maxX - box.minX, 23 - 2);  // the title block's surname column
     const auto& dim = std::get<DimensionShape>(d.entities.back().shape);
     ASSERT_FALSE(dim.texts.empty());
@@ -137,12 +137,12 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
     Drawing sheet = MakeSheetTemplate();
     const double f = sheet.textWidthFactor;
     for (const Point3& p : points) {
-        double w = TextWidth(p.sample, p.height, f);
+        double w = drawing::TextWidth(p.sample, p.height, f);
         EXPECT_FALSE(CrossedByGrid(sheet, p.x, p.y, p.x + w, p.y + p.height))
             << p.x << "," << p.y << " " << p.sample;
     }
     // The designation upside down at 88,412: the text runs left and hangs below the point.
-    double w = TextWidth("ВЕЛКО.ДМ.01.00", 6, f);
+    double w = drawing::TextWidth("ВЕЛКО.ДМ.01.00", 6, f);
     EXPECT_FALSE(CrossedByGrid(sheet, 88 - w, 412 - 6, 88, 412));
     EXPECT_GE(88 - w, 20);
 }

@@ -1,6 +1,7 @@
 // The batch command: replaying design files, results.json, exit status, malformed files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -99,7 +100,9 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     const std::string text = script.str();
-    EXPECT_EQ(text.rfind("_.-layer\r\n_s\r\n", 0), 0u);
+    // The start design's scale 1:2: the sheet is enlarged first, then the layers are set.
+    EXPECT_EQ(text.rfind("_.-layer\r\n_u\r\n", 0), 0u);
+    EXPECT_NE(text.find("_.scale\r\n_all\r\n\r\n0,0\r\n2\r\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
     const auto r = Results(out);
@@ -113,15 +116,77 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     }
 }
 
+// The drawing's refusal is a message as well, and is printed; the drawing of an earlier design
+// in the same folder goes, so that no old sheet stands beside the new report.
 TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
     const fs::path out = dir / "out";
-    ASSERT_EQ(Run(Write("d.json", R"({"U": 63, "Q": 8})"), out), 1);
+    ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
+    ASSERT_TRUE(fs::exists(out / "drawing.pdf"));
+    std::string err;
+    ASSERT_EQ(Run(Write("d.json", R"({"U": 63, "Q": 8})"), out, &err), 1);
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "drawing");
-    EXPECT_NE(r["stopped"]["error"].get<std::string>().find("q"), std::string::npos);
+    const std::string error = r["stopped"]["error"].get<std::string>();
+    EXPECT_NE(error.find("q"), std::string::npos);
+    EXPECT_EQ(r["messages"].back()["text"], error);
+    EXPECT_EQ(r["messages"].back()["kind"], "error");
     EXPECT_TRUE(r["drawing"].is_null());
     EXPECT_TRUE(fs::exists(out / "report.xlsx"));  // the report comes before the drawing
-    EXPECT_FALSE(fs::exists(out / "drawing.scr"));
+    for (const char* file : {"drawing.scr", "drawing.dxf", "drawing.svg", "drawing.pdf"})
+        EXPECT_FALSE(fs::exists(out / file)) << file;
+    // Every message and the stop, one line each.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'),
+              static_cast<std::ptrdiff_t>(r["messages"].size()) + 1)
+        << err;
+    EXPECT_NE(err.find("зупинено на кроці «drawing»"), std::string::npos) << err;
+    EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+}
+
+// Every requirement line as given, the trailing empty one included: three lines, the last
+// empty one at 404,87 (at 1:1).
+TEST_F(BatchCommand, RequirementLinesKeptAsGiven) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(Run(Write("d.json", R"({"StampScale": "1:1", "Requirements": ["a", "b", ""]})"), out),
+              0);
+    std::stringstream script;
+    script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
+    EXPECT_NE(
+        script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
+                          "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
+        std::string::npos);
+}
+
+// The ordinary 20 kW drive (Ø535) at the scale the verification proposes: drawn whole inside
+// its frame, the sheet an A2 page, no note that it does not fit.
+TEST_F(BatchCommand, TwentyKilowattDriveInsideItsFrame) {
+    const fs::path out = dir / "out";
+    std::string err;
+    ASSERT_EQ(Run(Write("d.json", R"({"P1": 20, "W1": 100, "U": 25})"), out, &err), 0) << err;
+    const auto r = Results(out);
+    EXPECT_EQ(r["drawing"]["rejected"], nlohmann::ordered_json::array());
+    for (const auto& m : r["messages"])
+        EXPECT_EQ(m["text"].get<std::string>().find("не вміщується"), std::string::npos) << m;
+    const std::string scale = r["state"]["StampScale"];
+    std::stringstream svg;
+    svg << std::ifstream(out / "drawing.svg").rdbuf();
+    EXPECT_NE(svg.str().find("width=\"594mm\" height=\"420mm\""), std::string::npos);
+    // ezdxf's bounds of everything drawn lie on the sheet, inside the frame.
+    const std::string command =
+        "/usr/bin/python3 -c \"import ezdxf, ezdxf.bbox as b; "
+        "d = ezdxf.readfile('" +
+        (out / "drawing.dxf").string() +
+        "'); e = b.extents(e for e in d.modelspace() if e.dxf.layer not "
+        "in ('Ramka', 'Ramka_tonka')); k = d.header['\\$DIMSCALE']; "
+        "print(e.extmin.x / k, e.extmin.y / k, e.extmax.x / k, "
+        "e.extmax.y / k)\" > '" +
+        (dir / "ext.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::ifstream(dir / "ext.txt") >> x0 >> y0 >> x1 >> y1;
+    EXPECT_GE(x0, 20) << scale;
+    EXPECT_GE(y0, 5) << scale;
+    EXPECT_LE(x1, 589) << scale;
+    EXPECT_LE(y1, 415) << scale;
 }
 
 TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {

@@ -43,30 +43,32 @@ TEST(AppendAnnotations, StartEntriesAndParameterTable) {
         {"485,48", "7", "0", "ВЕЛКО.ДМ."},
         {"88,412", "6", "180", "ВЕЛКО.ДМ."},
         {"545,30", "4", "0", "У"},
-        {"582,20.5", "4", "0", "1"},
-        {"555,20.5", "4", "0", "1"},
-        {"560,30", "4", "0", ""},
-        {"577,30", "4", "0", StampText(s.StampScale)},
-        {"550,10", "4", "0", "ВЕЛКО"},
-        {"480,10", "4", "0", StampText(s.StampMaterial)},
-        {"475,30", "5", "0", "Колесо черв'ячне"},
-        {"422,5.5", "4", "0", ""},
-        {"422,20.5", "4", "0", ""},
-        {"422,10.5", "4", "0", ""},
-        {"422,15.5", "4", "0", ""},  // the head ("Нач.") in the free row
-        {"422,25.5", "4", "0", ""},
-        {"422,30.5", "4", "0", ""},
-        {"558,333", "4", "0", calc::NumberText(s.M)},
-        {"558,323", "4", "0", "50"},
-        {"558,310", "4", "0", "Правое"},
-        {"558,297", "4", "0", "-0,159"},
-        {"555,286", "3.5", "0", "ГОСТ 19036-94"},
-        {"558,272", "4", "0", "8-В"},
-        {"558,261", "4", "0", "200"},
-        {"558,248", "4", "0", calc::NumberText(s.D2)},
-        {"558,232", "4", "0", "ZK1"},
-        {"558,217", "4", "0", "2"},
-        {"558,203", "4", "0", "-"},
+        // The 5 mm rows take 3.5 mm text 1 mm above their lower line.
+        {"582,21", "3.5", "0", "1"},
+        {"555,21", "3.5", "0", "1"},
+        {"556,30", "4", "0", ""},
+        {"573,30", "4", "0", StampText(s.StampScale)},
+        {"541,10", "4", "0", "ВЕЛКО"},
+        {"471,10", "4", "0", StampText(s.StampMaterial)},
+        {"471,30", "5", "0", "Колесо черв'ячне"},
+        {"422,6", "3.5", "0", ""},
+        {"422,21", "3.5", "0", ""},
+        {"422,11", "3.5", "0", ""},
+        {"422,16", "3.5", "0", ""},  // the head ("Нач.") in the free row
+        {"422,26", "3.5", "0", ""},
+        {"422,31", "3.5", "0", ""},
+        // The values centred in their rows, as the labels are.
+        {"558,334.25", "3.5", "0", calc::NumberText(s.M)},
+        {"558,324.25", "3.5", "0", "50"},
+        {"558,312.25", "3.5", "0", "Правое"},
+        {"558,298.75", "3.5", "0", "-0,159"},
+        {"555,286.75", "3.5", "0", "ГОСТ 19036-94"},
+        {"558,274.25", "3.5", "0", "8-В"},
+        {"558,261.75", "3.5", "0", "200"},
+        {"558,249.75", "3.5", "0", calc::NumberText(s.D2)},
+        {"558,235.25", "3.5", "0", "ZK1"},
+        {"558,219.75", "3.5", "0", "2"},
+        {"558,205.25", "3.5", "0", "-"},
     };
     EXPECT_FALSE(StampText(s.StampScale).empty());
     EXPECT_EQ(TextCommands(s, {}), expected);
@@ -77,8 +79,8 @@ TEST(AppendAnnotations, ChiefNameInTheFreeRow) {
     s.StampChief = "  Петренко\t";
     s.StampNormControl = "Коваль";
     const std::vector<TextCommand> c = TextCommands(s, {});
-    EXPECT_EQ(c[12], (TextCommand{"422,10.5", "4", "0", "Коваль"}));
-    EXPECT_EQ(c[13], (TextCommand{"422,15.5", "4", "0", "Петренко"}));
+    EXPECT_EQ(c[12], (TextCommand{"422,11", "3.5", "0", "Коваль"}));
+    EXPECT_EQ(c[13], (TextCommand{"422,16", "3.5", "0", "Петренко"}));
 }
 
 // The last line first, 7 apart, the first line highest; lines are written untrimmed.
@@ -103,9 +105,40 @@ TEST(AppendAnnotations, RequirementLines) {
         EXPECT_EQ(c[26].text, "-");  // the table's last value ends the text when there are none
         EXPECT_EQ(std::vector<TextCommand>(c.begin() + 27, c.end()), row.expected);
     }
-    // Nothing limits the number of lines: the first of 40 stands at 80 + 7 * 40.
+    // Sixteen lines fit below the parameter table; of 40 the first sixteen are drawn, the
+    // first at 80 + 7 * 16, and the note says how many fit.
     const std::vector<TextCommand> c = TextCommands(s, std::vector<std::string>(40, "x"));
-    EXPECT_EQ(c.back().point, "404,360");
+    EXPECT_EQ(c.size(), 27u + 16u);
+    EXPECT_EQ(c.back().point, "404,192");
+    std::string script;
+    const std::vector<std::string> notes =
+        AppendAnnotations(script, s, std::vector<std::string>(40, "x"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("уміщується 16 рядків, а їх 40"), std::string::npos) << notes[0];
+    // A line wider than the 185 mm column goes on in the next line, broken at a blank.
+    const std::string word = "слово ";
+    std::string longLine;
+    for (int i = 0; i < 20; ++i) longLine += word;
+    const std::vector<TextCommand> wrapped = TextCommands(s, {longLine, "b"});
+    ASSERT_GE(wrapped.size(), 27u + 3u);
+    // The first piece, drawn highest (last), is whole words; the next goes on below it.
+    const std::string first = wrapped.back().text;
+    EXPECT_EQ((first + " ").size() % word.size(), 0u) << first;
+    EXPECT_EQ(first.substr(0, word.size()), word);
+    EXPECT_LT(first.size(), longLine.size());
+    EXPECT_EQ(wrapped[wrapped.size() - 2].text.substr(0, word.size()), word);
+}
+
+// At the scale 1:k every point and height of the paper is k times the full-size value.
+TEST(AppendAnnotations, EnlargedByTheScale) {
+    const calc::DesignState s;
+    std::string script;
+    AppendAnnotations(script, s, {"a"}, 2.5);
+    const std::vector<std::string> a = testing::Answers(script);
+    EXPECT_EQ(a[1], "1212.5,120");  // 485,48
+    EXPECT_EQ(a[2], "17.5");
+    EXPECT_EQ(std::vector<std::string>(a.end() - 4, a.end()),
+              (std::vector<std::string>{"1010,217.5", "10", "0", "a"}));
 }
 
 TEST(StampText, TrimsAndKeepsOneAnswer) {

@@ -37,32 +37,45 @@ std::string Readable(std::string text) {
     return text;
 }
 
-// The whole text of the start design, title block and requirements included. Set
-// TARNELO_REGENERATE=1 to rewrite the expected file after reviewing the change; on a mismatch the
-// actual text is kept beside the build's test for a diff.
-TEST(DrawingText, StartDesignMatchesTheReviewedText) {
-    testing::StartDesign design;
-    const WheelDrawing w = ComputeWheelDrawing(design.state);
-    const std::string text =
-        BuildDrawingText(design.state, w, SplitLines(design.form.text("Memo1")));
-    ASSERT_EQ(text.find('\n'), std::string::npos) << "an answer holds a line break";
+// The whole text of the start design, title block and requirements included, at its own
+// scale 1:2 and at 1:1, 1:2,5 and 1:4 (the sheet enlarged by k, the views at full size). Set
+// TARNELO_REGENERATE=1 to rewrite the expected files after reviewing the change (and their
+// renders); on a mismatch the actual text is kept beside the build's test for a diff.
+TEST(DrawingText, StartDesignMatchesTheReviewedTextAtEachScale) {
+    const std::pair<const char*, const char*> scales[] = {
+        {"1:2", "start_design"},
+        {"1:1", "start_design_1-1"},
+        {"1:2,5", "start_design_1-2,5"},
+        {"1:4", "start_design_1-4"},
+    };
+    for (const auto& [scale, name] : scales) {
+        SCOPED_TRACE(scale);
+        testing::StartDesign design;
+        design.state.StampScale = scale;
+        const WheelDrawing w = ComputeWheelDrawing(design.state);
+        EXPECT_TRUE(w.Notes.empty()) << w.Notes.front();
+        const std::string text =
+            BuildDrawingText(design.state, w, SplitLines(design.form.text("Memo1")));
+        ASSERT_EQ(text.find('\n'), std::string::npos) << "an answer holds a line break";
 
-    const std::string expectedPath =
-        std::string(TARNELO_DRAWING_EXPECTED_DIR) + "/start_design.expected.txt";
-    const std::string actualPath =
-        std::string(TARNELO_DRAWING_ACTUAL_DIR) + "/start_design.actual.txt";
-    if (const char* regenerate = std::getenv("TARNELO_REGENERATE");
-        regenerate && std::string(regenerate) == "1") {
-        WriteFile(expectedPath, Readable(text));
-        GTEST_SKIP() << "expected text rewritten: " << expectedPath;
+        const std::string expectedPath =
+            std::string(TARNELO_DRAWING_EXPECTED_DIR) + "/" + name + ".expected.txt";
+        const std::string actualPath =
+            std::string(TARNELO_DRAWING_ACTUAL_DIR) + "/" + name + ".actual.txt";
+        if (const char* regenerate = std::getenv("TARNELO_REGENERATE");
+            regenerate && std::string(regenerate) == "1") {
+            WriteFile(expectedPath, Readable(text));
+            continue;
+        }
+        const std::string expected = ReadFile(expectedPath);
+        ASSERT_FALSE(expected.empty()) << "missing " << expectedPath;
+        if (Readable(text) != expected) {
+            WriteFile(actualPath, Readable(text));
+            ADD_FAILURE() << "command text differs; diff " << expectedPath << " " << actualPath;
+            continue;
+        }
+        std::remove(actualPath.c_str());
     }
-    const std::string expected = ReadFile(expectedPath);
-    ASSERT_FALSE(expected.empty()) << "missing " << expectedPath;
-    if (Readable(text) != expected) {
-        WriteFile(actualPath, Readable(text));
-        FAIL() << "command text differs; diff " << expectedPath << " " << actualPath;
-    }
-    std::remove(actualPath.c_str());
 }
 
 // Decision on the half-millimetre positions: an odd DaM2 (171) puts the dimension lines of the

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "StartDesign.h"
 #include "drawing/KeyTable.h"
@@ -93,12 +95,41 @@ TEST(ComputeWheelDrawing, EdgeCases) {
         if (c.keyWidth == 0) {
             for (int n : {60, 61, 62}) EXPECT_EQ(w.P(n).text(), w.P(59).text()) << "P" << n;
         }
-        // Every coordinate is whole and written as a plain integer.
+        // Every coordinate is whole and written as a plain integer, except the ends of arcs,
+        // which lie on their arcs: the throat keeps the designed radius, the bore its diameter,
+        // the arcs around the worm axis their radii, and the root arc ends on the face or on
+        // the tip chamfer, never beyond.
+        const std::set<int> onArcs = {5, 6, 33, 34, 35, 36, 37, 38, 49, 50, 59, 62};
         for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+            if (onArcs.count(n)) continue;
             const SheetPoint& p = w.P(n);
             EXPECT_EQ(std::trunc(p.x), p.x) << "P" << n;
             EXPECT_EQ(std::trunc(p.y), p.y) << "P" << n;
             EXPECT_EQ(p.text().find_first_not_of("-0123456789,"), std::string::npos) << "P" << n;
+        }
+        auto distance = [&w](int a, int b) {
+            return std::hypot(w.P(a).x - w.P(b).x, w.P(a).y - w.P(b).y);
+        };
+        const double throat = s.D1 / 2 - s.M;
+        EXPECT_NEAR(distance(42, 5), throat, 1e-3);
+        EXPECT_NEAR(distance(42, 6), throat, 1e-3);
+        EXPECT_NEAR(distance(42, 35), w.CrownArcRadius, 1e-3);
+        EXPECT_NEAR(distance(42, 36), w.CrownArcRadius, 1e-3);
+        EXPECT_NEAR(distance(42, 37), w.AuxArcRadius, 1e-3);
+        EXPECT_NEAR(distance(51, 50), w.AuxArcRadius, 1e-3);
+        if (c.keyWidth > 0) {
+            EXPECT_NEAR(distance(58, 59), c.bore / 2, 1e-3);
+            EXPECT_NEAR(distance(58, 62), c.bore / 2, 1e-3);
+        }
+        // Each root-arc end lies on the face below the chamfer or on the chamfer itself.
+        for (const auto& [n, faceEnd, chamferEnd] : {std::tuple{34, 3, 4}, std::tuple{33, 8, 7}}) {
+            EXPECT_NEAR(distance(42, n), w.RootArcRadius, 1e-3) << "P" << n;
+            const SheetPoint &p = w.P(n), &a = w.P(faceEnd), &b = w.P(chamferEnd);
+            const bool onFace = p.x == a.x && p.y <= a.y;
+            const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            const bool onChamfer =
+                std::fabs(cross) < 1e-2 && std::fmin(a.y, b.y) <= p.y && p.y <= std::fmax(a.y, b.y);
+            EXPECT_TRUE(onFace || onChamfer) << "P" << n << " " << p.text();
         }
     }
 }
@@ -116,9 +147,25 @@ TEST(ComputeWheelDrawing, WorkedExamplePoints) {
     EXPECT_EQ(w.BoreDiameter, 46);
     EXPECT_EQ(w.HubDiameter, 79);
     const std::pair<int, const char*> expected[] = {
-        {1, "190,200"},  {4, "122,334"},  {5, "134,334"},  {6, "158,334"},  {7, "171,334"},
-        {33, "173,334"}, {35, "120,321"}, {37, "173,311"}, {42, "146,350"}, {49, "120,89"},
-        {51, "146,50"},  {58, "257,200"}, {59, "250,223"}, {60, "250,227"}, {62, "264,223"},
+        {1, "190,200"},
+        {4, "122,334"},
+        {5, "134,334"},
+        {6, "158,334"},
+        {7, "171,334"},
+        // The crown and auxiliary arcs cross the faces exactly; the worm axis stands at 26 from
+        // the left face and 27 from the right one.
+        {35, "120,320.9311"},
+        {37, "173,311.5292"},
+        {42, "146,350"},
+        {49, "120,89.1535"},
+        {51, "146,50"},
+        {58, "257,200"},
+        {60, "250,227"},
+        // The root arc (radius 31) meets the right tip chamfer x + y = 505, not the face.
+        {33, "171.9534,333.0466"},
+        // The keyway's edges on the bore circle: 200 + sqrt(23^2 - 7^2).
+        {59, "250,221.9089"},
+        {62, "264,221.9089"},
     };
     for (const auto& [n, text] : expected) EXPECT_EQ(w.P(n).text(), text) << "P" << n;
 }
@@ -180,11 +227,72 @@ TEST(ComputeWheelDrawing, InvalidArithmeticIsAnError) {
     EXPECT_THROW(ComputeWheelDrawing(s), calc::CalcError);
 }
 
+// The holes through the disc never exceed its web: 25 where it fits with 3 mm walls, a
+// smaller hole in a narrow web, none below 10.
+TEST(ComputeWheelDrawing, HolesFitTheWeb) {
+    struct Row {
+        double df2, holeExpected;
+    };
+    // The web is (RimInnerDiameter - HubDiameter) / 2 with the hub 79 and the rim from df2.
+    for (const Row& r : {Row{238, 25}, Row{175.6, 20}, Row{157.6, 11}, Row{153.6, 0}}) {
+        calc::DesignState s = testing::WorkedExample();
+        s.Df2 = r.df2;
+        const WheelDrawing w = ComputeWheelDrawing(s);
+        SCOPED_TRACE(r.df2);
+        EXPECT_EQ(w.HoleDiameter, r.holeExpected);
+        // Walls of 3 mm, less the rounding of the hole's edges.
+        if (w.HoleDiameter > 0) {
+            EXPECT_GE(w.P(24).y - 2, w.OriginY + std::round(w.HubDiameter / 2));
+            EXPECT_LE(w.P(21).y + 2, w.OriginY + std::round(w.RimInnerDiameter / 2));
+        }
+    }
+}
+
+// The scale text gives k; the view origin moves with it, the views keep their sizes.
+TEST(ComputeWheelDrawing, ScaleOfTheSheet) {
+    const std::pair<const char*, double> rows[] = {
+        {"1:1", 1},     {"1:2", 2}, {" 1:2,5 ", 2.5}, {"1:4", 4}, {"2:1", 0.5}, {"2,5:1", 0.4},
+        {"1:2.5", 2.5}, {"", 0},    {"abc", 0},       {"1:", 0},  {"0:1", 0},   {"1:-2", 0},
+    };
+    for (const auto& [text, k] : rows) EXPECT_EQ(ScaleDenominator(text), k) << text;
+
+    calc::DesignState s = testing::WorkedExample();
+    s.StampScale = "1:4";
+    const WheelDrawing w = ComputeWheelDrawing(s);
+    EXPECT_EQ(w.SheetScale, 4);
+    EXPECT_EQ(w.OriginX, 480);
+    EXPECT_EQ(w.OriginY, 800);
+    EXPECT_EQ(w.P(2).text(), "480,800");
+    EXPECT_EQ(w.P(8).x - w.P(2).x, s.B2);  // full size
+    EXPECT_TRUE(w.Notes.empty());
+
+    s.StampScale = "як вийде";
+    const WheelDrawing unread = ComputeWheelDrawing(s);
+    EXPECT_EQ(unread.SheetScale, 1);
+    ASSERT_EQ(unread.Notes.size(), 1u);
+    EXPECT_NE(unread.Notes[0].find("«як вийде» не прочитано"), std::string::npos);
+}
+
+// Views too large for the free field at the chosen scale: the note names the next that fits.
+TEST(ComputeWheelDrawing, NoteNamesTheNextScaleThatFits) {
+    calc::DesignState s = testing::WorkedExample();
+    s.StampScale = "4:1";
+    const WheelDrawing w = ComputeWheelDrawing(s);
+    ASSERT_EQ(w.Notes.size(), 1u);
+    EXPECT_NE(w.Notes[0].find("в масштабі 4:1; вміститься в масштабі 1:1."), std::string::npos)
+        << w.Notes[0];
+}
+
 TEST(CoordinateText, PointAsDecimalSeparator) {
     EXPECT_EQ(CoordinateText(200), "200");
     EXPECT_EQ(CoordinateText(-12), "-12");
     EXPECT_EQ(CoordinateText(143.5), "143.5");
     EXPECT_EQ(CoordinateText(-0.0), "0");
+    EXPECT_EQ(CoordinateText(221.9089), "221.9089");
+    EXPECT_EQ(CoordinateText(-0.25), "-0.25");
+    EXPECT_EQ(CoordinateText(1212.5), "1212.5");
+    EXPECT_EQ(CoordinateText(0.1 + 0.2), "0.3");  // fifteen digits, as the number text form
+    EXPECT_EQ(CoordinateText(1.23456), "1.23456");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnelo::cad {
+namespace tarnelo::drawing {
 
 // "%%c" -> diameter sign, "%%d" -> degree sign, "%%p" -> plus-minus, "%%%" -> "%". UTF-8 in and
 // out.
@@ -22,4 +22,4 @@ double EmSize(double height);
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 
-}  // namespace tarnelo::cad
+}  // namespace tarnelo::drawing

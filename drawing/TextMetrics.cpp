@@ -1,10 +1,10 @@
 // Advance widths of DejaVu Sans Condensed Oblique (font units of 2048 per em, capitals 1493
 // high), taken from the font file for the characters a drawing uses.
-#include "cad/TextMetrics.h"
+#include "drawing/TextMetrics.h"
 
 #include <array>
 
-namespace tarnelo::cad {
+namespace tarnelo::drawing {
 namespace {
 
 constexpr double kUnitsPerEm = 2048;
@@ -149,4 +149,4 @@ double EmSize(double height) {
     return height * kUnitsPerEm / kCapHeight;
 }
 
-}  // namespace tarnelo::cad
+}  // namespace tarnelo::drawing
