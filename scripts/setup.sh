@@ -31,7 +31,10 @@ if ! locale -a 2>/dev/null | grep -qix 'uk_UA\.utf-\?8'; then
   $sudo localedef -i uk_UA -f UTF-8 uk_UA.UTF-8
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Ninja keeps both cores busy across targets (make waits for each library before its users).
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 targets=()
 for t in ${TARNELO_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -8,9 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 jobs="$(nproc)"
 
-# No benchmarks; line tables instead of full debug information (a third of the compile time).
+# No benchmarks and no debug information (a third of the compile time): the program as it runs.
 bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 bash "$root/scripts/sanitize.sh"
