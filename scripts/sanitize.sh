@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up and builds the sanitizer tree build-sanitize: clang with ASan + UBSan and the libFuzzer
 # targets, which link the same instrumented engine (TARNELO_FUZZ). Builds the given targets, by
-# default everything the tests without a window need; run them with
-#   ctest --test-dir build-sanitize -LE app
+# default what the sanitized tests need; run them with
+#   ctest --test-dir build-sanitize -L sanitize
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-targets="${*:-tests_below_window}"
+targets="${*:-sanitized_tests}"
 # -O1 with line tables: the sanitizers' usual level; full debug information would double the time.
 CC=clang CXX=clang++ TARNELO_TARGETS="$targets" bash "$root/scripts/setup.sh" \
   "$root/build-sanitize" -DTARNELO_FUZZ=ON -DTARNELO_BENCH=OFF \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the program and all its tests (gcc), then everything below
-# the window again under ASan + UBSan with a short fuzzing run of the drawing command interpreter
-# and the template reader (clang, one tree for both).
+# Sets up, builds and runs every test: the program and all its tests (gcc), then the calculation,
+# the batch command and the golden outputs again under ASan + UBSan with a short fuzzing run of
+# the drawing command interpreter and the template reader (clang, one tree for both).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
@@ -14,4 +14,4 @@ bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF \
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 bash "$root/scripts/sanitize.sh"
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE app
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -L sanitize
