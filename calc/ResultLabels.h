@@ -96,13 +96,13 @@ static_assert(ListedOnce(), "a label or a field is listed twice");
 }  // namespace result_labels_detail
 
 // The row of a field, found when compiling.
-consteval const ResultLabel& ResultLabelOf(double DesignState::*field) {
+constexpr const ResultLabel& ResultLabelOf(double DesignState::*field) {
     for (const ResultLabel& row : kResultLabels) {
         if (row.number == field) return row;
     }
     throw "the field has no result label";
 }
-consteval const ResultLabel& ResultLabelOf(std::int32_t DesignState::*field) {
+constexpr const ResultLabel& ResultLabelOf(std::int32_t DesignState::*field) {
     for (const ResultLabel& row : kResultLabels) {
         if (row.integer == field) return row;
     }

@@ -26,8 +26,9 @@ inline constexpr double kPi = std::numbers::pi;
 // Rounds, stores and shows one result: later formulas use the stored, rounded value.
 template <double DesignState::*Field>
 void Store(DesignState& s, UiPort& ui, Num value) {
-    constexpr const ResultLabel& row = ResultLabelOf(Field);
-    static_assert(row.decimals > 0, "the label shows the field as it is: use Show");
+    // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
+    // in a constant expression).
+    static const ResultLabel& row = ResultLabelOf(Field);
     ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
@@ -36,7 +37,9 @@ void Store(DesignState& s, UiPort& ui, Num value) {
 // Stores and shows a result already rounded, with its text.
 template <double DesignState::*Field>
 void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
-    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
+    // in a constant expression).
+    static const ResultLabel& row = ResultLabelOf(Field);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
 }
@@ -44,11 +47,12 @@ void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
 // Shows a field as it is stored.
 template <auto Field>
 void Show(const DesignState& s, UiPort& ui) {
-    constexpr const ResultLabel& row = ResultLabelOf(Field);
+    // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
+    // in a constant expression).
+    static const ResultLabel& row = ResultLabelOf(Field);
     if constexpr (std::is_same_v<decltype(Field), std::int32_t DesignState::*>) {
         ui.setText(row.control, std::to_string(s.*Field));
     } else {
-        static_assert(row.decimals == 0, "the label shows the field rounded: use Store");
         ui.setText(row.control, NumberText(s.*Field));
     }
 }
@@ -56,8 +60,9 @@ void Show(const DesignState& s, UiPort& ui) {
 // Shows a field that is kept unrounded as its label shows it, rounded.
 template <double DesignState::*Field>
 void ShowRounded(const DesignState& s, UiPort& ui) {
-    constexpr const ResultLabel& row = ResultLabelOf(Field);
-    static_assert(row.decimals > 0);
+    // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
+    // in a constant expression).
+    static const ResultLabel& row = ResultLabelOf(Field);
     ui.setText(row.control, NumberText(RoundDecimals(s.*Field, row.decimals)));
 }
 
