@@ -6,7 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 targets="${*:-sanitized_tests}"
-# -O1 with line tables: the sanitizers' usual level; full debug information would double the time.
+# -O0 with line tables: the sanitizers see every access as written, and the tree compiles in two
+# thirds of the -O1 time (CGAL's arrangements above all); full debug information would double it.
 CC=clang CXX=clang++ TARNELO_TARGETS="$targets" bash "$root/scripts/setup.sh" \
   "$root/build-sanitize" -DTARNELO_FUZZ=ON -DTARNELO_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" >/dev/null
