@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     tarnelo::app::InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarnelo"));
+    // The desktop entry the windows belong to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnelo/tarnelo-icon.svg")));
 
     tarnelo::app::BoxMessageSink messages;
