@@ -65,14 +65,12 @@ QString DroppedFile(const QMimeData* mime) {
     return {};
 }
 
-std::unique_ptr<QSettings> OpenSettings(const QString& file) {
-    if (file.isEmpty()) return std::make_unique<QSettings>();
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-}
-
 }  // namespace
 
 void MainWindow::buildFileMenu() {
+    settings_ = services_.settingsFile.isEmpty()
+                    ? new QSettings(this)
+                    : new QSettings(services_.settingsFile, QSettings::IniFormat, this);
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     auto item = [this, file](const char* name, const char* caption, QKeySequence keys, auto slot) {
         QAction* a = file->addAction(QString::fromUtf8(caption));
@@ -358,16 +356,17 @@ void MainWindow::openDesignAsked() {
 }
 
 QStringList MainWindow::recentFiles() const {
-    return OpenSettings(services_.settingsFile)->value(kRecentKey).toStringList();
+    return settings_->value(kRecentKey).toStringList();
 }
 
 void MainWindow::rememberRecent(const QString& path) {
-    auto settings = OpenSettings(services_.settingsFile);
-    QStringList files = settings->value(kRecentKey).toStringList();
+    const QStringList before = recentFiles();
+    QStringList files = before;
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > kRecentFilesKept) files.removeLast();
-    settings->setValue(kRecentKey, files);
+    if (files == before) return;
+    settings_->setValue(kRecentKey, files);
     rebuildRecentMenu();
 }
 

@@ -24,6 +24,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QSettings;
 class QTabWidget;
 
 namespace tarnelo::drawing {
@@ -175,6 +176,9 @@ private:
     bool modulePicked_ = false;      // the user picked a module after the last sizing
     bool replaying_ = false;
     QMenu* recentMenu_ = nullptr;
+    // Kept for the window's life: Qt writes a change out from the event loop, not while a file
+    // is being opened.
+    QSettings* settings_ = nullptr;
 };
 
 }  // namespace tarnelo::app
