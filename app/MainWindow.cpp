@@ -174,6 +174,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connectFields();
     connectCommands();
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
+    watchDesignChanges();
     focusFirstInput();
     // Presses and shortcuts are seen before they move the focus: leaving a field is checked
     // first, and a box shown for it ends the action there. The fields' focus changes come
@@ -200,6 +201,7 @@ void MainWindow::buildMenu() {
         a->setParent(this);
         return a;
     };
+    buildFileMenu();
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("Розрахунок"));
     action(calculation, "N3", "&Спочатку");
     QMenu* drawing = menuBar()->addMenu(QStringLiteral("Накреслити"));
@@ -336,6 +338,7 @@ void MainWindow::resetToDefaults() {
         rule.pending = false;
         rule.warned = false;
     }
+    modulePicked_ = false;
     calc::ResetToDefaults(state_, *this);
     focusFirstInput();
 }
@@ -435,6 +438,7 @@ void MainWindow::RunGuarded(const std::function<void()>& handler) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (handleFileDrop(watched, event)) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto* press = static_cast<QMouseEvent*>(event);
@@ -490,6 +494,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!ConfirmDesignClosed()) {
+        event->ignore();
+        return;
+    }
     if (services_.confirmDrawingsClosed && !services_.confirmDrawingsClosed()) {
         event->ignore();
         return;

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
@@ -13,11 +15,16 @@
 #include <vector>
 
 #include "app/MessageSink.h"
+#include "calc/DesignFile.h"
 #include "calc/DesignState.h"
 #include "calc/UiPort.h"
 #include "calc/Wiring.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
+class QSettings;
 class QTabWidget;
 
 namespace tarnelo::drawing {
@@ -41,6 +48,16 @@ struct WindowServices {
     // Asks about the drawings not yet saved before they are closed; false when the user keeps
     // them open. None: nothing to ask.
     std::function<bool()> confirmDrawingsClosed;
+    // The design file to open or save as, chosen by the user; empty when cancelled. None: the
+    // desktop's file dialog.
+    enum class FileDialog { Open, Save };
+    std::function<QString(FileDialog, const QString& suggested)> chooseDesignFile;
+    // Asked before unsaved changes of the design would be lost: save, discard or cancel. None:
+    // a message box.
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    std::function<UnsavedAnswer(const QString& fileName)> askUnsavedChanges;
+    // Where the recent files are remembered (an INI file); empty: the user's settings.
+    QString settingsFile;
 };
 
 class MainWindow : public QMainWindow, public calc::UiPort {
@@ -70,6 +87,18 @@ public:
     void showTab(int tab) override;
     void showChecks(const std::vector<calc::DesignCheck>& checks) override;
 
+    // Design files. Opening replays the file through the handlers in the batch command's order
+    // and runs the steps as far as its data allow; a file that cannot be read leaves the design
+    // on screen as it was. None of these asks about unsaved changes: the menu's commands do.
+    bool OpenDesign(const QString& path);
+    bool SaveDesign(const QString& path);
+    // The inputs as the form holds them now, as a design file stores them.
+    calc::DesignFile CurrentDesign() const;
+    QString designPath() const { return designPath_; }
+    QStringList recentFiles() const;
+    // Asks about unsaved changes; true when the work may go on (saved or discarded).
+    bool ConfirmDesignClosed();
+
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
@@ -80,9 +109,25 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenu();
+    // The menu "Файл" and the design file's title, recent files and unsaved-changes mark.
+    void buildFileMenu();
+    void watchDesignChanges();
+    void updateModified();
+    void updateTitle();
+    void rebuildRecentMenu();
+    void rememberRecent(const QString& path);
+    void newDesign();
+    void openDesignAsked();
+    bool saveDesign();
+    bool saveDesignAs();
+    void startForm();
+    // A file dragged over any part of the window opens as a design.
+    bool handleFileDrop(QObject* watched, QEvent* event);
     QWidget* buildLinkPanel();
     void applyFormDefaults();
     void connectFields();
@@ -125,6 +170,15 @@ private:
     bool swallowPress_ = false;  // the press that moved the focus was answered by a box
     std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box
     bool returningFocus_ = false;
+
+    QString designPath_;             // the open design file; empty for a new design
+    calc::DesignFile savedDesign_;   // the inputs as last opened or saved
+    bool modulePicked_ = false;      // the user picked a module after the last sizing
+    bool replaying_ = false;
+    QMenu* recentMenu_ = nullptr;
+    // Kept for the window's life: Qt writes a change out from the event loop, not while a file
+    // is being opened.
+    QSettings* settings_ = nullptr;
 };
 
 }  // namespace tarnelo::app

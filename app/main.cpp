@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     tarnelo::app::InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarnelo"));
+    // The desktop entry the windows belong to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnelo/tarnelo-icon.svg")));
 
     tarnelo::app::BoxMessageSink messages;
@@ -59,7 +61,13 @@ int main(int argc, char* argv[]) {
     viewer.designation = [&mainWindow] {
         return QString::fromStdString(mainWindow.state().StampDocumentCode);
     };
-    tarnelo::app::SplashWindow splash([&mainWindow] { mainWindow.show(); });
+    // `tarnelo FILE` opens the design once the window is on the screen.
+    const QStringList arguments = QApplication::arguments();
+    const QString designFile = arguments.size() > 1 ? arguments.at(1) : QString();
+    tarnelo::app::SplashWindow splash([&mainWindow, designFile] {
+        mainWindow.show();
+        if (!designFile.isEmpty()) mainWindow.OpenDesign(designFile);
+    });
     tarnelo::app::AboutWindow about(&mainWindow);
 
     QObject::connect(&mainWindow, &tarnelo::app::MainWindow::aboutRequested, &about,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -111,5 +112,27 @@ void BM_MainWindowConstructAndReset(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowConstructAndReset)->Unit(benchmark::kMillisecond);
+
+// Opening a design file in the window: reading and checking it, the form back to its start,
+// every field replayed through its handler and every step run, the title and the recent files
+// updated (the goal is 5 ms).
+void BM_OpenDesignFileInWindow(benchmark::State& state) {
+    Application();
+    NoMessages sink;
+    static NoDrawing drawing;
+    QTemporaryDir settings;
+    tarnelo::app::WindowServices services;
+    services.messages = &sink;
+    services.openUrl = [](const QUrl&) { return true; };
+    services.drawingApp = &drawing;
+    services.settingsFile = settings.filePath(QStringLiteral("settings.ini"));
+    tarnelo::app::MainWindow window(std::move(services));
+    const QString design = QStringLiteral(TARNELO_EXAMPLES "/start-design.json");
+    for (auto _ : state) {
+        if (!window.OpenDesign(design)) state.SkipWithError("the design did not open");
+        benchmark::DoNotOptimize(window.state().DaM2);
+    }
+}
+BENCHMARK(BM_OpenDesignFileInWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <array>
 #include <unordered_map>
 
+#include "calc/DesignReplay.h"
 #include "calc/FormDefaults.h"
+#include "calc/HeadlessForm.h"
 #include "calc/NumberForms.h"
 #include "calc/Steps.h"
 
@@ -77,5 +79,30 @@ void BM_NumberText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NumberText);
+
+// Opening a design file without a window: reading and checking the JSON, then the replay of
+// every field and step on the headless form (the goal, with the window's own work, is 5 ms).
+class HeadlessInput : public FormInput {
+public:
+    explicit HeadlessInput(HeadlessForm& form) : form_(form) {}
+    void type(std::string_view control, std::string_view text) override { form_.type(control, text); }
+    void check(std::string_view radio) override { form_.check(radio); }
+
+private:
+    HeadlessForm& form_;
+};
+
+void BM_ReadAndReplayDesignFile(benchmark::State& state) {
+    for (auto _ : state) {
+        const DesignFile design = ReadDesignFile(TARNELO_EXAMPLES "/start-design.json");
+        HeadlessForm form;
+        HeadlessInput input(form);
+        DesignState s;
+        ResetToDefaults(s, form);
+        if (ReplayDesign(design, s, form, input)) state.SkipWithError("the replay stopped");
+        benchmark::DoNotOptimize(s.DaM2);
+    }
+}
+BENCHMARK(BM_ReadAndReplayDesignFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

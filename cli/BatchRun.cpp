@@ -19,29 +19,16 @@ namespace {
 using calc::DesignState;
 using calc::HeadlessForm;
 
-// Sets a field as a person does: the text typed or the radio button selected, then the field's
-// handler. Returns the outcome of a handler that failed.
-std::optional<calc::StepOutcome> ReplayField(const calc::FieldWiring& field, const DesignFile& design,
-                                             DesignState& s, HeadlessForm& form) {
-    if (field.keyKind == calc::DesignKey::None) return std::nullopt;
-    const std::string key(field.key);
-    const auto number = design.numbers.find(key);
-    const auto text = design.texts.find(key);
-    const bool given = number != design.numbers.end() || text != design.texts.end();
-    if (field.keyKind == calc::DesignKey::Choice) {
-        if (!given || text->second != field.text) return std::nullopt;
-        form.check(field.control);
-    } else if (given) {
-        form.type(field.control, number != design.numbers.end() ? calc::NumberText(number->second)
-                                                                 : text->second);
-    } else if (field.absent == calc::WhenAbsent::Skip) {
-        return std::nullopt;
-    } else if (field.absent == calc::WhenAbsent::TypeStart) {
-        form.type(field.control, field.text);
-    }
-    if (calc::StepOutcome outcome = field.handler(s, form); !outcome.ok) return outcome;
-    return std::nullopt;
-}
+// The person's input on the headless form.
+class HeadlessInput : public calc::FormInput {
+public:
+    explicit HeadlessInput(HeadlessForm& form) : form_(form) {}
+    void type(std::string_view control, std::string_view text) override { form_.type(control, text); }
+    void check(std::string_view radio) override { form_.check(radio); }
+
+private:
+    HeadlessForm& form_;
+};
 
 // The design checks as {name, value, limit, ok, text}, the figures rounded as they are shown.
 nlohmann::ordered_json ChecksJson(const DesignState& s) {
@@ -60,31 +47,8 @@ nlohmann::ordered_json ChecksJson(const DesignState& s) {
 
 std::optional<Stop> Replay(const DesignFile& design, DesignState& s, HeadlessForm& form) {
     calc::ResetToDefaults(s, form);
-    for (const calc::ChainCommand& command : calc::kChainCommands) {
-        for (const calc::FieldWiring& field : calc::kFieldWiring) {
-            if (field.feeds != command.step) continue;
-            if (auto failed = ReplayField(field, design, s, form)) {
-                return Stop{std::string(field.stop), failed->error};
-            }
-        }
-        if (auto r = command.run(s, form); !r.ok) return Stop{std::string(command.name), r.error};
-    }
-
-    for (const auto& entry : calc::kStampEntries) {
-        if (auto it = design.texts.find(std::string(entry.field)); it != design.texts.end()) {
-            form.type(entry.control, it->second);
-        }
-    }
-    if (design.requirements) {
-        std::string memo;
-        for (size_t i = 0; i < design.requirements->size(); ++i) {
-            if (i) memo += '\n';
-            memo += (*design.requirements)[i];
-        }
-        form.type("Memo1", memo);
-    }
-    calc::Button1Click(s, form);
-    return std::nullopt;
+    HeadlessInput input(form);
+    return calc::ReplayDesign(design, s, form, input);
 }
 
 nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm& form,

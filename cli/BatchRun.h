@@ -13,15 +13,18 @@
 
 #include "calc/DesignState.h"
 #include "calc/HeadlessForm.h"
-#include "cli/DesignFile.h"
+#include "calc/DesignFile.h"
+#include "calc/DesignReplay.h"
 
 namespace tarnelo::cli {
 
-// Where the chain stopped and why.
-struct Stop {
-    std::string step;  // "load", "bronze", "sizing", "module", "verification", "report", "drawing"
-    std::string error;
-};
+using calc::DesignFile;
+using calc::DesignFileError;
+using calc::ParseDesignFile;
+using calc::ReadDesignFile;
+
+// Where the chain stopped and why: a step of the replay, or "report", "drawing".
+using Stop = calc::ReplayStop;
 
 // A step after the verification that writes files (the report, the drawing). It throws
 // StepStopped to stop the chain; files it wrote before that stay.

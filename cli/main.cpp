@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchRun.h"
-#include "cli/DesignFile.h"
+#include "calc/DesignFile.h"
 #include "cli/DrawingOutput.h"
 #include "cli/ReportOutput.h"
 
@@ -17,13 +17,16 @@ namespace {
 constexpr const char* kDescription = R"(Replays a worm-gear design as a person sets it in the Tarnelo window and writes
 the results into the output folder.
 
-DESIGN.json is one UTF-8 JSON object; every key is optional and a missing key keeps
-the window's start value. Numbers are JSON numbers, texts JSON strings.
+DESIGN is a design file as the window saves it (DESIGN.tarnelo) or a .json of the same
+content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1 first (a
+file without "format" is read as version 1). Every other key is optional and a missing
+key keeps the window's start value. Numbers are JSON numbers, texts JSON strings; the
+texts of the lists must be those of the window's lists.
   Load (tab 1):    P1, W1, U, Lh, OverloadPercent, Q, EfficiencyInput,
                    Z2 (after the gear-ratio proposal), LoadMode, DriveKind
   Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,
                    ModuleCoef, BronzeKind, BendingBasis ("bronze" or "teeth")
-  After sizing:    ModulePick (a module text such as "6,3")
+  After sizing:    ModulePick (a standard module as the list writes it, such as "6,3")
   Verification:    KLoad, HeatTransferCoef, AmbientTemp
   Title block:     StampDeveloper, StampChecker, StampTechControl, StampChief,
                    StampNormControl, StampApprover, StampDocumentCode,
@@ -48,7 +51,9 @@ drawn k times enlarged around full-size views and plotted on A2 at 1:k.
 
 Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
 application refused an answer (what ran is still written); 2 the design file is
-unreadable or malformed (nothing written).)";
+unreadable, malformed, of another format or a newer version, or a value is out of range
+or not in the catalogue: one line on stderr names the key, the value and the accepted
+values (nothing written).)";
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
     CLI::App app{kDescription, "tarnelo-cli"};
     std::string designPath;
     std::string outDir;
-    app.add_option("DESIGN.json", designPath, "the design file")->required();
+    app.add_option("DESIGN", designPath, "the design file (.tarnelo or .json)")->required();
     app.add_option("--out", outDir, "the output folder")->required();
     try {
         app.parse(argc, argv);

@@ -15,7 +15,15 @@ std::filesystem::path ExecutableDirectory() {
 }
 
 std::string TemplatePath(const std::filesystem::path& executableDirectory) {
-    return (executableDirectory / kTemplateFileName).string();
+    const std::filesystem::path beside = executableDirectory / kTemplateFileName;
+    // Installed: bin/ beside share/tarnelo/.
+    const std::filesystem::path installed =
+        (executableDirectory / ".." / "share" / "tarnelo" / kTemplateFileName).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)) {
+        return installed.string();
+    }
+    return beside.string();
 }
 
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,

@@ -19,7 +19,8 @@ inline constexpr std::string_view kTemplateFileName = "tarnelo.dxf";
 // Directory of the running executable (from /proc/self/exe); empty when it cannot be read.
 std::filesystem::path ExecutableDirectory();
 
-// The template beside the executable in `executableDirectory`.
+// The template beside the executable in `executableDirectory`, or where an installed program
+// keeps it (../share/tarnelo/ from bin/) when none lies beside it.
 std::string TemplatePath(const std::filesystem::path& executableDirectory);
 
 // The whole command text of one drawing: the drawing steps, then the annotations.

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cli/BatchRun.h"
-#include "cli/DesignFile.h"
+#include "calc/DesignFile.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -333,7 +333,23 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         const char* mentions;
     } cases[] = {
         {"{not json", "JSON"},
-        {"[1, 2]", "object"},
+        {"[1, 2]", "об'єкт"},
+        // A number beyond the doubles aborted the command.
+        {R"({"Q": 10, "P1": 1e400})", "ключ \"P1\": значення 1e400"},
+        // Unknown catalogue texts were kept or ended in a division by zero.
+        {R"({"LoadMode": "помірний"})", "\"помірний\" немає в каталозі; допустимі: \"легкий\""},
+        {R"({"DriveKind": "x"})", "\"нереверсивна\", \"реверсивна\""},
+        {R"({"WormMaterial": "Сталь 45"})", "\"Cталь 45\""},  // Cyrillic С: not the catalogue's
+        {R"({"HeatTreatment": "гартування"})", "\"HeatTreatment\""},
+        {R"({"WheelMaterial": "БрО10Ф1"})", "\"Бр010Ф1\""},
+        {R"({"CastingMethod": "лиття"})", "\"у землю\""},
+        {R"({"BronzeKind": "латунь"})", "\"безоловяна бронза\""},
+        // Any module was taken: -5 passed the fatigue check, 99999 drew negative diameters.
+        {R"({"ModulePick": "-5"})", "\"-5\" не є стандартним модулем; допустимі: \"2\", \"2,5\""},
+        {R"({"ModulePick": "99999"})", "\"ModulePick\""},
+        {R"({"format": "other", "P1": 1})", "іншого формату"},
+        {R"({"format": "tarnelo-design", "version": 2})", "версії 2"},
+        {R"({"format": "tarnelo-design"})", "\"version\""},
         {R"({"P1": "10"})", "\"P1\""},
         {R"({"Power": 10})", "\"Power\""},
         {R"({"WormMaterial": 45})", "\"WormMaterial\""},

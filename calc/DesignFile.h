@@ -1,0 +1,52 @@
+// The design file: the inputs of a design as a person set them, shared by the window and the
+// batch command. JSON, extension .tarnelo; no computed result is ever stored in it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace tarnelo::calc {
+
+inline constexpr std::string_view kDesignFormat = "tarnelo-design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr std::string_view kDesignExtension = ".tarnelo";
+
+// A design file that cannot be replayed; what() says, in one line, which key or what of the file
+// is wrong, the value found and what is accepted.
+class DesignFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every key is optional; a missing one leaves the window's start value.
+struct DesignFile {
+    std::map<std::string, double> numbers;      // P1, W1, U, Lh, …
+    std::map<std::string, std::string> texts;   // LoadMode, DriveKind, …, Stamp…
+    std::optional<std::vector<std::string>> requirements;  // lines of Memo1
+
+    bool operator==(const DesignFile&) const = default;
+};
+
+// Checks every key and value. A document without "format" is read as version 1 (the batch
+// command's files before the format had a name).
+DesignFile ParseDesignFile(const nlohmann::json& document);
+// The text of a file.
+DesignFile ParseDesignText(std::string_view text);
+// Reads and checks a file; a file that cannot be read throws DesignFileError too.
+DesignFile ReadDesignFile(const std::string& path);
+
+// The file's text: "format" and "version" first, then the keys in the order of the form, the
+// title block and the requirements; UTF-8, two-space indent, a final line break.
+std::string DesignFileText(const DesignFile& design);
+
+// The texts a catalogue key accepts (load mode, drive kind, steel, treatment, rim grade,
+// casting, bronze kind, bending basis, module pick); empty for a key of free text.
+std::vector<std::string_view> AcceptedTexts(std::string_view key);
+
+}  // namespace tarnelo::calc
