@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
         tarnelo::cli::NoteOutput note;
-        std::vector<tarnelo::cli::BatchOutput*> outputs{&report, &drawing};
+        // The note before the drawing: the drawing stores B2, Aw and X rounded for its sheet.
+        std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
+        outputs.push_back(&drawing);
         return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";

@@ -10,11 +10,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTextTableFormat>
 #include <QAbstractTextDocumentLayout>
@@ -36,7 +38,11 @@ constexpr double kPageWidthMm = 210, kPageHeightMm = 297;
 constexpr double kLeftMm = 25, kRightMm = 10, kTopMm = 20, kBottomMm = 20;
 constexpr double kIndentMm = 12.5;  // paragraph indent
 constexpr const char* kFontFamily = "DejaVu Serif";
-constexpr double kBodyPoints = 12;
+constexpr double kBodyPoints = 13;
+// Lengths in text formats are pixels of 96 per inch, on every device (ODF writes them as points).
+constexpr double kFormatPxPerMm = 96 / 25.4;
+// A block property: the block is not to end a page (a heading, the words before a formula).
+constexpr int kKeepWithNext = QTextFormat::UserProperty + 1;
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -63,9 +69,9 @@ public:
             // Headings: with the paragraph indent, bold, no full stop; the list of sources
             // centred (GOST 2.105).
             if (section.number.empty()) {
-                Block(Qt::AlignHCenter, 0, 8, 3);
+                Block(Qt::AlignHCenter, 0, 8, 3, 0, true);
             } else {
-                Block(Qt::AlignLeft, kIndentMm, 8, 3);
+                Block(Qt::AlignLeft, kIndentMm, 8, 3, 0, true);
             }
             Text((section.number.empty() ? "" : section.number + " ") + section.title, 13, true);
             for (const NoteBlock& block : section.blocks) Add(block);
@@ -75,8 +81,10 @@ public:
 private:
     double Px(double mm) const { return mm * px_; }
 
-    void Block(Qt::Alignment align, double indentMm, double beforeMm, double afterMm, double leftMm = 0) {
+    void Block(Qt::Alignment align, double indentMm, double beforeMm, double afterMm, double leftMm = 0,
+               bool keepWithNext = false) {
         QTextBlockFormat format;
+        if (keepWithNext) format.setProperty(kKeepWithNext, true);
         format.setAlignment(align);
         format.setTextIndent(Px(indentMm));
         format.setLeftMargin(Px(leftMm));
@@ -115,7 +123,7 @@ private:
     void Add(const NoteBlock& block) {
         switch (block.kind) {
             case BlockKind::Paragraph:
-                Block(Qt::AlignJustify, kIndentMm, 1, 0);
+                Block(Qt::AlignJustify, kIndentMm, 1, 0, 0, block.keepWithNext);
                 Insert(block.runs);
                 break;
             case BlockKind::Formula:
@@ -136,14 +144,13 @@ private:
         QTextTableFormat format;
         format.setCellPadding(Px(1));
         format.setCellSpacing(0);
-        format.setBorder(Px(0.25));
+        format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderCollapse(true);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setHeaderRowCount(1);
         format.setTopMargin(Px(1));
         format.setBottomMargin(Px(2));
-        const double widths[] = {52, 16, 14, 18};
+        const double widths[] = {44, 17, 15, 24};
         QList<QTextLength> constraints;
         for (int c = 0; c < columns; ++c) {
             constraints << QTextLength(QTextLength::PercentageLength, c < 4 ? widths[c] : 10);
@@ -171,6 +178,46 @@ private:
     bool first_ = true;
 };
 
+// The page of a height on the paginated document.
+int PageOf(double y, double pageHeight) { return static_cast<int>(y / pageHeight); }
+
+// Moves each run of blocks that must stay with the next one to the next page when the page would
+// end after it: a heading or the words of a formula never stand alone at the foot of a page.
+void KeepWithNext(QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double pageHeight = doc.pageSize().height();
+    layout->documentSize();  // the whole document laid out first
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (!next.isValid()) break;
+        if (!block.blockFormat().boolProperty(kKeepWithNext)) continue;
+        // The lines carry their place on the pages: a line that did not fit went down to the
+        // next one, the block's box did not.
+        const QTextLayout* here = block.layout();
+        const QTextLayout* there = next.layout();
+        if (!here || !there || here->lineCount() == 0 || there->lineCount() == 0) continue;
+        layout->blockBoundingRect(next);  // lays the document out as far as the next block
+        // A line moved to a new page starts a hair above its top (fixed-point rounding).
+        const double lastLine = here->position().y() + here->lineAt(here->lineCount() - 1).y() + 1;
+        const double nextLine = there->position().y() + there->lineAt(0).y() + 1;
+        if (PageOf(lastLine, pageHeight) == PageOf(nextLine, pageHeight)) continue;
+        QTextBlock first = block;
+        while (first.previous().isValid() && first.previous().blockFormat().boolProperty(kKeepWithNext) &&
+               first.previous().blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
+            first = first.previous();
+        }
+        // Nothing to gain at the top of the document or of a page already.
+        if (first == doc.begin() || first.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) continue;
+        QTextBlockFormat format = first.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(first).setBlockFormat(format);
+        block = first;
+    }
+    // The layout to the end again (a changed block lays out lazily): the pages and their count.
+    layout->blockBoundingRect(doc.lastBlock());
+    layout->documentSize();
+}
+
 }  // namespace
 
 std::string NotePdf(const CalculationNote& note) {
@@ -183,29 +230,30 @@ std::string NotePdf(const CalculationNote& note) {
         writer.setTitle(QStringLiteral("Пояснювальна записка"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
-        const double pxPerMm = writer.resolution() / 25.4;
-
+        // The document is laid out in pixels of 96 per inch, as it is for the ODT, and the
+        // painter scales them to the writer's resolution.
+        const double px = kFormatPxPerMm;
         QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&writer);
-        DocumentBuilder(doc, pxPerMm).Build(note);
-        const QSizeF body((kPageWidthMm - kLeftMm - kRightMm) * pxPerMm,
-                          (kPageHeightMm - kTopMm - kBottomMm) * pxPerMm);
+        DocumentBuilder(doc, px).Build(note);
+        const QSizeF body((kPageWidthMm - kLeftMm - kRightMm) * px, (kPageHeightMm - kTopMm - kBottomMm) * px);
         doc.setPageSize(body);
+        KeepWithNext(doc);
 
         QPainter painter(&writer);
+        const double scale = writer.resolution() / 96.0;
+        painter.scale(scale, scale);
         QFont numberFont(QString::fromLatin1(kFontFamily));
-        numberFont.setPointSizeF(kBodyPoints);
+        numberFont.setPixelSize(static_cast<int>(kBodyPoints * 96 / 72));  // scaled as the body text
         const int pages = doc.pageCount();
         for (int page = 0; page < pages; ++page) {
             if (page > 0) writer.newPage();
             painter.save();
-            painter.translate(kLeftMm * pxPerMm, kTopMm * pxPerMm - page * body.height());
+            painter.translate(kLeftMm * px, kTopMm * px - page * body.height());
             doc.drawContents(&painter, QRectF(0, page * body.height(), body.width(), body.height()));
             painter.restore();
             // The page number, without a full stop, in the upper right corner.
             painter.setFont(numberFont);
-            const QRectF numberBox((kPageWidthMm - kRightMm - 30) * pxPerMm, 8 * pxPerMm, 30 * pxPerMm,
-                                   8 * pxPerMm);
+            const QRectF numberBox((kPageWidthMm - kRightMm - 30) * px, 8 * px, 30 * px, 8 * px);
             painter.drawText(numberBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(page + 1));
         }
     }
@@ -215,8 +263,7 @@ std::string NotePdf(const CalculationNote& note) {
 
 std::string NoteOdt(const CalculationNote& note) {
     QTextDocument doc;
-    // ODF lengths are written from pixels of 96 per inch.
-    DocumentBuilder(doc, 96 / 25.4).Build(note);
+    DocumentBuilder(doc, kFormatPxPerMm).Build(note);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");

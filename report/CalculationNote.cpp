@@ -115,7 +115,9 @@ public:
     }
     void Unnumbered(std::string title) { note_.sections.push_back({"", std::move(title), {}}); }
 
-    void Paragraph(std::string_view marked) { Add(BlockKind::Paragraph, ParseRuns(marked)); }
+    void Paragraph(std::string_view marked, bool keepWithNext = false) {
+        Add(BlockKind::Paragraph, ParseRuns(marked), keepWithNext);
+    }
     void Formula(std::string_view marked) { Add(BlockKind::Formula, ParseRuns(marked)); }
     void Verdict(std::string_view text) { Add(BlockKind::Verdict, {{std::string(text), Script::Normal}}); }
 
@@ -123,13 +125,17 @@ public:
     // An empty `numbers` leaves that member out; an empty `formula` as well.
     void Result(std::string_view what, std::string_view formula, const std::string& numbers,
                 const std::string& value, std::string_view unit) {
-        Paragraph(std::string(what) + ":");
+        Paragraph(std::string(what) + ":", true);
         std::string line(formula);
         if (!numbers.empty()) line += " = " + numbers;
-        line += " = " + value;
-        if (!unit.empty()) line += " " + std::string(unit);
-        line += ".";
-        Formula(line);
+        Formula(line + ResultEnd(value, unit));
+    }
+
+    // "= value unit." held together on one line (no-break spaces), the degree sign close up.
+    static std::string ResultEnd(const std::string& value, std::string_view unit) {
+        std::string end = " =\u00A0" + value;
+        if (!unit.empty()) end += (unit == "°" ? "" : "\u00A0") + std::string(unit);
+        return end + ".";
     }
 
     void Table(std::vector<std::vector<Runs>> rows) {
@@ -140,10 +146,11 @@ public:
     }
 
 private:
-    void Add(BlockKind kind, Runs runs) {
+    void Add(BlockKind kind, Runs runs, bool keepWithNext = false) {
         NoteBlock block;
         block.kind = kind;
         block.runs = std::move(runs);
+        block.keepWithNext = keepWithNext;
         note_.sections.back().blocks.push_back(std::move(block));
     }
 
@@ -156,7 +163,7 @@ void InitialData(NoteBuilder& b, const DesignState& s) {
     b.Section("Вихідні дані");
     b.Paragraph("Розраховується черв'ячна передача зі сталевим черв'яком і колесом, вінець якого "
                 "виготовлено з бронзи або чавуну. Вихідні дані розрахунку наведено в таблиці 1.1.");
-    b.Paragraph("Таблиця 1.1 – Вихідні дані");
+    b.Paragraph("Таблиця 1.1 – Вихідні дані", true);
     std::vector<std::vector<Runs>> rows;
     auto row = [&rows](std::string_view name, std::string_view symbol, std::string_view unit,
                        const std::string& value) {
@@ -205,7 +212,7 @@ void LoadParameters(NoteBuilder& b, const DesignState& s) {
              b.V(&S::VsEstimate), "м/с");
     b.Result("Сумарне число циклів навантаження зубців колеса", "N_{Σ} = 1800·ω_{1}·L_{h}/(π·u)",
              "1800·" + b.P(&S::W1) + "·" + b.P(&S::Lh) + "/(π·" + b.P(&S::U) + ")", b.V(&S::NSum), "");
-    b.Paragraph("Коефіцієнти еквівалентності для " + s.LoadModeName + " режиму навантаження: K_{FE} = " +
+    b.Paragraph("Коефіцієнти еквівалентності для режиму навантаження «" + s.LoadModeName + "»: K_{FE} = " +
                 b.V(&S::KFE) + ", K_{HE} = " + b.V(&S::KHE) + ".");
     b.Result("Еквівалентне число циклів при розрахунку на згин", "N_{FE} = K_{FE}·N_{Σ}",
              b.P(&S::KFE) + "·" + b.P(&S::NSum), b.V(&S::NFE2), "");
@@ -300,8 +307,8 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                  b.P(&S::SigmaH0) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllow), "МПа");
     } else {
         b.Paragraph("Для вінця з безолов'яної бронзи або чавуну допустиме контактне напруження не "
-                    "залежить від числа циклів:");
-        b.Formula("[σ]_{H} = [σ]_{H0} = " + b.V(&S::SigmaHAllow) + " МПа.");
+                    "залежить від числа циклів:", true);
+        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllow), "МПа"));
     }
 
     if (s.BendingBasis != calc::kBendingOfTeeth) {
@@ -311,8 +318,8 @@ void Materials(NoteBuilder& b, const DesignState& s) {
         b.Result("Допустиме напруження згину", "[σ]_{F} = [σ]_{F0}·K_{FL}",
                  b.P(&S::SigmaF0) + "·" + b.P(&S::KFL), b.V(&S::SigmaFAllow), "МПа");
     } else {
-        b.Paragraph("Допустиме напруження згину прийнято для зубців колеса без коефіцієнта довговічності:");
-        b.Formula("[σ]_{F} = [σ]_{F0} = " + b.V(&S::SigmaFAllow) + " МПа.");
+        b.Paragraph("Допустиме напруження згину прийнято для зубців колеса без коефіцієнта довговічності:", true);
+        b.Formula("[σ]_{F} = [σ]_{F0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaFAllow), "МПа"));
     }
 }
 
@@ -457,7 +464,7 @@ void Verification(NoteBuilder& b, const DesignState& s) {
                 " МПа.");
     Conclusion(b, s, calc::Verdict::BendingPeak);
 
-    b.Paragraph("Перевірка черв'яка на жорсткість.");
+    b.Paragraph("Перевірка черв'яка на жорсткість.", true);
     b.Result("Рівнодійна колової і радіальної сил на черв'яку", "F = (F_{t1}^{2} + F_{r}^{2})^{1/2}",
              "(" + b.P(&S::Ft1) + "^{2} + " + b.P(&S::Fr) + "^{2})^{1/2}", b.V(&S::FWorm), "Н");
     b.Result("Осьовий момент інерції перерізу черв'яка", "I_{0} = π·d_{f1}^{4}/64",
@@ -482,7 +489,7 @@ void DesignChecks(NoteBuilder& b, const DesignState& s) {
     int n = 0;
     for (const calc::DesignCheck& check : s.Checks) {
         b.Paragraph(std::to_string(++n) + ") " + std::string(calc::CheckName(check.kind)) + ": " +
-                    calc::CheckValueText(check) + ", умова " + calc::CheckLimitText(check) + ".");
+                    calc::CheckValueText(check) + ", умова " + calc::CheckLimitText(check) + ".", true);
         if (check.kind == calc::CheckKind::SelfLocking) {
             b.Verdict("Висновок (довідково): " + calc::CheckText(check));
         } else {

@@ -37,6 +37,8 @@ struct NoteBlock {
     BlockKind kind = BlockKind::Paragraph;
     Runs runs;                            // every kind but Table
     std::vector<std::vector<Runs>> rows;  // Table
+    // Not to be left alone at the foot of a page: the words that introduce a formula or a table.
+    bool keepWithNext = false;
 };
 
 struct NoteSection {

@@ -179,9 +179,9 @@ TEST(CalculationNote, FormulasCarrySymbolsAndNumbers) {
     ASSERT_FALSE(Replay(design, state, form));
     const report::CalculationNote note = report::BuildCalculationNote(state, {});
     const std::string text = report::NoteText(note);
-    EXPECT_NE(text.find("T2 = P2·103/ω2 = 8,2·1000/12 = 683,333 Н·м."), std::string::npos);
-    EXPECT_NE(text.find("KHL = (107/NHE)1/8 = (107/6875493,5)1/8 = 1,048."), std::string::npos);
-    EXPECT_NE(text.find("x = aw/m − (z2 + q)/2 = 160/5 − (50 + 13)/2 = 0,5."), std::string::npos);
+    EXPECT_NE(text.find("T2 = P2·103/ω2 = 8,2·1000/12 =\u00A0683,333\u00A0Н·м."), std::string::npos);
+    EXPECT_NE(text.find("KHL = (107/NHE)1/8 = (107/6875493,5)1/8 =\u00A01,048."), std::string::npos);
+    EXPECT_NE(text.find("x = aw/m − (z2 + q)/2 = 160/5 − (50 + 13)/2 =\u00A00,5."), std::string::npos);
 
     bool subscript = false, superscript = false;
     for (const auto& section : note.sections) {
