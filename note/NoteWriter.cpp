@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "calc/AtomicFile.h"
+#include "note/OdfPackage.h"
 
 namespace tarnelo::note {
 namespace {
@@ -84,7 +85,10 @@ private:
     void Block(Qt::Alignment align, double indentMm, double beforeMm, double afterMm, double leftMm = 0,
                bool keepWithNext = false) {
         QTextBlockFormat format;
-        if (keepWithNext) format.setProperty(kKeepWithNext, true);
+        if (keepWithNext) {
+            format.setProperty(kKeepWithNext, true);
+            format.setNonBreakableLines(true);
+        }
         format.setAlignment(align);
         format.setTextIndent(Px(indentMm));
         format.setLeftMargin(Px(leftMm));
@@ -269,7 +273,8 @@ std::string NoteOdt(const CalculationNote& note) {
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&doc)) throw std::runtime_error("the ODF writer refused the note");
     const QByteArray& bytes = buffer.data();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Qt writes the text only; the page (A4, margins, the number in the header) goes in styles.xml.
+    return WithPageStyle(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), kFontFamily);
 }
 
 std::filesystem::path OdtBeside(const std::filesystem::path& pdf) {
