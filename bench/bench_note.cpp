@@ -42,6 +42,24 @@ void BM_NotePdfAndOdt(benchmark::State& st) {
 }
 BENCHMARK(BM_NotePdfAndOdt)->Unit(benchmark::kMillisecond);
 
+void BM_NotePdf(benchmark::State& st) {
+    const report::CalculationNote note = report::BuildCalculationNote(FinishedDesign(), {});
+    for (auto _ : st) {
+        std::string pdf = note::NotePdf(note);
+        benchmark::DoNotOptimize(pdf);
+    }
+}
+BENCHMARK(BM_NotePdf)->Unit(benchmark::kMillisecond);
+
+void BM_NoteOdt(benchmark::State& st) {
+    const report::CalculationNote note = report::BuildCalculationNote(FinishedDesign(), {});
+    for (auto _ : st) {
+        std::string odt = note::NoteOdt(note);
+        benchmark::DoNotOptimize(odt);
+    }
+}
+BENCHMARK(BM_NoteOdt)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
