@@ -50,7 +50,8 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 // Builds the document; lengths in pixels of `pxPerMm` (the device the document is laid out for).
 class DocumentBuilder {
 public:
-    DocumentBuilder(QTextDocument& doc, double pxPerMm) : doc_(doc), cursor_(&doc), px_(pxPerMm) {
+    DocumentBuilder(QTextDocument& doc, double pxPerMm, bool forOdf)
+        : doc_(doc), cursor_(&doc), px_(pxPerMm), forOdf_(forOdf) {
         QFont font(kFontFamily);
         font.setPointSizeF(kBodyPoints);
         doc_.setDefaultFont(font);
@@ -87,7 +88,9 @@ private:
         QTextBlockFormat format;
         if (keepWithNext) {
             format.setProperty(kKeepWithNext, true);
-            format.setNonBreakableLines(true);
+            // ODF: the writer names it "keep-together", which the package turns into keeping the
+            // paragraph with the next one. Not in a laid-out document: there it stops wrapping.
+            if (forOdf_) format.setNonBreakableLines(true);
         }
         format.setAlignment(align);
         format.setTextIndent(Px(indentMm));
@@ -154,7 +157,7 @@ private:
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         format.setTopMargin(Px(1));
         format.setBottomMargin(Px(2));
-        const double widths[] = {44, 17, 15, 24};
+        const double widths[] = {42, 19, 15, 24};
         QList<QTextLength> constraints;
         for (int c = 0; c < columns; ++c) {
             constraints << QTextLength(QTextLength::PercentageLength, c < 4 ? widths[c] : 10);
@@ -179,6 +182,7 @@ private:
     QTextDocument& doc_;
     QTextCursor cursor_;
     double px_;
+    bool forOdf_;
     bool first_ = true;
 };
 
@@ -238,7 +242,7 @@ std::string NotePdf(const CalculationNote& note) {
         // painter scales them to the writer's resolution.
         const double px = kFormatPxPerMm;
         QTextDocument doc;
-        DocumentBuilder(doc, px).Build(note);
+        DocumentBuilder(doc, px, false).Build(note);
         const QSizeF body((kPageWidthMm - kLeftMm - kRightMm) * px, (kPageHeightMm - kTopMm - kBottomMm) * px);
         doc.setPageSize(body);
         KeepWithNext(doc);
@@ -267,7 +271,7 @@ std::string NotePdf(const CalculationNote& note) {
 
 std::string NoteOdt(const CalculationNote& note) {
     QTextDocument doc;
-    DocumentBuilder(doc, kFormatPxPerMm).Build(note);
+    DocumentBuilder(doc, kFormatPxPerMm, true).Build(note);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
