@@ -253,12 +253,11 @@ FormulaPair ContactBasic(const calc::ContactBase& base, const NoteBuilder& b) {
 // outside.
 void LifeFactor(NoteBuilder& b, std::string_view what, std::string_view formula, const std::string& numbers,
                 double raw, double held, std::string_view symbol, calc::Range range) {
-    const std::string computed = calc::NumberText(calc::RoundDecimals(raw, 3));
-    if (calc::RoundDecimals(raw, 3) == held) {
+    if (!std::isfinite(raw) || calc::RoundDecimals(raw, 3) == held) {
         b.Result(what, formula, numbers, calc::NumberText(held), "");
         return;
     }
-    b.Result(what, formula, numbers, computed, "");
+    b.Result(what, formula, numbers, calc::NumberText(calc::RoundDecimals(raw, 3)), "");
     b.Paragraph("Значення поза межами " + calc::NumberText(range.low) + "…" + calc::NumberText(range.high) +
                 ", приймаємо " + std::string(symbol) + " = " + calc::NumberText(held) + ".");
 }

@@ -200,6 +200,23 @@ TEST(CalculationNote, FormulasCarrySymbolsAndNumbers) {
                             {"2", report::Script::Super}}));
 }
 
+// A life factor the sizing held to its range: the note gives the formula's value, then the bound
+// it took, so that the next formula's numbers follow.
+TEST(CalculationNote, LifeFactorHeldToItsRangeSaysWhichValueIsTaken) {
+    DesignFile design = ReadDesignFile(Example("start-design"));
+    design.numbers["Lh"] = 200;  // few cycles: KHL = (10^7 / NHE2)^(1/8) above 1.15
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    ASSERT_FALSE(Replay(design, state, form));
+    ASSERT_EQ(state.KHL, 1.15);
+    const std::string text = report::NoteText(report::BuildCalculationNote(state, {}));
+    const std::size_t formula = text.find("KHL = (107/NHE)1/8 = (107/68754,9)1/8 =\u00A01,864.");
+    ASSERT_NE(formula, std::string::npos) << text;
+    const std::size_t taken = text.find("Значення поза межами 0,67…1,15, приймаємо KHL = 1,15.", formula);
+    ASSERT_NE(taken, std::string::npos);
+    EXPECT_NE(text.find("[σ]H = [σ]H0·KHL = 198·1,15 =", taken), std::string::npos);
+}
+
 // A design stopped at a step: the note goes up to it and says where and why it stopped.
 TEST(CalculationNote, StoppedDesignEndsWhereItStopped) {
     struct Case {
