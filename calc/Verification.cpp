@@ -64,10 +64,8 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
     return RunStep(ui, [&] {
         const Num M = s.M;
         Store<&S::SigmaH>(s, ui, (480 / Num(s.D2)) * Sqrt(Num(s.T2) * s.KLoad * 1000 / s.D1));
-        const double allow = s.SigmaHAllow;
-        const bool underloaded = s.SigmaH < (kContactStressBand.low * Num(allow)).v;
-        const bool overloaded = s.SigmaH > (kContactStressBand.high * Num(allow)).v;
-        if (underloaded || overloaded) Warn(ui, text::kContactBand, false);
+        // Outside the band of the allowable stress, under or over, the message comes first.
+        if (VerdictWord(s, Verdict::ContactFatigue) != kSecured) Warn(ui, text::kContactBand, false);
         Conclude(s, ui, Verdict::ContactFatigue);
 
         Store<&S::SigmaHmax>(s, ui, Num(s.SigmaH) * Sqrt(Num(s.T2max) / s.T2));
