@@ -275,7 +275,7 @@ std::string NoteOdt(const CalculationNote& note) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&doc)) throw std::runtime_error("the ODF writer refused the note");
+    if (!writer.write(&doc)) throw std::runtime_error("Не вдалося скласти пояснювальну записку у форматі ODT.");
     const QByteArray& bytes = buffer.data();
     // Qt writes the text only; the page (A4, margins, the number in the header) goes in styles.xml.
     return WithPageStyle(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), kFontFamily);

@@ -16,9 +16,12 @@
 namespace tarnelo::note {
 namespace {
 
+// What the user reads when the package cannot be put together (the window shows it in a box).
+constexpr const char* kPackageFailure = "Не вдалося скласти пояснювальну записку у форматі ODT.";
+
 std::map<std::string, std::string> ReadEntries(const std::string& file) {
     unzFile zip = unzOpen(file.c_str());
-    if (!zip) throw std::runtime_error("the ODF package cannot be read");
+    if (!zip) throw std::runtime_error(kPackageFailure);
     std::map<std::string, std::string> entries;
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
         char name[256];
@@ -42,7 +45,7 @@ void AddEntry(zipFile zip, const std::string& name, const std::string& content, 
                             stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION) != ZIP_OK ||
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) != ZIP_OK ||
         zipCloseFileInZip(zip) != ZIP_OK) {
-        throw std::runtime_error("the ODF package cannot be made");
+        throw std::runtime_error(kPackageFailure);
     }
 }
 
@@ -81,12 +84,12 @@ std::string PageStylesXml() {
 
 std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
     QTemporaryDir folder;
-    if (!folder.isValid()) throw std::runtime_error("no temporary folder for the ODF package");
+    if (!folder.isValid()) throw std::runtime_error("Не вдалося створити тимчасову теку для пояснювальної записки у форматі ODT.");
     const std::string from = folder.filePath(QStringLiteral("qt.odt")).toStdString();
     const std::string to = folder.filePath(QStringLiteral("note.odt")).toStdString();
     std::ofstream(from, std::ios::binary).write(odt.data(), static_cast<std::streamsize>(odt.size()));
     std::map<std::string, std::string> entries = ReadEntries(from);
-    if (!entries.count("content.xml")) throw std::runtime_error("the ODF package has no content");
+    if (!entries.count("content.xml")) throw std::runtime_error(kPackageFailure);
 
     std::string& content = entries["content.xml"];
     const std::string attribute = "fo:font-family=\"";
@@ -113,12 +116,12 @@ std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
     const std::string styles = R"( <manifest:file-entry manifest:media-type="text/xml" manifest:full-path="styles.xml"/>
 )";
     const auto end = manifest.find("</manifest:manifest>");
-    if (end == std::string::npos) throw std::runtime_error("the ODF package has no manifest");
+    if (end == std::string::npos) throw std::runtime_error(kPackageFailure);
     if (manifest.find("styles.xml") == std::string::npos) manifest.insert(end, styles);
     entries["styles.xml"] = PageStylesXml();
 
     zipFile zip = zipOpen(to.c_str(), APPEND_STATUS_CREATE);
-    if (!zip) throw std::runtime_error("the ODF package cannot be made");
+    if (!zip) throw std::runtime_error(kPackageFailure);
     try {
         AddEntry(zip, "mimetype", entries["mimetype"], true);  // first and stored, as ODF asks
         for (const auto& [name, content] : entries) {
@@ -128,7 +131,7 @@ std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
         zipClose(zip, nullptr);
         throw;
     }
-    if (zipClose(zip, nullptr) != ZIP_OK) throw std::runtime_error("the ODF package cannot be made");
+    if (zipClose(zip, nullptr) != ZIP_OK) throw std::runtime_error(kPackageFailure);
     std::stringstream bytes;
     bytes << std::ifstream(to, std::ios::binary).rdbuf();
     return bytes.str();

@@ -14,7 +14,7 @@ std::string PageStylesXml();
 // The package `odt` (as Qt's ODF writer makes it: mimetype, manifest, content.xml) with the page
 // styles added and listed in the manifest, and every font of content.xml named `fontFamily`
 // (Qt's writer names the platform's fallback family); the mimetype stays the first entry, stored.
-// Throws std::runtime_error when the package cannot be read or made.
+// Throws std::runtime_error (a message for the user) when the package cannot be read or made.
 std::string WithPageStyle(std::string_view odt, std::string_view fontFamily);
 
 }  // namespace tarnelo::note
