@@ -24,8 +24,8 @@ report::NoteProgress ProgressOfStop(const std::optional<Stop>& stop) {
     return progress;
 }
 
-void NoteOutput::Write(calc::DesignState& state, calc::HeadlessForm&, const std::filesystem::path& outDir,
-                       nlohmann::ordered_json& results) {
+void NoteOutput::Write(calc::DesignState& state, calc::HeadlessForm&,
+                       const std::filesystem::path& outDir, nlohmann::ordered_json& results) {
     std::optional<Stop> stop;
     if (const auto& stopped = results["stopped"]; stopped.is_object()) {
         stop = Stop{stopped["step"].get<std::string>(), stopped["error"].get<std::string>()};

@@ -4,6 +4,7 @@
 // top and the bottom; the page number in the upper right corner (DSTU 3008, GOST 2.105).
 #include "NoteWriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
@@ -19,8 +20,6 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextTableFormat>
-#include <QAbstractTextDocumentLayout>
-
 #include <memory>
 
 #include "calc/AtomicFile.h"
@@ -45,7 +44,9 @@ constexpr double kFormatPxPerMm = 96 / 25.4;
 // A block property: the block is not to end a page (a heading, the words before a formula).
 constexpr int kKeepWithNext = QTextFormat::UserProperty + 1;
 
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Builds the document; lengths in pixels of `pxPerMm` (the device the document is laid out for).
 class DocumentBuilder {
@@ -83,8 +84,8 @@ public:
 private:
     double Px(double mm) const { return mm * px_; }
 
-    void Block(Qt::Alignment align, double indentMm, double beforeMm, double afterMm, double leftMm = 0,
-               bool keepWithNext = false) {
+    void Block(Qt::Alignment align, double indentMm, double beforeMm, double afterMm,
+               double leftMm = 0, bool keepWithNext = false) {
         QTextBlockFormat format;
         if (keepWithNext) {
             format.setProperty(kKeepWithNext, true);
@@ -121,8 +122,10 @@ private:
             format.setFontPointSize(kBodyPoints);
             format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
             format.setFontItalic(italic);
-            if (run.script == Script::Sub) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-            if (run.script == Script::Super) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            if (run.script == Script::Sub)
+                format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            if (run.script == Script::Super)
+                format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
             cursor_.insertText(Q(run.text), format);
         }
     }
@@ -141,7 +144,9 @@ private:
                 Block(Qt::AlignJustify, kIndentMm, 1, 2);
                 Insert(block.runs, false, true);
                 break;
-            case BlockKind::Table: AddTable(block); break;
+            case BlockKind::Table:
+                AddTable(block);
+                break;
         }
     }
 
@@ -163,7 +168,8 @@ private:
             constraints << QTextLength(QTextLength::PercentageLength, c < 4 ? widths[c] : 10);
         }
         format.setColumnWidthConstraints(constraints);
-        QTextTable* table = cursor_.insertTable(static_cast<int>(block.rows.size()), columns, format);
+        QTextTable* table =
+            cursor_.insertTable(static_cast<int>(block.rows.size()), columns, format);
         for (int r = 0; r < static_cast<int>(block.rows.size()); ++r) {
             for (int c = 0; c < columns && c < static_cast<int>(block.rows[r].size()); ++c) {
                 QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
@@ -187,7 +193,9 @@ private:
 };
 
 // The page of a height on the paginated document.
-int PageOf(double y, double pageHeight) { return static_cast<int>(y / pageHeight); }
+int PageOf(double y, double pageHeight) {
+    return static_cast<int>(y / pageHeight);
+}
 
 // Moves each run of blocks that must stay with the next one to the next page when the page would
 // end after it: a heading or the words of a formula never stand alone at the foot of a page.
@@ -210,12 +218,15 @@ void KeepWithNext(QTextDocument& doc) {
         const double nextLine = there->position().y() + there->lineAt(0).y() + 1;
         if (PageOf(lastLine, pageHeight) == PageOf(nextLine, pageHeight)) continue;
         QTextBlock first = block;
-        while (first.previous().isValid() && first.previous().blockFormat().boolProperty(kKeepWithNext) &&
+        while (first.previous().isValid() &&
+               first.previous().blockFormat().boolProperty(kKeepWithNext) &&
                first.previous().blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
             first = first.previous();
         }
         // Nothing to gain at the top of the document or of a page already.
-        if (first == doc.begin() || first.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) continue;
+        if (first == doc.begin() ||
+            first.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto)
+            continue;
         QTextBlockFormat format = first.blockFormat();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(first).setBlockFormat(format);
@@ -236,14 +247,15 @@ std::string NotePdf(const CalculationNote& note) {
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Tarnelo"));
         writer.setTitle(QStringLiteral("Пояснювальна записка"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         // The document is laid out in pixels of 96 per inch, as it is for the ODT, and the
         // painter scales them to the writer's resolution.
         const double px = kFormatPxPerMm;
         QTextDocument doc;
         DocumentBuilder(doc, px, false).Build(note);
-        const QSizeF body((kPageWidthMm - kLeftMm - kRightMm) * px, (kPageHeightMm - kTopMm - kBottomMm) * px);
+        const QSizeF body((kPageWidthMm - kLeftMm - kRightMm) * px,
+                          (kPageHeightMm - kTopMm - kBottomMm) * px);
         doc.setPageSize(body);
         KeepWithNext(doc);
 
@@ -251,18 +263,21 @@ std::string NotePdf(const CalculationNote& note) {
         const double scale = writer.resolution() / 96.0;
         painter.scale(scale, scale);
         QFont numberFont(QString::fromLatin1(kFontFamily));
-        numberFont.setPixelSize(static_cast<int>(kBodyPoints * 96 / 72));  // scaled as the body text
+        numberFont.setPixelSize(
+            static_cast<int>(kBodyPoints * 96 / 72));  // scaled as the body text
         const int pages = doc.pageCount();
         for (int page = 0; page < pages; ++page) {
             if (page > 0) writer.newPage();
             painter.save();
             painter.translate(kLeftMm * px, kTopMm * px - page * body.height());
-            doc.drawContents(&painter, QRectF(0, page * body.height(), body.width(), body.height()));
+            doc.drawContents(&painter,
+                             QRectF(0, page * body.height(), body.width(), body.height()));
             painter.restore();
             // The page number, without a full stop, in the upper right corner.
             painter.setFont(numberFont);
             const QRectF numberBox((kPageWidthMm - kRightMm - 30) * px, 8 * px, 30 * px, 8 * px);
-            painter.drawText(numberBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(page + 1));
+            painter.drawText(numberBox, Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(page + 1));
         }
     }
     const QByteArray& bytes = buffer.data();
@@ -275,10 +290,12 @@ std::string NoteOdt(const CalculationNote& note) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&doc)) throw std::runtime_error("Не вдалося скласти пояснювальну записку у форматі ODT.");
+    if (!writer.write(&doc))
+        throw std::runtime_error("Не вдалося скласти пояснювальну записку у форматі ODT.");
     const QByteArray& bytes = buffer.data();
     // Qt writes the text only; the page (A4, margins, the number in the header) goes in styles.xml.
-    return WithPageStyle(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), kFontFamily);
+    return WithPageStyle(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         kFontFamily);
 }
 
 std::filesystem::path OdtBeside(const std::filesystem::path& pdf) {
@@ -287,7 +304,8 @@ std::filesystem::path OdtBeside(const std::filesystem::path& pdf) {
     return odt;
 }
 
-void WriteNote(const CalculationNote& note, const std::filesystem::path& pdf, const std::filesystem::path& odt) {
+void WriteNote(const CalculationNote& note, const std::filesystem::path& pdf,
+               const std::filesystem::path& odt) {
     WriteFileAtomically(pdf, NotePdf(note));
     WriteFileAtomically(odt, NoteOdt(note));
 }

@@ -25,6 +25,7 @@ void WriteNote(const report::CalculationNote& note, const std::filesystem::path&
 // Writes the note into `folder` as "Пояснювальна записка.pdf" and ".odt", or under the first
 // "… (2)", "… (3)", … whose two names are both free; never replaces a file. Returns the PDF's
 // path. Throws FileWriteError naming the file.
-std::filesystem::path CreateNote(const report::CalculationNote& note, const std::filesystem::path& folder);
+std::filesystem::path CreateNote(const report::CalculationNote& note,
+                                 const std::filesystem::path& folder);
 
 }  // namespace tarnelo::note

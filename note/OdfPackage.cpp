@@ -6,7 +6,6 @@
 #include <zip.h>
 
 #include <QTemporaryDir>
-
 #include <fstream>
 #include <map>
 #include <regex>
@@ -26,7 +25,8 @@ std::map<std::string, std::string> ReadEntries(const std::string& file) {
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
         char name[256];
         unz_file_info info;
-        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
         if (unzOpenCurrentFile(zip) != UNZ_OK) break;
         std::string content;
         char chunk[16384];
@@ -42,7 +42,8 @@ std::map<std::string, std::string> ReadEntries(const std::string& file) {
 void AddEntry(zipFile zip, const std::string& name, const std::string& content, bool stored) {
     zip_fileinfo info{};
     if (zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                            stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION) != ZIP_OK ||
+                            stored ? 0 : Z_DEFLATED,
+                            stored ? 0 : Z_DEFAULT_COMPRESSION) != ZIP_OK ||
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) != ZIP_OK ||
         zipCloseFileInZip(zip) != ZIP_OK) {
         throw std::runtime_error(kPackageFailure);
@@ -84,16 +85,20 @@ std::string PageStylesXml() {
 
 std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
     QTemporaryDir folder;
-    if (!folder.isValid()) throw std::runtime_error("Не вдалося створити тимчасову теку для пояснювальної записки у форматі ODT.");
+    if (!folder.isValid())
+        throw std::runtime_error(
+            "Не вдалося створити тимчасову теку для пояснювальної записки у форматі ODT.");
     const std::string from = folder.filePath(QStringLiteral("qt.odt")).toStdString();
     const std::string to = folder.filePath(QStringLiteral("note.odt")).toStdString();
-    std::ofstream(from, std::ios::binary).write(odt.data(), static_cast<std::streamsize>(odt.size()));
+    std::ofstream(from, std::ios::binary)
+        .write(odt.data(), static_cast<std::streamsize>(odt.size()));
     std::map<std::string, std::string> entries = ReadEntries(from);
     if (!entries.count("content.xml")) throw std::runtime_error(kPackageFailure);
 
     std::string& content = entries["content.xml"];
     const std::string attribute = "fo:font-family=\"";
-    for (auto at = content.find(attribute); at != std::string::npos; at = content.find(attribute, at + 1)) {
+    for (auto at = content.find(attribute); at != std::string::npos;
+         at = content.find(attribute, at + 1)) {
         const auto valueStart = at + attribute.size();
         const auto valueEnd = content.find('"', valueStart);
         if (valueEnd == std::string::npos) break;
@@ -104,8 +109,9 @@ std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
     // which ODF does not know: the table spans the text field, the columns keep their shares.
     content = std::regex_replace(content, std::regex(R"(style:column-width="([0-9.]+)%")"),
                                  R"(style:rel-column-width="$1*")");
-    content = std::regex_replace(content, std::regex(R"((<style:table-properties[^>]*) style:width="100pt")"),
-                                 R"($1 style:width="175mm" table:align="margins")");
+    content = std::regex_replace(
+        content, std::regex(R"((<style:table-properties[^>]*) style:width="100pt")"),
+        R"($1 style:width="175mm" table:align="margins")");
 
     // Paragraphs whose lines stay together (headings, the words before a formula or a table)
     // stay with the next one too; Qt writes the ODF value "always" as "true".
@@ -113,7 +119,8 @@ std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
                                  R"(fo:keep-together="always" fo:keep-with-next="always")");
 
     std::string& manifest = entries["META-INF/manifest.xml"];
-    const std::string styles = R"( <manifest:file-entry manifest:media-type="text/xml" manifest:full-path="styles.xml"/>
+    const std::string styles =
+        R"( <manifest:file-entry manifest:media-type="text/xml" manifest:full-path="styles.xml"/>
 )";
     const auto end = manifest.find("</manifest:manifest>");
     if (end == std::string::npos) throw std::runtime_error(kPackageFailure);

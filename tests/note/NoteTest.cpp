@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Example(const std::string& name) { return fs::path(TARNELO_EXAMPLES) / (name + ".json"); }
+fs::path Example(const std::string& name) {
+    return fs::path(TARNELO_EXAMPLES) / (name + ".json");
+}
 
 std::string ReadFile(const fs::path& file) {
     std::stringstream buffer;
@@ -55,8 +57,12 @@ std::string OdfText(const std::string& xml) {
         } else if (xml[i] == '&') {
             const std::size_t end = xml.find(';', i);
             const std::string entity = xml.substr(i, end - i + 1);
-            text += entity == "&amp;" ? "&" : entity == "&lt;" ? "<" : entity == "&gt;" ? ">"
-                  : entity == "&quot;" ? "\"" : entity == "&apos;" ? "'" : entity;
+            text += entity == "&amp;"    ? "&"
+                    : entity == "&lt;"   ? "<"
+                    : entity == "&gt;"   ? ">"
+                    : entity == "&quot;" ? "\""
+                    : entity == "&apos;" ? "'"
+                                         : entity;
             i = end + 1;
         } else {
             text += xml[i++];
@@ -65,15 +71,18 @@ std::string OdfText(const std::string& xml) {
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whether `number` stands in `text` as a whole number: not a piece of a longer one.
 bool HasNumber(const std::string& text, const std::string& number) {
-    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+    for (std::size_t at = text.find(number); at != std::string::npos;
+         at = text.find(number, at + 1)) {
         const std::size_t end = at + number.size();
-        const bool before = at > 0 && (IsDigit(text[at - 1]) ||
-                                       ((text[at - 1] == ',' || text[at - 1] == '-') && at > 1 &&
-                                        IsDigit(text[at - 2])));
+        const bool before =
+            at > 0 && (IsDigit(text[at - 1]) || ((text[at - 1] == ',' || text[at - 1] == '-') &&
+                                                 at > 1 && IsDigit(text[at - 2])));
         const bool after = end < text.size() &&
                            (IsDigit(text[end]) ||
                             (text[end] == ',' && end + 1 < text.size() && IsDigit(text[end + 1])));
@@ -99,7 +108,8 @@ NoteRun RunWithNote(const DesignFile& design, const fs::path& out) {
 
 fs::path OutDir() {
     return fs::temp_directory_path() /
-           ("tarnelo-note-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tarnelo-note-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
 // The window's text of every result: the label's rounding where the result has a label.
@@ -114,7 +124,8 @@ std::string Shown(const std::string& field, double value) {
                 if (&v == &(probe.*row.number)) name = n;
             },
             [](std::string_view, std::int32_t&) {}, [](std::string_view, std::string&) {});
-        if (name == field && row.decimals > 0) return calc::NumberText(calc::RoundDecimals(value, row.decimals));
+        if (name == field && row.decimals > 0)
+            return calc::NumberText(calc::RoundDecimals(value, row.decimals));
     }
     return calc::NumberText(value);
 }
@@ -136,26 +147,29 @@ TEST_P(NoteOfExample, HoldsEveryResultAndVerdictAsTheWindowShowsThem) {
         if (value.is_string()) continue;
         // The life factors are shown only where they apply.
         if ((field == "KHL" && !tin) || (field == "KFL" && !bronzeBending)) continue;
-        const std::string text = value.is_number_integer() ? std::to_string(value.get<std::int64_t>())
-                                                           : Shown(field, value.get<double>());
+        const std::string text = value.is_number_integer()
+                                     ? std::to_string(value.get<std::int64_t>())
+                                     : Shown(field, value.get<double>());
         EXPECT_TRUE(HasNumber(run.odfText, text)) << field << " = " << text;
     }
-    for (const char* field : {"LoadModeName", "DriveKind", "WormMaterial", "HeatTreatment", "WheelMaterial",
-                              "CastingMethod", "BronzeKind"}) {
+    for (const char* field : {"LoadModeName", "DriveKind", "WormMaterial", "HeatTreatment",
+                              "WheelMaterial", "CastingMethod", "BronzeKind"}) {
         EXPECT_NE(run.odfText.find(state[field].get<std::string>()), std::string::npos) << field;
     }
     for (const auto& conclusion : run.results["conclusions"]) {
         EXPECT_NE(run.odfText.find(conclusion.get<std::string>()), std::string::npos) << conclusion;
     }
     for (const auto& check : run.results["checks"]) {
-        EXPECT_NE(run.odfText.find(check["text"].get<std::string>()), std::string::npos) << check["name"];
+        EXPECT_NE(run.odfText.find(check["text"].get<std::string>()), std::string::npos)
+            << check["name"];
     }
     // The sections in the order of the tabs, the sources last.
     std::size_t at = 0;
-    for (const char* heading : {"1 Вихідні дані", "2 Параметри навантаження", "3 Матеріали і допустимі напруження",
-                                "4 Проектний розрахунок передачі", "5 Геометричні параметри",
-                                "6 Швидкість ковзання, ККД і сили", "7 Перевірочний розрахунок",
-                                "8 Конструктивні перевірки", "9 Тепловий розрахунок", "Перелік джерел"}) {
+    for (const char* heading :
+         {"1 Вихідні дані", "2 Параметри навантаження", "3 Матеріали і допустимі напруження",
+          "4 Проектний розрахунок передачі", "5 Геометричні параметри",
+          "6 Швидкість ковзання, ККД і сили", "7 Перевірочний розрахунок",
+          "8 Конструктивні перевірки", "9 Тепловий розрахунок", "Перелік джерел"}) {
         const std::size_t found = run.odfText.find(heading, at);
         ASSERT_NE(found, std::string::npos) << heading;
         at = found;
@@ -163,8 +177,8 @@ TEST_P(NoteOfExample, HoldsEveryResultAndVerdictAsTheWindowShowsThem) {
     if (!HasFailure()) fs::remove_all(out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NoteOfExample, ::testing::Values("start-design", "cast-iron-slow"),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Examples, NoteOfExample,
+                         ::testing::Values("start-design", "cast-iron-slow"), [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
                              return name;
@@ -179,9 +193,12 @@ TEST(CalculationNote, FormulasCarrySymbolsAndNumbers) {
     ASSERT_FALSE(Replay(design, state, form));
     const report::CalculationNote note = report::BuildCalculationNote(state, {});
     const std::string text = report::NoteText(note);
-    EXPECT_NE(text.find("T2 = P2·103/ω2 = 8,2·1000/12 =\u00A0683,333\u00A0Н·м."), std::string::npos);
-    EXPECT_NE(text.find("KHL = (107/NHE)1/8 = (107/6875493,5)1/8 =\u00A01,048."), std::string::npos);
-    EXPECT_NE(text.find("x = aw/m − (z2 + q)/2 = 160/5 − (50 + 13)/2 =\u00A00,5."), std::string::npos);
+    EXPECT_NE(text.find("T2 = P2·103/ω2 = 8,2·1000/12 =\u00A0683,333\u00A0Н·м."),
+              std::string::npos);
+    EXPECT_NE(text.find("KHL = (107/NHE)1/8 = (107/6875493,5)1/8 =\u00A01,048."),
+              std::string::npos);
+    EXPECT_NE(text.find("x = aw/m − (z2 + q)/2 = 160/5 − (50 + 13)/2 =\u00A00,5."),
+              std::string::npos);
 
     bool subscript = false, superscript = false;
     for (const auto& section : note.sections) {
@@ -193,11 +210,10 @@ TEST(CalculationNote, FormulasCarrySymbolsAndNumbers) {
         }
     }
     EXPECT_TRUE(subscript && superscript);
-    EXPECT_EQ(report::ParseRuns("[σ]_{H} = a^{2}"),
-              (report::Runs{{"[σ]", report::Script::Normal},
-                            {"H", report::Script::Sub},
-                            {" = a", report::Script::Normal},
-                            {"2", report::Script::Super}}));
+    EXPECT_EQ(report::ParseRuns("[σ]_{H} = a^{2}"), (report::Runs{{"[σ]", report::Script::Normal},
+                                                                  {"H", report::Script::Sub},
+                                                                  {" = a", report::Script::Normal},
+                                                                  {"2", report::Script::Super}}));
 }
 
 // A life factor the sizing held to its range: the note gives the formula's value, then the bound
@@ -212,7 +228,8 @@ TEST(CalculationNote, LifeFactorHeldToItsRangeSaysWhichValueIsTaken) {
     const std::string text = report::NoteText(report::BuildCalculationNote(state, {}));
     const std::size_t formula = text.find("KHL = (107/NHE)1/8 = (107/68754,9)1/8 =\u00A01,864.");
     ASSERT_NE(formula, std::string::npos) << text;
-    const std::size_t taken = text.find("Значення поза межами 0,67…1,15, приймаємо KHL = 1,15.", formula);
+    const std::size_t taken =
+        text.find("Значення поза межами 0,67…1,15, приймаємо KHL = 1,15.", formula);
     ASSERT_NE(taken, std::string::npos);
     EXPECT_NE(text.find("[σ]H = [σ]H0·KHL = 198·1,15 =", taken), std::string::npos);
 }
@@ -227,8 +244,8 @@ TEST(CalculationNote, StoppedDesignEndsWhereItStopped) {
         const char* where;
     };
     const Case cases[] = {
-        {"zero ratio stops the load step", [](DesignFile& d) { d.numbers["U"] = 0; }, "1 Вихідні дані",
-         "2 Параметри навантаження", "розрахунку параметрів навантаження"},
+        {"zero ratio stops the load step", [](DesignFile& d) { d.numbers["U"] = 0; },
+         "1 Вихідні дані", "2 Параметри навантаження", "розрахунку параметрів навантаження"},
         {"a grey iron at a high sliding speed stops the sizing",
          [](DesignFile& d) { d.texts["WheelMaterial"] = "СЧ15"; }, "2 Параметри навантаження",
          "3 Матеріали", "проектного розрахунку"},
