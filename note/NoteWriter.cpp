@@ -270,8 +270,10 @@ std::string NotePdf(const CalculationNote& note) {
             if (page > 0) writer.newPage();
             painter.save();
             painter.translate(kLeftMm * px, kTopMm * px - page * body.height());
+            // A pixel in from both page edges: a line moved to the next page starts a hair
+            // above its top and would be drawn, clipped but there for text search, on this one.
             doc.drawContents(&painter,
-                             QRectF(0, page * body.height(), body.width(), body.height()));
+                             QRectF(0, page * body.height() + 1, body.width(), body.height() - 2));
             painter.restore();
             // The page number, without a full stop, in the upper right corner.
             painter.setFont(numberFont);
