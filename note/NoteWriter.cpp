@@ -162,7 +162,7 @@ private:
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         format.setTopMargin(Px(1));
         format.setBottomMargin(Px(2));
-        const double widths[] = {42, 19, 15, 24};
+        const double widths[] = {40, 21, 15, 24};
         QList<QTextLength> constraints;
         for (int c = 0; c < columns; ++c) {
             constraints << QTextLength(QTextLength::PercentageLength, c < 4 ? widths[c] : 10);
