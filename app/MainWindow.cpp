@@ -39,6 +39,8 @@
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
 #include "drawing/DrawingCommands.h"
+#include "note/NoteWriter.h"
+#include "report/CalculationNote.h"
 #include "report/Report.h"
 
 namespace tarnelo::app {
@@ -208,7 +210,11 @@ void MainWindow::buildMenu() {
     action(drawing, "N8", "&Запам'ятати дані штампу");
     action(drawing, "N9", "&Накреслити в AutoCAD");
     action(drawing, "N10", "&Закрити AutoCAD");
-    action(nullptr, "N4", "&Звіт");
+    QAction* report = action(nullptr, "N4", "&Звіт");
+    // The note is made of the same finished calculation as the report: on and off with it.
+    QAction* note = action(nullptr, "N11", "&Пояснювальна записка");
+    note->setEnabled(report->isEnabled());
+    connect(report, &QAction::enabledChanged, note, &QAction::setEnabled);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     action(help, "N5", "&О програмі");
     action(nullptr, "N6", "&Вихід");
@@ -327,6 +333,7 @@ void MainWindow::connectCommands() {
     }
     onCommand("N3", [this] { resetToDefaults(); });
     onCommand("N4", [this] { makeReport(); });
+    onCommand("N11", [this] { makeNote(); });
     onCommand("N5", [this] { emit aboutRequested(); });
     onCommand("N6", [this] { close(); });
     for (auto name : {"Button2", "N9"}) onCommand(name, [this] { drawWheel(); });
@@ -403,6 +410,19 @@ void MainWindow::makeReport() {
                      file.parent_path().string() +
                      "». Програми, що відкриває такі файли, не знайдено: відкрийте його "
                      "програмою для електронних таблиць.",
+                 calc::MessageKind::Message});
+}
+
+void MainWindow::makeNote() {
+    const report::CalculationNote note = report::BuildCalculationNote(state_, {});
+    const std::filesystem::path pdf = note::CreateNote(note, services_.documentsFolder);
+    const QString path = QString::fromStdString(pdf.string());
+    if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
+    showMessage({"Пояснювальну записку збережено у файлах «" + pdf.filename().string() + "» і «" +
+                     note::OdtBeside(pdf).filename().string() + "» у теці «" +
+                     pdf.parent_path().string() +
+                     "». Програми, що відкриває PDF, не знайдено: відкрийте записку "
+                     "переглядачем PDF або текстовим редактором.",
                  calc::MessageKind::Message});
 }
 

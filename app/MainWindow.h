@@ -134,6 +134,7 @@ private:
     void connectCommands();
     void onCommand(std::string_view name, std::function<void()> handler);
     void makeReport();
+    void makeNote();  // "&Пояснювальна записка": PDF and ODT in the documents folder
     void drawWheel();
     void closeDrawingApp();
     void resetToDefaults();

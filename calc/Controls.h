@@ -81,6 +81,7 @@ inline constexpr auto kControls = [] {
         {"PageControl1", K::Tabs}, {"Label28", K::Link},
         {"N3", K::MenuItem}, {"N4", K::MenuItem}, {"N5", K::MenuItem}, {"N6", K::MenuItem},
         {"N8", K::MenuItem}, {"N9", K::MenuItem}, {"N10", K::MenuItem},
+        {"N11", K::MenuItem},  // the calculation note, on and off with "N4"
     });
 }();
 

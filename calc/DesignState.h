@@ -53,6 +53,9 @@ struct DesignState {
     // A sizing run has gone through the geometry since the last reset: a module picked now
     // recomputes the tool shift and the geometry with it.
     bool Sized = false;
+    // The number of wheel teeth the last sizing run computed the module with: the one entered
+    // (Z2 then becomes the whole number nearest Z1 U). The calculation note quotes it.
+    double Z2ForModule = 0;
     // The design checks made after the geometry and again after the verification, in the order
     // of CheckKind; empty after a reset.
     std::vector<DesignCheck> Checks;

@@ -25,6 +25,7 @@ void Sizing(DesignState& s, UiPort& ui) {
     Show<&S::AwStd>(s, ui);
 
     if (s.Z2 == 0) throw CalcError(std::string(text::kZeroTeeth));
+    s.Z2ForModule = s.Z2;
     Store<&S::MCalc>(s, ui, Num(s.ModuleCoef) * s.AwStd / s.Z2);
 
     const PickedValue m = PickStandardValue(kModuleSeries, s.MCalc);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "DesignState.h"
+#include "ResultLabels.h"
 #include "UiPort.h"
 
 namespace tarnelo::calc {
@@ -67,6 +68,8 @@ void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad
 void Edit12Exit(DesignState& s, UiPort& ui);   // HeatTransferCoef
 void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp, any number
 StepOutcome Button5Click(DesignState& s, UiPort& ui);
+// The verdict word of a verification check on the stored results ("забезпечується", "достатня").
+std::string_view VerdictWord(const DesignState& s, Verdict verdict);
 
 // Tab 5: stores the fifteen title-block entries and switches on the drawing command.
 void Button1Click(DesignState& s, UiPort& ui);

@@ -21,9 +21,8 @@ void Conclude(UiPort& ui, Verdict verdict, std::string_view word) {
     ui.setText(label.control, text);
 }
 
-void Conclude(UiPort& ui, Verdict verdict, bool holds) {
-    const VerdictLabel& label = VerdictLabelOf(verdict);
-    Conclude(ui, verdict, holds ? label.holds : label.fails);
+void Conclude(const DesignState& s, UiPort& ui, Verdict verdict) {
+    Conclude(ui, verdict, VerdictWord(s, verdict));
 }
 
 // The scale list's proposal for a sheet and span (mm); nothing when no scale fits.
@@ -41,42 +40,56 @@ const std::string_view* ProposedScale(double sheet, double span) {
 
 }  // namespace
 
+std::string_view VerdictWord(const DesignState& s, Verdict verdict) {
+    const VerdictLabel& label = VerdictLabelOf(verdict);
+    switch (verdict) {
+        case Verdict::ContactFatigue: {
+            const double allow = s.SigmaHAllow;
+            if (s.SigmaH > kContactStressBand.high * allow) return kNotSecured;
+            // Below the band the teeth are safe, only the gear is larger than it needs to be.
+            return s.SigmaH < kContactStressBand.low * allow ? kSecuredUnderloaded : kSecured;
+        }
+        case Verdict::ContactPeak: return s.SigmaHmax > s.SigmaHmaxAllow ? label.fails : label.holds;
+        case Verdict::BendingFatigue: return s.SigmaF > s.SigmaFAllow ? label.fails : label.holds;
+        case Verdict::BendingPeak: return s.SigmaFmax > s.SigmaFmaxAllow ? label.fails : label.holds;
+        case Verdict::Stiffness: return s.Deflection > s.DeflectionAllow ? label.fails : label.holds;
+        case Verdict::Heat: return s.OilTemp > kOilTempLimit ? label.fails : label.holds;
+    }
+    return {};
+}
+
 StepOutcome Button5Click(DesignState& s, UiPort& ui) {
     using S = DesignState;
     Edit7Exit(s, ui);
     return RunStep(ui, [&] {
         const Num M = s.M;
         Store<&S::SigmaH>(s, ui, (480 / Num(s.D2)) * Sqrt(Num(s.T2) * s.KLoad * 1000 / s.D1));
-        const double allow = s.SigmaHAllow;
-        const bool underloaded = s.SigmaH < (kContactStressBand.low * Num(allow)).v;
-        const bool overloaded = s.SigmaH > (kContactStressBand.high * Num(allow)).v;
-        if (underloaded || overloaded) Warn(ui, text::kContactBand, false);
-        // Below the band the teeth are safe, only the gear is larger than it needs to be.
-        Conclude(ui, Verdict::ContactFatigue,
-                 overloaded ? kNotSecured : (underloaded ? kSecuredUnderloaded : kSecured));
+        // Outside the band of the allowable stress, under or over, the message comes first.
+        if (VerdictWord(s, Verdict::ContactFatigue) != kSecured) Warn(ui, text::kContactBand, false);
+        Conclude(s, ui, Verdict::ContactFatigue);
 
         Store<&S::SigmaHmax>(s, ui, Num(s.SigmaH) * Sqrt(Num(s.T2max) / s.T2));
-        Conclude(ui, Verdict::ContactPeak, !(s.SigmaHmax > s.SigmaHmaxAllow));
+        Conclude(s, ui, Verdict::ContactPeak);
 
         s.YF2 = BandValueBelow(kToothFormFactor, s.Zv2, kToothFormFactorAbove);
         Store<&S::SigmaF>(s, ui, 0.7 * Num(s.YF2) * s.Ft2 * s.KLoad / (Num(s.B2) * M));
-        Conclude(ui, Verdict::BendingFatigue, !(s.SigmaF > s.SigmaFAllow));
+        Conclude(s, ui, Verdict::BendingFatigue);
 
         Store<&S::SigmaFmax>(s, ui, Num(s.SigmaF) * s.T2max / s.T2);
-        Conclude(ui, Verdict::BendingPeak, !(s.SigmaFmax > s.SigmaFmaxAllow));
+        Conclude(s, ui, Verdict::BendingPeak);
 
         Store<&S::FWorm>(s, ui, Sqrt(Num(s.Ft1) * s.Ft1 + Num(s.Fr) * s.Fr));
         Store<&S::I0>(s, ui, kPi * Power(s.Df1, 4) / 64);
         Store<&S::SupportSpan>(s, ui, 0.8 * Num(s.D2));
         Store<&S::Deflection>(s, ui, Power(s.SupportSpan, 3) * s.FWorm / (48 * Num(s.ESteel) * s.I0));
         Store<&S::DeflectionAllow>(s, ui, 0.01 * M);
-        Conclude(ui, Verdict::Stiffness, !(s.Deflection > s.DeflectionAllow));
+        Conclude(s, ui, Verdict::Stiffness);
 
         s.HousingArea = BandValueUpTo(kHousingArea, s.Aw, kHousingAreaAbove);
         Store<&S::OilTemp>(s, ui,
                            (1 - Num(s.Efficiency)) * s.P1 * 1000 / (Num(s.HeatTransferCoef) * s.HousingArea) +
                                s.AmbientTemp);
-        Conclude(ui, Verdict::Heat, !(s.OilTemp > kOilTempLimit));
+        Conclude(s, ui, Verdict::Heat);
 
         s.DaM2 = RoundHalfEven((Num(s.Da2) + 6 * M / (Num(s.Z1) + 2)).v);
 

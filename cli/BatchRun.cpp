@@ -90,20 +90,19 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
     std::optional<Stop> stop = Replay(design, state, form);
     nlohmann::ordered_json results = ResultsJson(state, form, stop);
     std::filesystem::create_directories(outDir);
-    if (!stop) {
-        // The state stays as the verification left it; the drawing may round B2, Aw and X
-        // afterwards, and its own summary says so.
-        for (BatchOutput* output : outputs) {
-            try {
-                output->Write(state, form, outDir, results);
-            } catch (const std::exception& e) {
-                stop = Stop{std::string(output->step()), e.what()};
-                results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
-                // The window shows a refusal in a message box: it is a message as well.
-                results["messages"].push_back(
-                    {{"text", stop->error}, {"kind", "error"}, {"beep", false}});
-                break;
-            }
+    // The state stays as the verification left it; the drawing may round B2, Aw and X
+    // afterwards, and its own summary says so. After a stop only the outputs that cover a
+    // stopped chain run.
+    for (BatchOutput* output : outputs) {
+        if (stop && !output->alsoWhenStopped()) continue;
+        try {
+            output->Write(state, form, outDir, results);
+        } catch (const std::exception& e) {
+            // The window shows a refusal in a message box: it is a message as well.
+            results["messages"].push_back({{"text", e.what()}, {"kind", "error"}, {"beep", false}});
+            if (stop) continue;
+            stop = Stop{std::string(output->step()), e.what()};
+            results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
         }
     }
     WriteFileAtomically(outDir / "results.json", results.dump(2) + "\n");

@@ -34,6 +34,8 @@ public:
     virtual std::string_view step() const = 0;
     virtual void Write(calc::DesignState& state, calc::HeadlessForm& form,
                        const std::filesystem::path& outDir, nlohmann::ordered_json& results) = 0;
+    // Runs also after the chain stopped (what it writes then covers what ran).
+    virtual bool alsoWhenStopped() const { return false; }
     // Every file name the step may write into the output folder.
     virtual std::vector<std::string> FileNames() const = 0;
     // The names it has written in this run.

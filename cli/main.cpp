@@ -10,6 +10,7 @@
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
 #include "cli/DrawingOutput.h"
+#include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
 
 namespace {
@@ -44,6 +45,8 @@ a file of the names below that the run did not write is removed):
                  stopped (or null) and the drawing's sizes and points
   report.xlsx    the calculation report
   drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
+  note.pdf, note.odt  with --note: the calculation note, every formula with its
+                 numbers (also for a design whose calculation stopped)
 
 Every message of the run and the reason of a stop are printed on stderr, one line
 each. The scale of the title block ("1:2") is the drawing's scale: the sheet is
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
     std::string outDir;
     app.add_option("DESIGN", designPath, "the design file (.tarnelo or .json)")->required();
     app.add_option("--out", outDir, "the output folder")->required();
+    bool writeNote = false;
+    app.add_flag("--note", writeNote, "also write the calculation note (note.pdf, note.odt)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -95,7 +100,12 @@ int main(int argc, char** argv) {
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
-        return tarnelo::cli::RunBatch(design, outDir, {&report, &drawing}, &std::cerr);
+        tarnelo::cli::NoteOutput note;
+        // The note before the drawing: the drawing stores B2, Aw and X rounded for its sheet.
+        std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
+        if (writeNote) outputs.push_back(&note);
+        outputs.push_back(&drawing);
+        return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";
         return 1;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layering, checked on every #include of the libraries' sources:
-#   calc <- drawing <- cad <- app, cli;   report over calc;
-#   no Qt in calc, drawing and report; only Qt Core and Gui (no widgets) in cad and cli.
+#   calc <- drawing <- cad <- app, cli;   report over calc;   note over report, under app, cli;
+#   no Qt in calc, drawing and report; only Qt Core and Gui (no widgets) in cad, note and cli.
 # A quoted include is resolved as the compiler does (beside the including file, then from the
 # source root); the folder it lands in must be one the including library may use. A Qt header
 # counts for the module whose folder holds it.
@@ -18,8 +18,9 @@ declare -A may_include=(
   [drawing]="drawing calc"
   [cad]="cad drawing calc"
   [report]="report calc"
-  [app]="app cad drawing report calc"
-  [cli]="cli cad drawing report calc"
+  [note]="note report calc"
+  [app]="app cad drawing note report calc"
+  [cli]="cli cad drawing note report calc"
 )
 # Library -> the Qt modules it may use ("" none, "*" any).
 declare -A may_use_qt=(
@@ -27,6 +28,7 @@ declare -A may_use_qt=(
   [drawing]=""
   [report]=""
   [cad]="QtCore QtGui"
+  [note]="QtCore QtGui"
   [cli]="QtCore QtGui"
   [app]="*"
 )
@@ -71,7 +73,7 @@ report() {
   violations=$((violations + 1))
 }
 
-for lib in calc drawing cad report app cli; do
+for lib in calc drawing cad report note app cli; do
   [ -d "$root/$lib" ] || continue
   allowed=" ${may_include[$lib]} "
   qt=${may_use_qt[$lib]}
@@ -110,4 +112,4 @@ if [ "$violations" -gt 0 ]; then
   echo "$violations include(s) break the layering (see scripts/check-layers.sh)"
   exit 1
 fi
-echo "layering kept: every include of calc, drawing, cad, report, app and cli"
+echo "layering kept: every include of calc, drawing, cad, report, note, app and cli"

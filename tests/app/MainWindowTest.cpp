@@ -786,6 +786,35 @@ private slots:
         QVERIFY(QFile::exists(opened_[0].toLocalFile()));
         QVERIFY(opened_[0].toLocalFile().startsWith(documents_.path()));
     }
+
+    // The note follows the report's command: off until a verification, off again after a reset;
+    // it writes the PDF and the ODT side by side, never over an earlier pair, and opens the PDF.
+    void noteIsOnWithTheReportAndWritesBothFilesBesideEachOther() {
+        QVERIFY(!IsOn(w(), "N11"));
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        QVERIFY(!IsOn(w(), "N11"));
+        Click(w(), "Button5");
+        QVERIFY(IsOn(w(), "N11"));
+        sink_.messages.clear();
+        Trigger(w(), "N11");
+        Trigger(w(), "N11");
+        QCOMPARE(sink_.messages.size(), size_t{0});
+        QCOMPARE(opened_.size(), size_t{2});
+        QStringList pdfs;
+        for (const QUrl& url : opened_) {
+            const QFileInfo pdf(url.toLocalFile());
+            QVERIFY(pdf.exists() && pdf.absolutePath() == QFileInfo(documents_.path()).absoluteFilePath());
+            QVERIFY(QFileInfo::exists(pdf.absolutePath() + "/" + pdf.completeBaseName() + ".odt"));
+            QFile file(pdf.absoluteFilePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(5) == "%PDF-");
+            pdfs << pdf.fileName();
+        }
+        QCOMPARE(pdfs, (QStringList{"Пояснювальна записка.pdf", "Пояснювальна записка (2).pdf"}));
+        Trigger(w(), "N3");
+        QVERIFY(!IsOn(w(), "N11"));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
