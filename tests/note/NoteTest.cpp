@@ -10,7 +10,7 @@
 #include "calc/NumberForms.h"
 #include "calc/ResultLabels.h"
 #include "cli/BatchRun.h"
-#include "cli/DesignFile.h"
+#include "calc/DesignFile.h"
 #include "cli/NoteOutput.h"
 #include "report/CalculationNote.h"
 
