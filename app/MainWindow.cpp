@@ -287,7 +287,18 @@ void MainWindow::connectFields() {
             case calc::Trigger::UserPick:
                 if (auto* combo = qobject_cast<QComboBox*>(w)) {
                     connect(combo, &QComboBox::textActivated, this, run);
-                    connect(combo->lineEdit(), &QLineEdit::textEdited, this, run);
+                    QLineEdit* edit = combo->lineEdit();
+                    if (std::string_view(field.control) == "ComboBox9") {
+                        // A typed module is checked against the standard series once it is
+                        // complete (Enter or leaving the box), not at each keystroke.
+                        connect(edit, &QLineEdit::editingFinished, this, [edit, run] {
+                            if (!edit->isModified()) return;
+                            edit->setModified(false);
+                            run();
+                        });
+                    } else {
+                        connect(edit, &QLineEdit::textEdited, this, run);
+                    }
                 } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
                     // The program never selects a radio button after the start: any selection
                     // is the user's, by mouse or keyboard.

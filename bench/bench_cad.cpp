@@ -11,6 +11,9 @@
 #include "cad/CommandInterpreter.h"
 #include "cad/ExportFormat.h"
 #include "cad/SheetTemplate.h"
+#include "calc/HeadlessForm.h"
+#include "calc/StartDesign.h"
+#include "drawing/DrawWormWheel.h"
 
 namespace {
 
@@ -50,6 +53,26 @@ void Interpret(benchmark::State& state) {
     }
 }
 BENCHMARK(Interpret)->Unit(benchmark::kMillisecond);
+
+// The start design's text as the drawing command sends it, each command's beginning marked: the
+// interpreter then resumes only there. The goal is 1000 runs a second at least.
+void InterpretMarked(benchmark::State& state) {
+    tarnelo::calc::DesignState s;
+    tarnelo::calc::HeadlessForm form;
+    tarnelo::calc::RunStartDesign(s, form);
+    const tarnelo::drawing::WheelDrawing w = tarnelo::drawing::ComputeWheelDrawing(s);
+    const tarnelo::drawing::CommandScript script = tarnelo::drawing::BuildDrawingScript(s, w, {});
+    const Drawing sheet = MakeSheetTemplate();
+    for (auto _ : state) {
+        Drawing d = sheet;
+        CommandInterpreter interpreter(d);
+        interpreter.Run(script.text, script.commandStarts);
+        benchmark::DoNotOptimize(d.entities.size());
+    }
+    state.counters["runs/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(InterpretMarked)->Unit(benchmark::kMillisecond);
 
 constexpr ExportFormat kDrawingFormats[] = {ExportFormat::Dxf, ExportFormat::Svg,
                                             ExportFormat::Pdf};

@@ -42,14 +42,28 @@ void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
 }
 
 void BuiltInDrawingApp::SendCommand(const std::string& text) {
+    Send(text, nullptr);
+}
+
+void BuiltInDrawingApp::SendScript(const drawing::CommandScript& script) {
+    Send(script.text, &script.commandStarts);
+}
+
+void BuiltInDrawingApp::Send(const std::string& text,
+                             const std::vector<std::size_t>* commandStarts) {
     RequireRunning("виконати команди креслення");
     if (!active_)
         throw drawing::DrawingAppError(
             "Немає активного документа: спершу створіть креслення з шаблону");
     CommandInterpreter interpreter(active_->drawing);
-    interpreter.Run(text);
+    if (commandStarts)
+        interpreter.Run(text, *commandStarts);
+    else
+        interpreter.Run(text);
     active_->commandText += text;
     const auto& rejected = interpreter.Rejected();
+    refused_.clear();
+    for (const RejectedAnswer& r : rejected) refused_.push_back(DescribeRejected(r));
     active_->rejected.insert(active_->rejected.end(), rejected.begin(), rejected.end());
     if (onDocumentDrawn) onDocumentDrawn(active_);
 }

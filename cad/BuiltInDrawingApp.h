@@ -18,6 +18,9 @@ public:
     void SetVisible(bool visible) override;
     void AddDocument(const std::string& templatePath) override;
     void SendCommand(const std::string& text) override;
+    // Resumes only at the marked command beginnings after an answer it could not take.
+    void SendScript(const drawing::CommandScript& script) override;
+    std::vector<std::string> Refused() const override { return refused_; }
     void Quit() override;
 
     bool Running() const { return running_; }
@@ -33,12 +36,14 @@ public:
 private:
     // Refuses `action` (what the user asked, in Ukrainian) once the application has quit.
     void RequireRunning(const char* action) const;
+    void Send(const std::string& text, const std::vector<std::size_t>* commandStarts);
 
     bool running_ = false;
     bool visible_ = false;
     int counter_ = 0;
     std::vector<std::shared_ptr<Document>> documents_;
     std::shared_ptr<Document> active_;
+    std::vector<std::string> refused_;
 };
 
 }  // namespace tarnelo::cad

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "cad/Dimensioning.h"
 #include "cad/HatchBoundary.h"
@@ -197,11 +199,11 @@ CommandInterpreter::CommandInterpreter(Drawing& drawing)
 
 CommandInterpreter::~CommandInterpreter() = default;
 
-void CommandInterpreter::Reject(const Answer& a, std::string reason) {
+void CommandInterpreter::Record(const Answer& a, std::string reason) {
     RejectedAnswer r;
     r.position = a.position;
-    r.answer = a.text.size() > kMaxShownAnswer ? a.text.substr(0, kMaxShownAnswer) + "…" : a.text;
-    // Never cut a UTF-8 sequence: drop trailing continuation bytes of a shortened answer.
+    r.answer = a.text;
+    // A long answer is shortened without cutting a UTF-8 sequence.
     if (a.text.size() > kMaxShownAnswer) {
         std::string head = a.text.substr(0, kMaxShownAnswer);
         while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80)
@@ -213,8 +215,27 @@ void CommandInterpreter::Reject(const Answer& a, std::string reason) {
     rejected_.push_back(std::move(r));
 }
 
+void CommandInterpreter::Reject(const Answer& a, std::string reason) {
+    Record(a, std::move(reason));
+    if (marked_ && inCommand_) throw Abandon{a.position + 1};
+}
+
+bool CommandInterpreter::IsStart(std::size_t position) const {
+    return std::binary_search(starts_.begin(), starts_.end(), position);
+}
+
+void CommandInterpreter::ResumeAt(std::size_t position) {
+    auto it = std::lower_bound(starts_.begin(), starts_.end(), position);
+    line_->Seek(it == starts_.end() ? std::string_view::npos : *it);
+}
+
 std::optional<Answer> CommandInterpreter::Next(PromptKind kind) {
     auto a = line_->Next(kind);
+    if (a && marked_ && inCommand_ && IsStart(a->position)) {
+        // The command asks for more than its writer gave: it is abandoned, the next one runs.
+        Record(*a, "команду «" + command_.text + "» не завершено: далі починається наступна");
+        throw Abandon{a->position};
+    }
     if (a && !a->entered) {
         Reject(*a, a->lisp ? "вираз Lisp не закінчено закривальною дужкою"
                            : "відповідь не завершена: текст закінчився без Enter");
@@ -224,15 +245,45 @@ std::optional<Answer> CommandInterpreter::Next(PromptKind kind) {
 }
 
 void CommandInterpreter::Run(std::string_view text) {
+    marked_ = false;
+    starts_ = {};
+    RunText(text);
+}
+
+void CommandInterpreter::Run(std::string_view text, std::span<const std::size_t> commandStarts) {
+    marked_ = true;
+    starts_ = commandStarts;
+    RunText(text);
+    marked_ = false;
+    starts_ = {};
+}
+
+void CommandInterpreter::RunText(std::string_view text) {
     line_ = std::make_unique<CommandLine>(text);
     while (auto a = Next(PromptKind::Command)) {
-        if (a->lisp) {
-            LispResult r = lisp_.Evaluate(a->text);
-            if (!r.value) Reject(*a, r.error);
+        if (marked_ && !IsStart(a->position)) {
+            // Never run: whatever was typed here is not one of the writer's commands.
+            Record(*a, "відповідь поза командою пропущено");
+            ResumeAt(a->position + 1);
             continue;
         }
-        if (a->text.empty()) continue;  // an empty answer at the command prompt does nothing
-        RunCommand(Keyword(a->text), *a);
+        if (!a->lisp && a->text.empty()) continue;  // an empty answer at the command prompt
+        CommandRecord record{a->position, a->lisp ? "(" : Keyword(a->text), nextId_, 0};
+        command_ = *a;
+        inCommand_ = true;
+        try {
+            if (a->lisp) {
+                LispResult r = lisp_.Evaluate(a->text);
+                if (!r.value) Reject(*a, r.error);
+            } else {
+                RunCommand(record.name, *a);
+            }
+        } catch (const Abandon& abandon) {
+            ResumeAt(abandon.resumeFrom);
+        }
+        inCommand_ = false;
+        record.endId = nextId_;
+        commands_.push_back(std::move(record));
     }
     line_.reset();
 }
@@ -333,6 +384,11 @@ CommandInterpreter::Reply CommandInterpreter::AskNumber(double& out) {
 }
 
 std::uint64_t CommandInterpreter::Add(Shape shape) {
+    if (drawing_.entities.size() >= kMaxEntities) {
+        Reject(command_, "креслення не може мати понад " + std::to_string(kMaxEntities) +
+                             " об'єктів");
+        return 0;
+    }
     if (std::holds_alternative<LineShape>(shape) || std::holds_alternative<ArcShape>(shape))
         boundaries_.reset();
     Entity e;
@@ -521,9 +577,9 @@ void CommandInterpreter::Hatch() {
 
 void CommandInterpreter::Mirror() {
     std::vector<std::uint64_t> selected;
+    std::unordered_set<std::uint64_t> chosen;
     auto select = [&](std::uint64_t id) {
-        if (std::find(selected.begin(), selected.end(), id) == selected.end())
-            selected.push_back(id);
+        if (chosen.insert(id).second) selected.push_back(id);
     };
     for (;;) {
         auto a = Next(PromptKind::Option);
@@ -581,18 +637,25 @@ void CommandInterpreter::Mirror() {
         }
         Reject(*a, "потрібно _y або _n");
     }
+    if (drawing_.entities.size() + selected.size() > kMaxEntities) {
+        Reject(command_, "дзеркальна копія дала б понад " + std::to_string(kMaxEntities) +
+                             " об'єктів креслення");
+        return;
+    }
+    std::unordered_map<std::uint64_t, const Entity*> byId;
+    for (const Entity& e : drawing_.entities)
+        if (e.id != 0 && chosen.count(e.id) != 0) byId.emplace(e.id, &e);
     std::vector<Entity> images;
     for (std::uint64_t id : selected) {
-        Entity* e = FindEntity(id);
-        if (!e) continue;
+        const auto found = byId.find(id);
+        if (found == byId.end()) continue;
+        const Entity* e = found->second;
         Entity image = *e;
         image.shape = Mirrored(e->shape, m1, m2);
         images.push_back(std::move(image));
     }
     if (erase)
-        std::erase_if(drawing_.entities, [&](const Entity& e) {
-            return std::find(selected.begin(), selected.end(), e.id) != selected.end();
-        });
+        std::erase_if(drawing_.entities, [&](const Entity& e) { return chosen.count(e.id) != 0; });
     boundaries_.reset();
     for (Entity& image : images) {
         image.id = nextId_++;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,41 @@ public:
     explicit CommandInterpreter(Drawing& drawing);
     ~CommandInterpreter();
 
-    // Runs the whole text; answers that cannot be taken are collected and the text goes on.
+    // The most objects a drawing may hold: a command that would go beyond is refused.
+    static constexpr std::size_t kMaxEntities = 20000;
+
+    // One command as it ran: where its name stood, its keyword ("line", "(" for a Lisp
+    // statement) and the names of the objects it made, [firstId, endId).
+    struct CommandRecord {
+        std::size_t position = 0;
+        std::string name;
+        std::uint64_t firstId = 0;
+        std::uint64_t endId = 0;
+    };
+
+    // Runs the whole text; answers that cannot be taken are collected and the text goes on. A
+    // rejected answer makes the prompt ask again, as a command line typed into does.
     void Run(std::string_view text);
+    // Runs a text whose writer marked where each of its commands begins (ascending offsets). Only
+    // there does a command start: a rejected answer abandons the running command, and so does a
+    // command that reaches the next beginning; reading resumes at the next beginning. Whatever
+    // stands elsewhere at the command prompt is rejected and skipped, never run.
+    void Run(std::string_view text, std::span<const std::size_t> commandStarts);
     const std::vector<RejectedAnswer>& Rejected() const { return rejected_; }
+    const std::vector<CommandRecord>& Commands() const { return commands_; }
 
 private:
     enum class Reply { Value, Empty, End };
+    // Thrown by a rejection inside a command of a marked text: the command is abandoned and
+    // reading goes on at the first command beginning at or after `resumeFrom`.
+    struct Abandon {
+        std::size_t resumeFrom;
+    };
 
+    void RunText(std::string_view text);
+    bool IsStart(std::size_t position) const;
+    void ResumeAt(std::size_t position);
+    void Record(const Answer& a, std::string reason);
     void RunCommand(const std::string& name, const Answer& answer);
     void Layer();
     void Line();
@@ -61,6 +90,11 @@ private:
     std::uint64_t nextId_ = 1;
     double lastTextHeight_ = 2.5;
     std::unique_ptr<HatchBoundaryFinder> boundaries_;
+    std::span<const std::size_t> starts_;
+    bool marked_ = false;
+    bool inCommand_ = false;
+    Answer command_;  // the command name of the running command
+    std::vector<CommandRecord> commands_;
     Answer last_;  // the answer AskPoint or AskNumber read last, for a rejection after it  //
                    // rebuilt when lines or arcs change
 };

@@ -29,6 +29,9 @@ public:
     // The next answer for a prompt of the given kind; nothing when the text is used up.
     std::optional<Answer> Next(PromptKind kind);
     bool AtEnd() const { return pos_ >= text_.size(); }
+    std::size_t Position() const { return pos_; }
+    // Goes on reading at `pos` (the end of the text at most).
+    void Seek(std::size_t pos) { pos_ = pos < text_.size() ? pos : text_.size(); }
 
 private:
     // Consumes one answer terminator at pos_ (CR, LF, CR LF, or a blank when allowed).

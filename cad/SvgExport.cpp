@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/SafeText.h"
 #include "cad/Exporters.h"
 #include "drawing/TextMetrics.h"
 
@@ -27,9 +28,10 @@ std::string Colour(Rgb c) {
     return buf;
 }
 
+// The text as XML character data: valid UTF-8 without what XML cannot hold, markup escaped.
 std::string Escape(const std::string& s) {
     std::string out;
-    for (char c : s) {
+    for (char c : XmlSafeText(s)) {
         switch (c) {
             case '&':
                 out += "&amp;";

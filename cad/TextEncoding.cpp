@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "calc/SafeText.h"
 #include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
@@ -28,7 +29,7 @@ char32_t FromByte(unsigned char b) {
 
 std::string Utf8ToDxf1251(std::string_view utf8) {
     std::string out;
-    for (char32_t c : drawing::DecodeUtf8(utf8)) {
+    for (char32_t c : drawing::DecodeUtf8(XmlSafeText(utf8))) {
         if (c < 0x80) {
             // Control characters would break the group-code structure of the file.
             out.push_back(c < 0x20 ? ' ' : static_cast<char>(c));

@@ -1,8 +1,10 @@
 // A temporary file beside the target, written, synced and renamed over it; the folder synced.
 #include "calc/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,18 @@ constexpr std::array<ErrorReason, 19> kReasons{{
 // Tries before giving up on finding a free temporary name (each try has 64 random bits).
 constexpr int kNameTries = 100;
 
+constexpr std::string_view kTemporaryPrefix = ".tarnelo-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// True when `name` in the folder is the very file open as `fd` (no link, not replaced).
+bool SameFile(int fd, const fs::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           S_ISREG(named.st_mode) && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 }  // namespace
 
 std::string PendingFile::RandomTemporaryName() {
@@ -54,7 +68,8 @@ std::string PendingFile::RandomTemporaryName() {
     const unsigned long long bits = (static_cast<unsigned long long>(random()) << 32) ^
                                     static_cast<unsigned long long>(random());
     char name[40];
-    std::snprintf(name, sizeof name, ".tarnelo-%016llx.tmp", bits);
+    std::snprintf(name, sizeof name, "%s%016llx%s", kTemporaryPrefix.data(), bits,
+                  kTemporarySuffix.data());
     return name;
 }
 
@@ -77,11 +92,18 @@ PendingFile::PendingFile(fs::path target, TemporaryName temporaryName)
         fs::path candidate = folder_ / temporaryName();
         // O_EXCL with O_CREAT refuses any existing entry, a planted link included.
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd_ >= 0) {
+        if (fd_ < 0) {
+            if (errno != EEXIST) Fail(errno);
+            continue;
+        }
+        // Locked while it is ours: the clean-up of another run removes only unlocked ones. One
+        // that took it between our open and our lock has removed the name: a fresh name then.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && SameFile(fd_, candidate)) {
             temporary_ = std::move(candidate);
             return;
         }
-        if (errno != EEXIST) Fail(errno);
+        ::close(fd_);
+        fd_ = -1;
     }
     Fail(EEXIST);
 }
@@ -170,6 +192,28 @@ void PendingFile::SyncFolder() const {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+            !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+            continue;
+        const fs::path path = folder / std::string(name);
+        // Never through a link, never waiting: a file locked by a running writer stays.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path) &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {

@@ -30,8 +30,8 @@ enum class WhenTaken { Replace, Keep };
 
 // The new content of a file, gathered in a temporary file of the target's folder (so that the
 // final move is a rename on one file system). The temporary gets a fresh random name, is created
-// exclusively and never through a symbolic link, with mode 0644 less the umask, and is removed
-// again unless Commit moves it into place. Errors throw FileWriteError naming the target.
+// exclusively and never through a symbolic link, with mode 0644 less the umask, is held locked
+// (flock) while it is written, and is removed again unless Commit moves it into place. Errors throw FileWriteError naming the target.
 class PendingFile {
 public:
     // Gives the name of the next temporary to try; a name already taken is not used.
@@ -70,6 +70,11 @@ private:
     std::filesystem::path temporary_;
     int fd_ = -1;
 };
+
+// Removes the temporaries that writers killed before their end left in `folder`: those of our
+// name pattern that no running writer holds locked. Links and other files stay. Returns how many
+// went; a folder that cannot be read removes nothing.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Replaces `file` with `bytes`: a reader sees the old content or the whole new one; on failure
 // the old file stays as it was and no temporary is left. Throws FileWriteError.

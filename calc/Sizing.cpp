@@ -72,8 +72,32 @@ void ToolShift(DesignState& s, UiPort& ui) {
 // module under the new one would be drawn as m 6,3 with d2 250). What the verification
 // concluded about the old geometry no longer holds: its results and the commands it switched
 // on go off until it runs again. Before any sizing run a pick only stores the module.
+// Only a module of the standard series is taken: any other number (a negative one, one far
+// beyond the series) would give a gear that cannot exist; the box shows the module kept.
 StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
-    if (!ReadListNumber(ui, "ComboBox9", s.M) || !s.Sized) return {};
+    const std::string kept = s.M > 0 ? NumberText(s.M) : std::string();
+    double picked = 0;
+    if (!ReadListNumber(ui, "ComboBox9", picked)) {
+        ui.setText("ComboBox9", kept);
+        return {};
+    }
+    bool standard = false;
+    std::string accepted;
+    for (std::string_view item : kModuleSeries) {
+        if (ParseNumber(item) == picked) standard = true;
+        accepted += (accepted.empty() ? "" : "; ") + std::string(item);
+    }
+    if (!standard) {
+        Warn(ui,
+             "Модуль «" + ui.text("ComboBox9") + "» не стандартний: виберіть один із " + accepted +
+                 (kept.empty() ? "." : ". Залишено модуль " + kept + "."),
+             true);
+        ui.setText("ComboBox9", kept);
+        ui.focus("ComboBox9");
+        return {};
+    }
+    s.M = picked;
+    if (!s.Sized) return {};
     for (auto label : kVerificationLabels) ui.setText(label, "---");
     for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
     for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) ui.setEnabled(command, false);

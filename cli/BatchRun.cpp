@@ -90,6 +90,8 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
     std::optional<Stop> stop = Replay(design, state, form);
     nlohmann::ordered_json results = ResultsJson(state, form, stop);
     std::filesystem::create_directories(outDir);
+    // Temporaries a killed run left; those of a run still writing are locked and stay.
+    RemoveStaleTemporaries(outDir);
     // The state stays as the verification left it; the drawing may round B2, Aw and X
     // afterwards, and its own summary says so. After a stop only the outputs that cover a
     // stopped chain run.

@@ -6,6 +6,7 @@
 #include "cad/OffscreenGui.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
+#include "drawing/DrawingCommands.h"
 #include "drawing/DrawingSummary.h"
 
 namespace tarnelo::cli {
@@ -40,11 +41,9 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
     nlohmann::ordered_json rejected = nlohmann::ordered_json::array();
     for (const auto& answer : document.rejected) rejected.push_back(cad::DescribeRejected(answer));
     results["drawing"]["rejected"] = std::move(rejected);
-    if (!document.rejected.empty()) {
-        throw StepStopped("Креслення вийшло неповним: програма креслення не прийняла " +
-                          std::to_string(document.rejected.size()) + " відповідей (перша — " +
-                          cad::DescribeRejected(document.rejected[0]) +
-                          "). Файли креслення записано для перегляду.");
+    if (!wheel.Refused.empty()) {
+        throw StepStopped(drawing::IncompleteDrawingText(wheel.Refused) +
+                          " Файли креслення записано для перегляду.");
     }
 }
 

@@ -163,6 +163,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::vector<std::string> AppendAnnotations(std::string& script, const calc::DesignState& s,
                                            const std::vector<std::string>& requirementLines,
                                            double k) {
+    CommandScript marked;
+    marked.text = std::move(script);
+    std::vector<std::string> notes = AppendAnnotations(marked, s, requirementLines, k);
+    script = std::move(marked.text);
+    return notes;
+}
+
+std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::DesignState& s,
+                                           const std::vector<std::string>& requirementLines,
+                                           double k) {
     CommandText c(script);
     std::vector<std::string> notes;
     for (const StampCell& cell : kStampCells) {

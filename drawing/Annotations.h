@@ -19,6 +19,11 @@ namespace tarnelo::drawing {
 std::vector<std::string> AppendAnnotations(std::string& script, const calc::DesignState& s,
                                            const std::vector<std::string>& requirementLines,
                                            double k = 1);
+struct CommandScript;
+// The same appended to a marked script (each command's beginning, each text's place).
+std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::DesignState& s,
+                                           const std::vector<std::string>& requirementLines,
+                                           double k = 1);
 
 class CommandText;
 // One text inside its cell: as it is when it fits, else fitted between x and `limit`.

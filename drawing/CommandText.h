@@ -1,10 +1,22 @@
 // The command forms of the drawing application's command line, appended to one text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarnelo::drawing {
+
+// A command text together with where its writer began each command and where it wrote the free
+// text of a text command. The drawing application resumes only at those beginnings after an answer
+// it could not take, so a text typed by the user is never read as a command.
+struct CommandScript {
+    std::string text;
+    std::vector<std::size_t> commandStarts;  // byte offsets, ascending
+    std::vector<std::pair<std::size_t, std::size_t>> textAnswers;  // [begin, end) of each text
+};
 
 // Every answer ends with a carriage return, taken as Enter; an empty answer ends the running
 // command. Command names carry the "_." prefix and options the "_" prefix, so that the text works
@@ -14,6 +26,28 @@ public:
     static constexpr char kEnter = '\r';
 
     explicit CommandText(std::string& out) : out_(out) {}
+    explicit CommandText(CommandScript& script)
+        : out_(script.text), starts_(&script.commandStarts), texts_(&script.textAnswers) {}
+
+    // A command name: a new command begins here.
+    CommandText& Command(std::string_view name) {
+        if (starts_) starts_->push_back(out_.size());
+        return Answer(name);
+    }
+    // A Lisp statement at the command prompt, typed with its own ending.
+    CommandText& Statement(std::string_view expression) {
+        if (starts_) starts_->push_back(out_.size());
+        return Raw(expression);
+    }
+    // Free text at a text prompt: a line break in it would end the answer early, so it becomes a
+    // blank.
+    CommandText& TextAnswer(std::string_view text) {
+        const std::size_t begin = out_.size();
+        for (char ch : text) out_.push_back(ch == '\r' || ch == '\n' ? ' ' : ch);
+        if (texts_) texts_->emplace_back(begin, out_.size());
+        out_.push_back(kEnter);
+        return *this;
+    }
 
     // One answer followed by Enter.
     CommandText& Answer(std::string_view answer) {
@@ -27,42 +61,44 @@ public:
         return *this;
     }
 
-    void Layer(std::string_view name) { Answer("_.-layer").Answer("_s").Answer(name).Answer(""); }
+    void Layer(std::string_view name) { Command("_.-layer").Answer("_s").Answer(name).Answer(""); }
     void Line(std::string_view a, std::string_view b) {
-        Answer("_.line").Answer(a).Answer(b).Answer("");
+        Command("_.line").Answer(a).Answer(b).Answer("");
     }
     // Centre, start, end: counter-clockwise from the start point to the end point.
     void Arc(std::string_view centre, std::string_view start, std::string_view end) {
-        Answer("_.arc").Answer("_c").Answer(centre).Answer(start).Answer(end);
+        Command("_.arc").Answer("_c").Answer(centre).Answer(start).Answer(end);
     }
     // Section hatching picked at an inner point: pattern ANSI31 at the given scale, angle 0.
     void Hatch(std::string_view inside, std::string_view scale = "1.5") {
-        Answer("_.-bhatch").Answer("_p").Answer("ANSI31").Answer(scale).Answer("0");
+        Command("_.-bhatch").Answer("_p").Answer("ANSI31").Answer(scale).Answer("0");
         Answer(inside).Answer("");
     }
     // Linear dimension with its own text; "<>" in the text stands for the measured value.
     void DimT(std::string_view a, std::string_view b, std::string_view text,
               std::string_view line) {
-        Answer("_.dimlinear").Answer(a).Answer(b).Answer("_t").Answer(text).Answer(line);
+        Command("_.dimlinear").Answer(a).Answer(b).Answer("_t").Answer(text).Answer(line);
     }
     // Linear dimension with the measured text.
     void Dim(std::string_view a, std::string_view b, std::string_view line) {
-        Answer("_.dimlinear").Answer(a).Answer(b).Answer(line);
+        Command("_.dimlinear").Answer(a).Answer(b).Answer(line);
     }
     // One-line text fitted between two points of its baseline: the width factor follows.
     void FitText(std::string_view start, std::string_view end, std::string_view height,
                  std::string_view text) {
-        Answer("_.-text").Answer("_j").Answer("_f").Answer(start).Answer(end).Answer(height);
-        Answer(text);
+        Command("_.-text").Answer("_j").Answer("_f").Answer(start).Answer(end).Answer(height);
+        TextAnswer(text);
     }
     // One-line text: start point, height, rotation in degrees, the text.
     void Text(std::string_view point, std::string_view height, std::string_view rotation,
               std::string_view text) {
-        Answer("_.-text").Answer(point).Answer(height).Answer(rotation).Answer(text);
+        Command("_.-text").Answer(point).Answer(height).Answer(rotation).TextAnswer(text);
     }
 
 private:
     std::string& out_;
+    std::vector<std::size_t>* starts_ = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>>* texts_ = nullptr;
 };
 
 }  // namespace tarnelo::drawing

@@ -33,16 +33,26 @@ std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
     return text;
 }
 
+CommandScript BuildDrawingScript(const calc::DesignState& s, const WheelDrawing& w,
+                                 const std::vector<std::string>& requirementLines,
+                                 std::vector<std::string>* notes) {
+    CommandScript script;
+    AppendDrawingScript(script, s, w);
+    std::vector<std::string> added = AppendAnnotations(script, s, requirementLines, w.SheetScale);
+    if (notes)
+        for (std::string& note : added) notes->push_back(std::move(note));
+    return script;
+}
+
 WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
                            const std::vector<std::string>& requirementLines) {
     WheelDrawing w = ComputeWheelDrawing(s);
     app.Connect();
     app.SetVisible(true);
     app.AddDocument(templatePath);
-    std::string text = DrawingScript(s, w);
-    for (std::string& note : AppendAnnotations(text, s, requirementLines, w.SheetScale))
-        w.Notes.push_back(std::move(note));
-    app.SendCommand(text);
+    const CommandScript script = BuildDrawingScript(s, w, requirementLines, &w.Notes);
+    app.SendScript(script);
+    w.Refused = app.Refused();
     return w;
 }
 

@@ -27,6 +27,12 @@ std::string TemplatePath(const std::filesystem::path& executableDirectory);
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
                              const std::vector<std::string>& requirementLines);
 
+// The same with the beginning of every command marked; the notes for the user are appended to
+// `notes` when given.
+CommandScript BuildDrawingScript(const calc::DesignState& s, const WheelDrawing& w,
+                                 const std::vector<std::string>& requirementLines,
+                                 std::vector<std::string>* notes = nullptr);
+
 // Computes the geometry first (an error there: nothing contacted, the error propagates), then
 // connects, shows the application, adds a document from the template, builds the whole text and
 // sends it in one call. Errors of the application propagate as DrawingAppError.

@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "CommandText.h"
 
 namespace tarnelo::drawing {
 
@@ -22,6 +25,12 @@ public:
     virtual void AddDocument(const std::string& templatePath) = 0;
     // Runs the whole command text on the active document; every answer ends with CR.
     virtual void SendCommand(const std::string& text) = 0;
+    // The same text with the beginnings of its commands. An application that can use them resumes
+    // only there after an answer it could not take; by default the text alone is sent.
+    virtual void SendScript(const CommandScript& script) { SendCommand(script.text); }
+    // The answers of the last text sent that the application could not take, each described for
+    // the user; an application that does not tell gives none.
+    virtual std::vector<std::string> Refused() const { return {}; }
     // Closes the drawing application.
     virtual void Quit() = 0;
 };

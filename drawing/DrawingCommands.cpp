@@ -21,13 +21,22 @@ calc::StepOutcome Failed(calc::UiPort& ui, const std::string& text) {
 
 }  // namespace
 
+std::string IncompleteDrawingText(const std::vector<std::string>& refused) {
+    return "Креслення вийшло неповним: програма креслення не прийняла " +
+           std::to_string(refused.size()) + " відповідей (перша — " +
+           (refused.empty() ? std::string() : refused.front()) + ").";
+}
+
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& templatePath) {
     // The entries as the tab shows them now, also those edited after "Запам'ятати".
     calc::StoreTitleBlock(s, ui);
     std::vector<std::string> notes;
+    std::vector<std::string> refused;
     try {
-        notes = DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1"))).Notes;
+        WheelDrawing w = DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
+        notes = std::move(w.Notes);
+        refused = std::move(w.Refused);
     } catch (const std::exception& error) {
         return Failed(ui, error.what());
     } catch (...) {
@@ -35,6 +44,9 @@ calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
     }
     ui.setEnabled("Button3", true);
     ui.setEnabled("N10", true);
+    // A sheet the application drew only in part is said at once, with the first refusal.
+    if (!refused.empty())
+        ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
     // The sheet is drawn; what it could not do as asked (its scale, the requirements' room) is
     // said in one box.
     if (!notes.empty()) {

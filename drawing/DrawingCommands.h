@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "DrawingApp.h"
 #include "calc/DesignState.h"
@@ -17,6 +18,9 @@ namespace tarnelo::drawing {
 // (Button3 and N10) is switched on.
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& templatePath);
+
+// "Креслення вийшло неповним: програма креслення не прийняла N відповідей (перша — …)."
+std::string IncompleteDrawingText(const std::vector<std::string>& refused);
 
 // "Закрити AutoCad ": asks the drawing application to quit; an error is shown in an error box.
 calc::StepOutcome Button3Click(calc::UiPort& ui, DrawingApp& app);

@@ -22,8 +22,13 @@ constexpr const char* kChamfers = "<>x45%%d\\X2 фаски";
 }  // namespace
 
 std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
-    std::string script;
-    script.reserve(6144);  // the whole text of a usual sheet
+    CommandScript script;
+    AppendDrawingScript(script, s, w);
+    return std::move(script.text);
+}
+
+void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, const WheelDrawing& w) {
+    script.text.reserve(6144);  // the whole text of a usual sheet
     CommandText c(script);
     auto P = [&w](int n) -> const std::string& { return w.P(n).text(); };
     const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2, Df2 = s.Df2;
@@ -35,11 +40,11 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     if (k != 1) {
         const std::string kText = CoordinateText(k);
         const std::string formatLayers = std::string(kLayerFrame) + "," + kLayerGrid;
-        c.Answer("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
-        c.Answer("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(kText);
-        c.Answer("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
-        c.Answer("_.setvar").Answer("DIMSCALE").Answer(kText);
-        c.Answer("_.setvar").Answer("LTSCALE").Answer(kText);
+        c.Command("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
+        c.Command("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(kText);
+        c.Command("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
+        c.Command("_.setvar").Answer("DIMSCALE").Answer(kText);
+        c.Command("_.setvar").Answer("LTSCALE").Answer(kText);
     }
     const bool hole = w.HoleDiameter > 0;
 
@@ -75,15 +80,15 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     // Tooth zone (steps 41-44): the throat arc is kept in a56 for the radius dimension, so the
     // statement must follow its arc directly.
     c.Arc(P(42), P(5), P(6));
-    c.Raw("(setq a56 (entlast) ) ");
+    c.Statement("(setq a56 (entlast) ) ");
     c.Arc(P(42), P(34), P(33));
     c.Arc(P(42), P(35), P(36));
 
     // Mirror everything of the section to the lower half, keeping the source (step 45).
-    c.Answer("_.mirror").Answer("_w").Answer(P(43)).Answer(P(44)).Answer("");
+    c.Command("_.mirror").Answer("_w").Answer(P(43)).Answer(P(44)).Answer("");
     c.Answer(P(1)).Answer(P(2)).Answer("");
     // Keyway bottom, upper half only (step 46); this command goes without the prefix.
-    c.Answer("line").Answer(P(26)).Answer(P(27)).Answer("");
+    c.Command("line").Answer(P(26)).Answer(P(27)).Answer("");
 
     // Hatching after the mirror, before the auxiliary arcs (steps 47-53).
     c.Layer(kLayerHatching);
@@ -149,14 +154,13 @@ std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w) {
     c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
            Pt(ox + 10, oy + Round(w.BoreDiameter / 4)));
     // Radius of the throat: the arc kept in a56, picked at the worm axis.
-    c.Answer("_.dimradius");
+    c.Command("_.dimradius");
     c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
     c.Answer(Pt(ox + Round(B2 / 2 - 0.7 * w.WormRadius), oy + Round(Aw - 0.7 * w.WormRadius)));
     c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + K(10), oy));
     c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + K(10)));
 
     c.Layer(kLayerText);
-    return script;
 }
 
 }  // namespace tarnelo::drawing

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CommandText.h"
 #include "WheelDrawing.h"
 #include "calc/DesignState.h"
 
@@ -23,5 +24,7 @@ inline constexpr const char* kLayerGrid = "Ramka_tonka";
 // The 77 drawing steps for the wheel `w`, computed from `s` (which ComputeWheelDrawing has
 // already rewritten). The title block and the requirements follow (AppendAnnotations).
 std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w);
+// The same steps appended to `script`, each command's beginning marked.
+void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, const WheelDrawing& w);
 
 }  // namespace tarnelo::drawing

@@ -67,6 +67,40 @@ std::string Trimmed(std::string_view text) {
 constexpr double kSmallestHole = 10;
 constexpr double kHoleWall = 3;
 
+// The sizes the command text carries beside the points: the drawing's own and those of the
+// state that the dimensions use.
+struct NamedValue {
+    std::string name;
+    double value;
+};
+
+// Refuses a wheel whose numbers the drawing application could not take as they are: every size
+// and point must be finite and within kSheetReach of the sheet's origin. Nothing has been sent
+// yet when this throws.
+void RequireWithinReach(const calc::DesignState& s, const WheelDrawing& w) {
+    std::vector<NamedValue> values;
+    for (const WheelSize& size : kWheelSizes)
+        values.push_back({std::string(size.name), w.*size.field});
+    values.push_back({"B2", s.B2});
+    values.push_back({"Aw", s.Aw});
+    values.push_back({"DaM2", s.DaM2});
+    values.push_back({"Df2", s.Df2});
+    for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+        values.push_back({"P" + std::to_string(n) + ".x", w.P(n).x});
+        values.push_back({"P" + std::to_string(n) + ".y", w.P(n).y});
+    }
+    for (const NamedValue& v : values) {
+        if (!std::isfinite(v.value))
+            throw WheelGeometryError("Колесо не можна накреслити: розмір " + v.name +
+                                     " не є скінченним числом.");
+        if (std::fabs(v.value) > kSheetReach)
+            throw WheelGeometryError(
+                "Колесо не можна накреслити: розмір " + v.name + " = " +
+                calc::NumberText(v.value) + " мм виходить за межі аркуша (не більше " +
+                calc::NumberText(kSheetReach) + " мм за модулем). Перевірте вхідні дані.");
+    }
+}
+
 }  // namespace
 
 double ScaleDenominator(std::string_view scaleText) {
@@ -364,6 +398,7 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
                               : "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +
                                     "; вміститься в масштабі " + next + ".");
     }
+    RequireWithinReach(s, w);
     return w;
 }
 

@@ -52,6 +52,9 @@ struct WheelDrawing {
     double SheetScale = 1;
     // What the user should know about the sheet (an unreadable scale, views that do not fit).
     std::vector<std::string> Notes;
+    // The answers of the command text that the drawing application refused: the sheet is not
+    // complete. Filled once the text is sent.
+    std::vector<std::string> Refused;
 
     static constexpr int kPointCount = 62;
     std::array<SheetPoint, kPointCount> points;
@@ -60,6 +63,11 @@ struct WheelDrawing {
     const SheetPoint& P(int n) const { return points[static_cast<std::size_t>(n - 1)]; }
     SheetPoint& P(int n) { return points[static_cast<std::size_t>(n - 1)]; }
 };
+
+// How far from the sheet's origin a size or point of the drawing may lie, in mm. The A2 sheet at
+// the smallest scale of the list (1:5) reaches 2970 mm; a wheel beyond this bound is no drawing
+// of the sheet, and the drawing application would refuse its points.
+inline constexpr double kSheetReach = 100000;
 
 // The sizes by name, in the order of the record, for the batch command's results.
 struct WheelSize {
@@ -100,7 +108,8 @@ public:
 // Rounds B2 and Aw to whole millimetres and X to three decimals in place, writes the rounded
 // greatest diameter DaM2, and derives the sizes and points of the drawing. Throws
 // WheelGeometryError when a tooth-zone arc does not reach the face or the outer cylinder (the
-// four fields keep their new values), calc::CalcError on any other invalid arithmetic.
+// four fields keep their new values) or when a size or point is not finite or lies beyond
+// kSheetReach, calc::CalcError on any other invalid arithmetic.
 WheelDrawing ComputeWheelDrawing(calc::DesignState& s);
 
 // The scales of the title block's list, largest first.

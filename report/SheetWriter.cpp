@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/SafeText.h"
 #include "calc/SourceDate.h"
 #include "report/WriteFailure.h"
 
@@ -96,7 +97,7 @@ private:
 void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell,
                lxw_format* format) {
     if (const auto* text = std::get_if<std::string>(&cell.value)) {
-        Check(worksheet_write_string(ws, row, col, text->c_str(), format));
+        Check(worksheet_write_string(ws, row, col, XmlSafeText(*text).c_str(), format));
     } else if (const double* number = std::get_if<double>(&cell.value)) {
         Check(worksheet_write_number(ws, row, col, *number, format));
     } else {
@@ -132,8 +133,8 @@ lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const Repo
         if (row.merged) {
             const Cell& first = row.cells[0];
             const auto* text = std::get_if<std::string>(&first.value);
-            Check(worksheet_merge_range(ws, r, 0, r, row.cells.size() - 1,
-                                        text != nullptr ? text->c_str() : "",
+            const std::string safe = text != nullptr ? XmlSafeText(*text) : std::string();
+            Check(worksheet_merge_range(ws, r, 0, r, row.cells.size() - 1, safe.c_str(),
                                         formats.Get(first.format)));
             continue;
         }

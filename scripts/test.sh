@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the program and all its tests (gcc), then the calculation,
 # the batch command and the golden outputs again under ASan + UBSan with a short fuzzing run of
-# the drawing command interpreter and the template reader (clang, one tree for both).
+# the drawing command interpreter, the template reader and the whole drawing path (clang, one
+# tree for both).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen

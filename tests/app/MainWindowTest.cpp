@@ -533,6 +533,25 @@ private slots:
         QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постийний");
     }
 
+    void moduleBoxTakesOnlyStandardModulesOnceTyped() {
+        Click(w(), "Button4");
+        Click(w(), "Button6");
+        sink_.messages.clear();
+        auto* module = Control<QComboBox>(w(), "ComboBox9");
+        // Typing goes through "1", "12" and "12," before "12,5": nothing is said meanwhile.
+        TypeInList(w(), "ComboBox9", "99999");
+        QVERIFY(sink_.messages.empty());
+        QTest::keyClick(module->lineEdit(), Qt::Key_Return);
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(module->currentText(), "5");
+        QCOMPARE(w().state().M, 5.0);
+        sink_.messages.clear();
+        TypeInList(w(), "ComboBox9", "6,3");
+        QTest::keyClick(module->lineEdit(), Qt::Key_Return);
+        QCOMPARE(w().state().M, 6.3);
+        QCOMPARE(module->currentText(), "6,3");
+    }
+
     void errorEscapingAHandlerIsShownAndTheProgramGoesOn() {
         w().RunGuarded([] { throw std::runtime_error("Збій"); });
         QCOMPARE(sink_.messages, std::vector<Message>{Msg("Збій", false, MessageKind::Error)});

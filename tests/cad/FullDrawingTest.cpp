@@ -73,6 +73,28 @@ TEST(FullDrawing, StartDesignDrawsWithoutRejectedAnswers) {
     EXPECT_EQ(texts, TextAnswers(text));
 }
 
+// The text as the drawing command sends it, each command's beginning marked: the same sheet, and
+// every command runs where the generator began one.
+TEST(FullDrawing, MarkedTextDrawsTheSameSheet) {
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    ASSERT_TRUE(calc::RunStartDesign(state, form).ok);
+    const drawing::WheelDrawing w = drawing::ComputeWheelDrawing(state);
+    const drawing::CommandScript script =
+        drawing::BuildDrawingScript(state, w, drawing::SplitLines(form.text("Memo1")));
+    ASSERT_EQ(script.text, StartDesignText());
+    Drawing plain = LoadSheetTemplate(TARNELO_TEMPLATE);
+    CommandInterpreter(plain).Run(script.text);
+    Drawing marked = LoadSheetTemplate(TARNELO_TEMPLATE);
+    CommandInterpreter interpreter(marked);
+    interpreter.Run(script.text, script.commandStarts);
+    EXPECT_TRUE(interpreter.Rejected().empty());
+    EXPECT_EQ(interpreter.Commands().size(), script.commandStarts.size());
+    ASSERT_EQ(marked.entities.size(), plain.entities.size());
+    for (std::size_t i = 0; i < marked.entities.size(); ++i)
+        EXPECT_EQ(marked.entities[i].shape.index(), plain.entities[i].shape.index()) << i;
+}
+
 TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cad_full_drawing";
     std::filesystem::remove_all(dir);

@@ -2,6 +2,8 @@
 // rejected answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cad/CommandInterpreter.h"
 #include "cad/Dimensioning.h"
 #include "cad/SheetTemplate.h"
@@ -207,6 +209,89 @@ TEST(Interpreter, MirrorLeavesTheSheetAndErasesOnYes) {
     ASSERT_EQ(d.entities.size(), sheet + 1);
     const auto& line = std::get<LineShape>(d.entities.back().shape);
     EXPECT_EQ(line.a, (Point{30, 100}));
+}
+
+// A text whose writer marked where each command begins: after a rejected answer the command is
+// abandoned and reading resumes at the next marked command, so what the user typed at a text
+// prompt never reaches the command prompt.
+struct Marked {
+    std::string text;
+    std::vector<std::size_t> starts;
+    Marked& Command(std::initializer_list<std::string> answers) {
+        starts.push_back(text.size());
+        for (const std::string& a : answers) text += a + "\r";
+        return *this;
+    }
+};
+
+TEST(Interpreter, MarkedTextResumesOnlyAtTheWritersCommands) {
+    const std::string typed = "_.line 1,1 590,410";
+    const std::string mirrors = [] {
+        std::string m;
+        for (int i = 0; i < 12; ++i) m += "_.mirror _w 0,0 594,420  0,0 1,1 _n ";
+        return m;
+    }();
+    const struct {
+        const char* name;
+        Marked text;
+        Counts drawn;
+        std::vector<std::string> commandsRun;
+    } cases[] = {
+        {"a point beyond the sheet abandons the text command, the typed text is skipped",
+         Marked{}
+             .Command({"_.-text", "1,2000000", "4", "0", typed})
+             .Command({"_.line", "0,0", "10,0", ""}),
+         {1, 0, 0, 0, 0},
+         {"-text", "line"}},
+        {"a rejected hatch pick abandons the hatch; the next command runs",
+         Marked{}
+             .Command({"_.-bhatch", "_p", "ANSI31", "1.5", "0", "50,50", ""})
+             .Command({"_.-text", "1,2", "4", "0", mirrors}),
+         {0, 0, 1, 0, 0},
+         {"-bhatch", "-text"}},
+        {"a command short of answers stops at the next beginning",
+         Marked{}.Command({"_.line", "0,0"}).Command({"_.arc", "_c", "0,0", "10,0", "0,10"}),
+         {0, 1, 0, 0, 0},
+         {"line", "arc"}},
+        {"text at the command prompt outside the marks is skipped, not run",
+         [&] {
+             Marked m;
+             m.Command({"_.-text", "1,2", "4", "0", "x"});
+             m.text += typed + "\r" + mirrors + "\r";
+             m.Command({"_.line", "0,0", "10,0", ""});
+             return m;
+         }(),
+         {1, 0, 1, 0, 0},
+         {"-text", "line"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d = Sheet();
+        CommandInterpreter interpreter(d);
+        interpreter.Run(c.text.text, c.text.starts);
+        EXPECT_EQ(CountDrawn(d), c.drawn);
+        std::vector<std::string> run;
+        for (const auto& command : interpreter.Commands()) {
+            run.push_back(command.name);
+            EXPECT_TRUE(std::binary_search(c.text.starts.begin(), c.text.starts.end(),
+                                           command.position));
+        }
+        EXPECT_EQ(run, c.commandsRun);
+        EXPECT_FALSE(interpreter.Rejected().empty());
+    }
+}
+
+TEST(Interpreter, MirrorStopsAtTheLimitOfObjects) {
+    // Each mirror doubles what the window holds: twelve of them took 12 s and 342 MB.
+    std::string text = "_.line\r0,300\r10,300\r\r";
+    for (int i = 0; i < 20; ++i) text += "_.mirror\r_w\r-1,-1\r595,421\r\r0,210\r1,210\r_n\r";
+    Drawing d = Sheet();
+    CommandInterpreter interpreter(d);
+    interpreter.Run(text);
+    EXPECT_LE(d.entities.size(), CommandInterpreter::kMaxEntities);
+    EXPECT_GT(d.entities.size(), CommandInterpreter::kMaxEntities / 2);
+    ASSERT_FALSE(interpreter.Rejected().empty());
+    EXPECT_NE(interpreter.Rejected()[0].reason.find("20000"), std::string::npos);
 }
 
 }  // namespace

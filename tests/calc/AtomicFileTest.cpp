@@ -1,7 +1,10 @@
 // The atomic writer: a file is replaced whole or not at all, a temporary never goes through a
 // planted link, a failure leaves the old file and no temporary, the never-replacing move.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,6 +180,37 @@ TEST_F(AtomicFile, AnUncommittedTemporaryIsRemoved) {
         EXPECT_TRUE(fs::exists(pending.temporaryPath()));
     }
     EXPECT_TRUE(Listing(dir_).empty());
+}
+
+// What a killed writer left goes; what a running writer holds (its lock), a link of the same
+// pattern, and files of other names stay.
+TEST_F(AtomicFile, StaleTemporariesGoLockedOnesStay) {
+    const fs::path stale = dir_ / ".tarnelo-00000000000000aa.tmp";
+    const fs::path busy = dir_ / ".tarnelo-00000000000000bb.tmp";
+    const fs::path link = dir_ / ".tarnelo-00000000000000cc.tmp";
+    const fs::path outside = dir_ / "outside.txt";
+    std::ofstream(stale) << "half of a killed run's file";
+    std::ofstream(busy) << "a running writer's file";
+    std::ofstream(outside) << "not ours";
+    fs::create_symlink(outside, link);
+    std::ofstream(dir_ / "drawing.svg") << "<svg/>";
+    const int held = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(RemoveStaleTemporaries(dir_), 1);
+    ::close(held);
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{".tarnelo-00000000000000bb.tmp",
+                                                    ".tarnelo-00000000000000cc.tmp",
+                                                    "drawing.svg", "outside.txt"}));
+    EXPECT_EQ(Bytes(outside), "not ours");
+    // A writer's own temporary is locked from its creation on: the clean-up leaves it.
+    PendingFile pending(dir_ / "results.json");
+    pending.Write("{}");
+    EXPECT_EQ(RemoveStaleTemporaries(dir_), 1);  // the busy one, unlocked now
+    EXPECT_TRUE(fs::exists(pending.temporaryPath()));
+    pending.Commit();
+    EXPECT_EQ(Bytes(dir_ / "results.json"), "{}");
 }
 
 }  // namespace

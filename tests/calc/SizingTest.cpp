@@ -268,6 +268,29 @@ TEST_F(Sizing, AModulePickedAfterTheRunRecomputesTheShiftAndTheGeometry) {
     EXPECT_FALSE(form.isEnabled("Button5"));
 }
 
+TEST_F(Sizing, OnlyAStandardModuleIsPicked) {
+    // "-5" gave a verdict that fatigue strength holds, "99999" a drawing of negative diameters.
+    RunChainTo(ChainStep::Verification);
+    const double d2 = s.D2;
+    for (const char* typed : {"-5", "99999", "6", "0", "6.3"}) {
+        SCOPED_TRACE(typed);
+        form.messages.clear();
+        form.type("ComboBox9", typed);
+        ASSERT_TRUE(ComboBox9Change(s, form).ok);
+        EXPECT_EQ(s.M, 5);
+        EXPECT_EQ(s.D2, d2);
+        EXPECT_EQ(form.text("ComboBox9"), "5");
+        ASSERT_EQ(form.messages.size(), 1u);
+        // A text that is no number keeps its own message.
+        if (std::string(typed) != "6.3")
+            EXPECT_EQ(form.messages[0].text,
+                      "Модуль «" + std::string(typed) +
+                          "» не стандартний: виберіть один із 2; 2,5; 3,15; 4; 5; 6,3; 8; 10; "
+                          "12,5; 16; 20. Залишено модуль 5.");
+        EXPECT_NE(form.text("fcLabel138"), "---") << "the verification still holds";
+    }
+}
+
 TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
     RunChainTo(ChainStep::Load);
     s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3

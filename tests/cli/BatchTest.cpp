@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
+
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
@@ -33,11 +38,17 @@ protected:
         return dir / name;
     }
 
+    // The shell command of one run, stderr to `errFile`; the creation dates pinned, so that two
+    // runs of one design write the same bytes.
+    static std::string Command(const fs::path& design, const fs::path& out, const fs::path& errFile) {
+        return std::string("SOURCE_DATE_EPOCH=1700000000 '") + TARNELO_CLI + "' '" +
+               design.string() + "' --out '" + out.string() + "' 2>'" + errFile.string() + "'";
+    }
+
     // Runs the executable; returns its exit status, stderr in `err`.
     int Run(const fs::path& design, const fs::path& out, std::string* err = nullptr) {
         const fs::path errFile = dir / "stderr.txt";
-        const std::string command = std::string("'") + TARNELO_CLI + "' '" + design.string() +
-                                    "' --out '" + out.string() + "' 2>'" + errFile.string() + "'";
+        const std::string command = Command(design, out, errFile);
         const int status = std::system(command.c_str());
         if (err) {
             std::stringstream buffer;
@@ -378,6 +389,136 @@ TEST_F(BatchCommand, ExistingFolderIsUsedNotWiped) {
     EXPECT_TRUE(fs::exists(out / "results.json"));
     for (const auto& entry : fs::directory_iterator(out)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    }
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// The entities of a kind in a DXF file ("LINE", "TEXT").
+int CountEntities(const fs::path& dxf, const std::string& kind) {
+    std::istringstream in(Bytes(dxf));
+    int count = 0;
+    std::string previous, line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == kind && previous == "  0") ++count;
+        if (line == kind && previous == "0") ++count;
+        previous = line;
+    }
+    return count;
+}
+
+bool WellFormedXml(const fs::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd()) xml.readNext();
+    return !xml.hasError();
+}
+
+const std::set<std::string> kOutputs = {"drawing.dxf", "drawing.pdf", "drawing.scr",
+                                        "drawing.svg", "report.xlsx", "results.json"};
+
+// The reproducers of the hostile-input campaign: typed text drawn as a command after points beyond
+// the sheet, entries of mirror commands, texts XML cannot hold.
+TEST_F(BatchCommand, HostileInputReproducers) {
+    const fs::path plain = dir / "plain";
+    ASSERT_EQ(Run(Write("plain.json", "{}"), plain), 0);
+    std::string mirrors;
+    for (int i = 0; i < 12; ++i) mirrors += "_.mirror _w 0,0 594,420  0,210 1,210 _n ";
+    const struct {
+        const char* name;
+        std::string json;
+        int exit;
+        const char* said;  // on stderr
+    } cases[] = {
+        {"q 1e6: points beyond the sheet, a typed line drawn, exit 0 before",
+         R"({"Q": 1e6, "StampDeveloper": "_.line 1,1 590,410"})", 1,
+         "мм виходить за межі аркуша (не більше 100000 мм за модулем)"},
+        {"a typed line is a text", R"({"StampDeveloper": "_.line 1,1 590,410"})", 0, nullptr},
+        {"twelve mirrors in one entry: 12 s and 342 MB before",
+         R"({"StampDeveloper": ")" + mirrors + R"(", "Requirements": [")" + mirrors + R"("]})", 0,
+         nullptr},
+        {"U+FFFE and U+FFFF: an unreadable SVG before",
+         R"({"StampDrawingTitle": "Колесо\uFFFE", "Requirements": ["1. x\uFFFF"]})", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir / "out";
+        fs::remove_all(out);
+        std::string err;
+        ASSERT_EQ(Run(Write("d.json", c.json), out, &err), c.exit) << err;
+        if (c.said) {
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+            EXPECT_EQ(Names(out), (std::set<std::string>{"report.xlsx", "results.json"}));
+            EXPECT_EQ(Results(out)["stopped"]["step"], "drawing");
+            continue;
+        }
+        EXPECT_EQ(Names(out), kOutputs);
+        EXPECT_TRUE(Results(out)["drawing"]["rejected"].empty());
+        EXPECT_EQ(CountEntities(out / "drawing.dxf", "LINE"),
+                  CountEntities(plain / "drawing.dxf", "LINE"));
+        EXPECT_TRUE(WellFormedXml(out / "drawing.svg"));
+        EXPECT_EQ(Bytes(out / "drawing.svg").find("\xEF\xBF\xBE"), std::string::npos);
+    }
+}
+
+// A link planted at any name the run writes, or at an old fixed temporary name, is replaced, never
+// followed; the temporaries a killed run left go.
+TEST_F(BatchCommand, PlantedLinksWriteNothingOutsideTheFolder) {
+    const fs::path out = dir / "out";
+    const fs::path outside = dir / "outside.txt";
+    fs::create_directories(out);
+    Write("outside.txt", "not the program's");
+    for (const std::string& name : kOutputs) fs::create_symlink(outside, out / name);
+    fs::create_symlink(outside, out / "drawing.svg.part");
+    Write("out/.tarnelo-0123456789abcdef.tmp", "half of a killed run's drawing");
+    ASSERT_EQ(Run(Write("d.json", "{}"), out), 0);
+    EXPECT_EQ(Bytes(outside), "not the program's");
+    for (const std::string& name : kOutputs) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / name))) << name;
+    std::set<std::string> expected = kOutputs;
+    expected.insert("drawing.svg.part");
+    EXPECT_EQ(Names(out), expected);
+}
+
+// Two runs of different designs into one folder at once: every file is whole and one run's, and
+// no temporary stays behind.
+TEST_F(BatchCommand, TwoRunsIntoOneFolderLeaveWholeFilesOfOneRun) {
+    const fs::path designs[2] = {fs::path(TARNELO_EXAMPLES) / "start-design.json",
+                                 fs::path(TARNELO_EXAMPLES) / "four-threads.json"};
+    std::map<std::string, std::string> alone[2];
+    for (int k = 0; k < 2; ++k) {
+        const fs::path out = dir / ("alone" + std::to_string(k));
+        ASSERT_EQ(Run(designs[k], out), 0);
+        for (const std::string& name : kOutputs) alone[k][name] = Bytes(out / name);
+    }
+    ASSERT_NE(alone[0]["drawing.pdf"], alone[1]["drawing.pdf"]);
+    const fs::path shared = dir / "shared";
+    const std::string both = "(" + Command(designs[0], shared, dir / "err0.txt") + ") & a=$!; (" +
+                             Command(designs[1], shared, dir / "err1.txt") +
+                             ") & b=$!; wait $a && wait $b";
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(std::system(("bash -c '" + [&] {
+                                   std::string quoted;
+                                   for (char ch : both) quoted += ch == '\'' ? "'\\''" : std::string(1, ch);
+                                   return quoted;
+                               }() + "'").c_str()),
+                  0);
+        EXPECT_EQ(Names(shared), kOutputs);
+        for (const std::string& name : kOutputs) {
+            const std::string bytes = Bytes(shared / name);
+            EXPECT_TRUE(bytes == alone[0][name] || bytes == alone[1][name]) << name;
+        }
     }
 }
 

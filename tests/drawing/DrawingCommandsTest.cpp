@@ -31,6 +31,22 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_NE(app.lastText().find("808,174\r8\r0\r3. Неуказанные"), std::string::npos);
 }
 
+// A sheet the application drew only in part is said in an error box; the close command still
+// comes on, since the application runs.
+TEST(Button2Click, RefusedAnswersAreShown) {
+    testing::StartDesign design;
+    RecordingDrawingApp app;
+    app.refused = {"позиція 1240: «130,214» — точка лежить на межі, а не всередині області",
+                   "позиція 1310: «130,186» — точка лежить на межі, а не всередині області"};
+    EXPECT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
+    ASSERT_EQ(design.form.messages.size(), 1u);
+    EXPECT_EQ(design.form.messages[0].kind, calc::MessageKind::Error);
+    EXPECT_EQ(design.form.messages[0].text,
+              "Креслення вийшло неповним: програма креслення не прийняла 2 відповідей (перша — "
+              "позиція 1240: «130,214» — точка лежить на межі, а не всередині області).");
+    EXPECT_TRUE(design.form.isEnabled("Button3"));
+}
+
 // An entry edited after "Запам'ятати" reaches the drawing (it was silently left out).
 TEST(Button2Click, StoresTheTitleBlockFirst) {
     testing::StartDesign design;

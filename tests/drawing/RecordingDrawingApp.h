@@ -20,6 +20,8 @@ public:
     // "Quit") throws DrawingAppError with this text.
     std::optional<std::string> failingCall;
     std::string failureText = "Виклик програми креслення не вдався";
+    // What Refused reports after a text is sent.
+    std::vector<std::string> refused;
 
     void Connect() override { Record("Connect", "Connect"); }
     void SetVisible(bool visible) override {
@@ -33,6 +35,7 @@ public:
         sentTexts.push_back(text);
     }
     void Quit() override { Record("Quit", "Quit"); }
+    std::vector<std::string> Refused() const override { return refused; }
 
     // The last text sent, empty when none was.
     std::string lastText() const { return sentTexts.empty() ? std::string() : sentTexts.back(); }

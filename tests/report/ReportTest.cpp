@@ -261,6 +261,7 @@ TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
     state.WheelMaterial = std::string(40000, 'W');   // beyond a cell's 32767 characters
     state.CastingMethod = "<у кокіль> & \"пісок\"";  // XML's own characters
     state.BronzeKind = "оловяна\x7F бронза\x0B";
+    state.LoadModeName = "важкий\xEF\xBF\xBE\xEF\xBF\xBF\xED\xA0\x80";  // U+FFFE, U+FFFF, a surrogate
     const fs::path file = dir_ / "report.xlsx";
     WriteReport(state, file);
     EXPECT_EQ(ReadBack(file, false), "");
