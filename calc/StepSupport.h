@@ -29,6 +29,10 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
+    if (ui.quiet()) {
+        s.*Field = RoundDecimals(value.v, row.decimals);  // the same value, without its text
+        return;
+    }
     ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
@@ -41,12 +45,14 @@ void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
     s.*Field = rounded.value;
+    if (ui.quiet()) return;
     ui.setText(row.control, rounded.text);
 }
 
 // Shows a field as it is stored.
 template <auto Field>
 void Show(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
@@ -60,6 +66,7 @@ void Show(const DesignState& s, UiPort& ui) {
 // Shows a field that is kept unrounded as its label shows it, rounded.
 template <double DesignState::*Field>
 void ShowRounded(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
