@@ -6,6 +6,7 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -145,6 +146,10 @@ inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::stri
     }
     return held;
 }
+
+// Why the sizing refuses the rim grade of the state: the formulas of a speed band hold for its
+// own two grades only. Nothing when the grade is one of them.
+std::optional<std::string> UnsuitableRimGrade(const DesignState& s);  // AllowableStresses.cpp
 
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp

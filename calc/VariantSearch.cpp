@@ -123,6 +123,14 @@ std::vector<Variant> VariantSearch::Grid() const {
     std::vector<Variant> grid;
     if (!loadError_.empty()) return grid;
     const SpeedBand band = SpeedBandOf(base_.VsEstimate);
+    std::size_t rims = 0;
+    for (const RimGrade& grade : kRimGrades) {
+        if (options_.allGrades || grade.band == band) {
+            rims += static_cast<std::size_t>(std::max(RimCastingsOf(grade.grade, base_.VsEstimate).count, 1));
+        }
+    }
+    grid.reserve(rims * kSteels.size() * kHeatTreatments.size() * kWormThreadCounts.size() *
+                 qValues_.size() * moduleCoefs_.size() * 2);
     for (std::size_t g = 0; g < kRimGrades.size(); ++g) {
         const RimGrade& grade = kRimGrades[g];
         if (!options_.allGrades && grade.band != band) continue;
@@ -178,8 +186,14 @@ StepOutcome VariantSearch::Evaluate(Variant& v, DesignState& work, QuietForm& fo
     work.BendingBasis = BendingBasisOf(v);
     work.ModuleCoef = v.ModuleCoef;
 
-    StepOutcome outcome = Button6Click(work, form);
-    if (outcome.ok) outcome = Button5Click(work, form);
+    StepOutcome outcome;
+    if (auto unsuitable = UnsuitableRimGrade(work)) {
+        // The sizing's first check refuses the grade: the step would stop there with this text.
+        outcome = {false, std::move(*unsuitable)};
+    } else {
+        outcome = Button6Click(work, form);
+        if (outcome.ok) outcome = Button5Click(work, form);
+    }
 
     v.Aw = work.Aw;
     v.M = work.M;
