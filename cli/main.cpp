@@ -11,6 +11,7 @@
 #include "cli/DesignFile.h"
 #include "cli/DrawingOutput.h"
 #include "cli/ReportOutput.h"
+#include "cli/VariantsOutput.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ Every message of the run and the reason of a stop are printed on stderr, one lin
 each. The scale of the title block ("1:2") is the drawing's scale: the sheet is
 drawn k times enlarged around full-size views and plotted on A2 at 1:k.
 
+With --variants it searches every gear for the design's load instead (rim grades of
+the speed band with their castings, steels and treatments, Z1 1, 2, 4, the standard q,
+module coefficients 1.5 to 1.7, both bending bases) and writes variants.csv and
+variants.json into DIR, valid candidates first, by Aw, then rim mass.
+
 Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
 application refused an answer (what ran is still written); 2 the design file is
 unreadable or malformed (nothing written).)";
@@ -70,6 +76,8 @@ int main(int argc, char** argv) {
     std::string outDir;
     app.add_option("DESIGN.json", designPath, "the design file")->required();
     app.add_option("--out", outDir, "the output folder")->required();
+    bool variants = false;
+    app.add_flag("--variants", variants, "search the variants of the design's load");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -87,6 +95,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (variants) return tarnelo::cli::RunVariants(design, outDir, &std::cerr);
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
