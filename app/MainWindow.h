@@ -15,6 +15,7 @@
 #include "app/MessageSink.h"
 #include "calc/DesignState.h"
 #include "calc/UiPort.h"
+#include "calc/VariantSearch.h"
 #include "calc/Wiring.h"
 
 class QAction;
@@ -27,6 +28,7 @@ class DrawingApp;
 namespace tarnelo::app {
 
 class ChecksTable;
+class VariantsWindow;
 
 // What the window needs from the desktop; tests pass recorders.
 struct WindowServices {
@@ -70,6 +72,12 @@ public:
     void showTab(int tab) override;
     void showChecks(const std::vector<calc::DesignCheck>& checks) override;
 
+    // The variants window, opened by "Варіанти…" once the load step has run; none before.
+    VariantsWindow* variantsWindow() const { return variants_; }
+    // Takes a candidate of the variants window: its inputs set through the handlers, the steps
+    // run, what they say in one box.
+    void takeVariant(const calc::Variant& variant);
+
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
@@ -88,6 +96,9 @@ private:
     void connectFields();
     void connectCommands();
     void onCommand(std::string_view name, std::function<void()> handler);
+    // Runs a command's handler; what it has to say comes in one box when it has finished.
+    void runCommand(const std::function<void()>& handler);
+    void openVariants();
     void makeReport();
     void drawWheel();
     void closeDrawingApp();
@@ -99,6 +110,9 @@ private:
     calc::DesignState state_;
     QTabWidget* tabs_ = nullptr;
     ChecksTable* checks_ = nullptr;
+    QWidget* variantsButton_ = nullptr;
+    QAction* variantsAction_ = nullptr;
+    VariantsWindow* variants_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     // How a field's handler runs for the user: the messages of one action come as one box at
     // most, a warning that only warns comes once for a text, and a field read on every change
