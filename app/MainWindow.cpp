@@ -360,6 +360,8 @@ void MainWindow::takeVariant(const calc::Variant& variant) {
             tabs_->setCurrentIndex(2);  // the geometry of the gear taken
         }
     });
+    raise();  // the tabs with the gear taken, in front of the table
+    activateWindow();
 }
 
 void MainWindow::resetToDefaults() {

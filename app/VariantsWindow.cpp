@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -28,8 +30,7 @@ struct ColumnInfo {
 constexpr ColumnInfo kColumns[VariantsModel::ColumnCount] = {
     {"Матеріал вінця", "Марка бронзи або чавуну вінця колеса"},
     {"Відливання", "Спосіб відливання вінця"},
-    {"Сталь черв'яка", ""},
-    {"Термообробка", "Термообробка черв'яка"},
+    {"Сталь черв'яка, термообробка", ""},
     {"[б]f для", "Допустиме напруження на згин: для колеса з бронзи чи для зубців"},
     {"Z1", "Число заходів черв'яка"},
     {"Z2", "Число зубців колеса"},
@@ -100,8 +101,7 @@ QVariant VariantsModel::data(const QModelIndex& index, int role) const {
             switch (column) {
                 case Grade: return Qs(calc::GradeOf(v));
                 case Casting: return Qs(calc::CastingOf(v));
-                case Steel: return Qs(calc::SteelOf(v));
-                case Treatment: return Qs(calc::TreatmentOf(v));
+                case Steel: return Qs(calc::SteelOf(v)) + QStringLiteral(", ") + Qs(calc::TreatmentOf(v));
                 case Bending: return v.bending == 0 ? QStringLiteral("бронзи") : QStringLiteral("зубців");
                 case Failed: return QString::fromStdString(calc::FailureText(v, *table_));
                 default:
@@ -110,7 +110,7 @@ QVariant VariantsModel::data(const QModelIndex& index, int role) const {
             }
         case kSortRole:
             switch (column) {
-                case Grade: case Casting: case Steel: case Treatment: case Bending: case Failed:
+                case Grade: case Casting: case Steel: case Bending: case Failed:
                     return data(index, Qt::DisplayRole);
                 default:
                     return stopped && IsResult(column) ? QVariant(qInf()) : QVariant(Number(v, column));
@@ -213,6 +213,7 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(progress_, 1);
     bottom->addWidget(cancel_);
+    bottom->addStretch();
     bottom->addWidget(take_);
 
     auto* column = new QVBoxLayout(this);
@@ -223,6 +224,7 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
 
     connect(showAll_, &QCheckBox::toggled, this, [this](bool on) {
         filter_.setShowAll(on);
+        view_->resizeColumnsToContents();  // the failed rows have figures of their own
         showSummary();
     });
     connect(allGrades_, &QCheckBox::toggled, this, [this] { search(); });
@@ -256,7 +258,7 @@ void VariantsWindow::search() {
     progress_->setRange(0, 1);
     progress_->setValue(0);
     progress_->setVisible(true);
-    cancel_->setEnabled(true);
+    cancel_->setVisible(true);
     take_->setEnabled(false);
     worker_ = std::thread([this, searchOfNow, stop, generation] {
         auto table = std::make_shared<calc::VariantTable>(
@@ -282,9 +284,25 @@ void VariantsWindow::cancel() {
 void VariantsWindow::finish(std::shared_ptr<calc::VariantTable> table) {
     if (worker_.joinable()) worker_.join();
     progress_->setVisible(false);
-    cancel_->setEnabled(false);
+    cancel_->setVisible(false);
     model_.setTable(std::move(table));
     view_->resizeColumnsToContents();
+    // Wide enough for every column, as far as the screen allows.
+    int wanted = view_->verticalHeader()->width() + 2 * view_->frameWidth() +
+                 view_->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
+                 layout()->contentsMargins().right();
+    for (int c = 0; c < VariantsModel::Failed; ++c) wanted += view_->columnWidth(c);
+    wanted += 220;  // the start of the reasons
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        wanted = std::min(wanted, room.width() - 40);
+        if (wanted > width()) {
+            resize(wanted, height());
+            // Kept on the screen: moved left as far as it grew past the right edge.
+            const int right = std::min(x() + frameGeometry().width(), room.right());
+            move(std::max(room.left(), right - frameGeometry().width()), y());
+        }
+    }
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     filter_.sort(-1);
     showSummary();

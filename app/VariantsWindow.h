@@ -25,7 +25,7 @@ class VariantsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
-        Grade, Casting, Steel, Treatment, Bending, Z1, Z2, Q, ModuleCoef, Aw, M, X, Da2, B2,
+        Grade, Casting, Steel, Bending, Z1, Z2, Q, ModuleCoef, Aw, M, X, Da2, B2,
         Efficiency, ContactRatio, BendingRatio, OilTemp, RimMass, DaM2, Failed, ColumnCount
     };
     static constexpr int kSortRole = Qt::UserRole;
