@@ -283,6 +283,12 @@ constexpr std::array<std::uint64_t, 20> kTens = [] {
     return tens;
 }();
 
+// 10^-5 ... 10^15 as doubles, by exponent + 5: where the decimal exponent of a value is first
+// looked for (a power below one is not exact, and the rounding below settles the rest).
+constexpr std::array<double, 21> kDecades{1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,
+                                           1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                           1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The value's 15 significant digits as the integer D = value * 10^F rounded to a whole number,
 // with 10^14 <= D < 10^15, computed exactly from the value's binary digits; false when that
 // rounding meets an exact tie (the digits then come the long way).
@@ -296,6 +302,7 @@ bool Digits15(double value, int& F, std::uint64_t& D) {
     // 2^(biased - 1023) <= value < 2^(biased - 1022): the decimal exponent is this or one more
     // (78913 / 2^18 is log10(2) to the digits that matter here).
     int e10 = ((biased - 1023) * 78913) >> 18;
+    if (e10 >= -5 && e10 < 15 && value >= kDecades[static_cast<std::size_t>(e10 + 6)]) ++e10;
     for (int attempt = 0; attempt < 3; ++attempt) {
         F = 14 - e10;
         if (F < 1 || F > 19 || shift <= 0 || shift >= 120) return false;
@@ -333,6 +340,8 @@ std::uint64_t DivideByTen(std::uint64_t D, int p) {
 // outside that span, its digits meet a tie, or a carry runs through all fifteen digits.
 std::optional<Rounded> RoundThroughWholeDigits(double value, int n) {
     if (!(value >= 1e-4 && value < 1e14)) return std::nullopt;
+    // A whole number below 1e14 has all its digits and no decimals: it stays as it is.
+    if (value == std::trunc(value)) return Rounded{value, 0, false, true};
     int F = 0;
     std::uint64_t D = 0;
     if (!Digits15(value, F, D)) return std::nullopt;
