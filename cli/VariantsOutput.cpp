@@ -108,11 +108,12 @@ nlohmann::ordered_json VariantsJson(const VariantTable& table) {
     return json;
 }
 
-int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, std::ostream* log) {
+int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options,
+                std::ostream* log) {
     calc::DesignState state;
     calc::HeadlessForm form;
     Replay(design, state, form);  // the search reruns the load step on what the form holds
-    const calc::VariantTable table = calc::VariantSearch(state, form).Run();
+    const calc::VariantTable table = calc::VariantSearch(state, form, options).Run();
     std::filesystem::create_directories(outDir);
     WriteFileAtomically(outDir / "variants.csv", VariantsCsv(table));
     WriteFileAtomically(outDir / "variants.json", VariantsJson(table).dump(2) + "\n");

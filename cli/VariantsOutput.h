@@ -22,6 +22,7 @@ nlohmann::ordered_json VariantsJson(const calc::VariantTable& table);
 // Replays the design as a person sets it in the window, searches the variants of its load and
 // writes both files atomically into `outDir`. Prints the sentence of a table without a valid
 // candidate on `log`. Returns the exit status: 0 searched, 1 the load step stopped.
-int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, std::ostream* log = nullptr);
+int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options = {},
+                std::ostream* log = nullptr);
 
 }  // namespace tarnelo::cli

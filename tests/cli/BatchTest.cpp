@@ -388,10 +388,11 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     const fs::path dir = fs::temp_directory_path() / "tarnelo-cli-variants";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto run = [&](const std::string& design, const fs::path& out, std::string& err) {
+    auto run = [&](const std::string& design, const fs::path& out, std::string& err, std::string flags = "") {
         std::ofstream(dir / "design.json") << design;
         const std::string command = std::string("'") + TARNELO_CLI + "' '" + (dir / "design.json").string() +
-                                    "' --variants --out '" + out.string() + "' 2>'" + (dir / "err.txt").string() + "'";
+                                    "' --variants" + flags + " --out '" + out.string() + "' 2>'" +
+                                    (dir / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         std::stringstream buffer;
         buffer << std::ifstream(dir / "err.txt").rdbuf();
@@ -437,6 +438,8 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     ASSERT_EQ(run("{}", dir / "start", err), 0);
     EXPECT_NE(err.find("Найчастіше не виконується «Температурна умова роботи»"), std::string::npos) << err;
     EXPECT_EQ(CsvLines(dir / "start" / "variants.csv").size(), 9072U + 1);
+    ASSERT_EQ(run("{}", dir / "all", err, " --all-grades"), 0);
+    EXPECT_EQ(CsvLines(dir / "all" / "variants.csv").size(), 27216U + 1);
 
     // No gear ratio: the load step stops and nothing is searched.
     ASSERT_EQ(run(R"({"U": 0})", dir / "stopped", err), 1);
