@@ -32,6 +32,7 @@
 #include "app/LinkLabel.h"
 #include "app/LoadTab.h"
 #include "app/MaterialsTab.h"
+#include "app/VariantsWindow.h"
 #include "app/VerificationTab.h"
 #include "calc/Controls.h"
 #include "calc/FormDefaults.h"
@@ -172,6 +173,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     }
 
     checks_ = findChild<ChecksTable*>();
+    variantsButton_ = findChild<QPushButton*>(QStringLiteral("VariantsButton"));
+    connect(qobject_cast<QPushButton*>(variantsButton_), &QPushButton::clicked, this, [this] { openVariants(); });
+    connect(variantsAction_, &QAction::triggered, this, [this] { openVariants(); });
     applyFormDefaults();
     connectFields();
     connectCommands();
@@ -206,6 +210,8 @@ void MainWindow::buildMenu() {
     buildFileMenu();
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("Розрахунок"));
     action(calculation, "N3", "&Спочатку");
+    variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
+    variantsAction_->setEnabled(false);
     QMenu* drawing = menuBar()->addMenu(QStringLiteral("Накреслити"));
     action(drawing, "N8", "&Запам'ятати дані штампу");
     action(drawing, "N9", "&Накреслити в AutoCAD");
@@ -311,22 +317,24 @@ void MainWindow::connectFields() {
     }
 }
 
-void MainWindow::onCommand(std::string_view name, std::function<void()> handler) {
+void MainWindow::runCommand(const std::function<void()>& handler) {
     // What a command has to say comes in one box, in the order said, when it has finished.
-    auto run = [this, handler = std::move(handler)] {
-        std::vector<calc::Message> said;
-        collecting_ = &said;
-        RunGuarded(handler);
-        collecting_ = nullptr;
-        if (said.empty()) return;
-        calc::Message box = said.front();
-        for (std::size_t i = 1; i < said.size(); ++i) {
-            box.text += "\n\n" + said[i].text;
-            if (said[i].kind == calc::MessageKind::Error) box.kind = calc::MessageKind::Error;
-            box.beep = box.beep || said[i].beep;
-        }
-        services_.messages->show(box);
-    };
+    std::vector<calc::Message> said;
+    collecting_ = &said;
+    RunGuarded(handler);
+    collecting_ = nullptr;
+    if (said.empty()) return;
+    calc::Message box = said.front();
+    for (std::size_t i = 1; i < said.size(); ++i) {
+        box.text += "\n\n" + said[i].text;
+        if (said[i].kind == calc::MessageKind::Error) box.kind = calc::MessageKind::Error;
+        box.beep = box.beep || said[i].beep;
+    }
+    services_.messages->show(box);
+}
+
+void MainWindow::onCommand(std::string_view name, std::function<void()> handler) {
+    auto run = [this, handler = std::move(handler)] { runCommand(handler); };
     QObject* target = find(name);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) {
         connect(button, &QAbstractButton::clicked, this, run);
@@ -349,6 +357,31 @@ void MainWindow::connectCommands() {
     onCommand("N6", [this] { close(); });
     for (auto name : {"Button2", "N9"}) onCommand(name, [this] { drawWheel(); });
     for (auto name : {"Button3", "N10"}) onCommand(name, [this] { closeDrawingApp(); });
+}
+
+void MainWindow::openVariants() {
+    if (!variants_) {
+        variants_ = new VariantsWindow(
+            [this](calc::VariantOptions options) { return calc::VariantSearch(state_, *this, options); }, this);
+        connect(variants_, &VariantsWindow::taken, this, [this](const calc::Variant& v) { takeVariant(v); });
+    }
+    variants_->show();
+    variants_->raise();
+    variants_->activateWindow();
+    variants_->search();  // on the load as the tabs hold it now
+}
+
+void MainWindow::takeVariant(const calc::Variant& variant) {
+    runCommand([&] {
+        const auto select = [this](std::string_view radio) {
+            if (auto* button = qobject_cast<QRadioButton*>(widget(radio))) button->setChecked(true);
+        };
+        if (calc::TakeVariant(state_, *this, variant, select).ok && tabs_->currentIndex() != 0) {
+            tabs_->setCurrentIndex(2);  // the geometry of the gear taken
+        }
+    });
+    raise();  // the tabs with the gear taken, in front of the table
+    activateWindow();
 }
 
 void MainWindow::resetToDefaults() {
@@ -617,6 +650,11 @@ void MainWindow::setVisible(std::string_view control, bool visible) {
 }
 
 void MainWindow::setEnabled(std::string_view command, bool enabled) {
+    // The variants are searched on the load step's results, as the sizing is.
+    if (command == "Button6") {
+        if (variantsButton_) variantsButton_->setEnabled(enabled);
+        if (variantsAction_) variantsAction_->setEnabled(enabled);
+    }
     QObject* target = find(command);
     if (auto* action = qobject_cast<QAction*>(target)) {
         action->setEnabled(enabled);

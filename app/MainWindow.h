@@ -18,6 +18,7 @@
 #include "calc/DesignFile.h"
 #include "calc/DesignState.h"
 #include "calc/UiPort.h"
+#include "calc/VariantSearch.h"
 #include "calc/Wiring.h"
 
 class QAction;
@@ -34,6 +35,7 @@ class DrawingApp;
 namespace tarnelo::app {
 
 class ChecksTable;
+class VariantsWindow;
 
 // What the window needs from the desktop; tests pass recorders.
 struct WindowServices {
@@ -98,6 +100,11 @@ public:
     QStringList recentFiles() const;
     // Asks about unsaved changes; true when the work may go on (saved or discarded).
     bool ConfirmDesignClosed();
+    // The variants window, opened by "Варіанти…" once the load step has run; none before.
+    VariantsWindow* variantsWindow() const { return variants_; }
+    // Takes a candidate of the variants window: its inputs set through the handlers, the steps
+    // run, what they say in one box.
+    void takeVariant(const calc::Variant& variant);
 
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
@@ -133,6 +140,9 @@ private:
     void connectFields();
     void connectCommands();
     void onCommand(std::string_view name, std::function<void()> handler);
+    // Runs a command's handler; what it has to say comes in one box when it has finished.
+    void runCommand(const std::function<void()>& handler);
+    void openVariants();
     void makeReport();
     void makeNote();  // "&Пояснювальна записка": PDF and ODT in the documents folder
     void drawWheel();
@@ -145,6 +155,9 @@ private:
     calc::DesignState state_;
     QTabWidget* tabs_ = nullptr;
     ChecksTable* checks_ = nullptr;
+    QWidget* variantsButton_ = nullptr;
+    QAction* variantsAction_ = nullptr;
+    VariantsWindow* variants_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     // How a field's handler runs for the user: the messages of one action come as one box at
     // most, a warning that only warns comes once for a text, and a field read on every change

@@ -114,7 +114,17 @@ MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
     columns->addLayout(right, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns, 1);
-    page->addWidget(MakeButton("Button6", "&Розрахувати"), 0, Qt::AlignHCenter);
+    // Beside the sizing: the search through every gear of the load.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(MakeButton("Button6", "&Розрахувати"));
+    QPushButton* variants = MakeButton("VariantsButton", "Варіанти…");
+    variants->setToolTip(QStringLiteral("Усі варіанти передачі для навантаження вкладки 1: матеріали, Z1, q, "
+                                        "коефіцієнт модуля, допустиме напруження на згин"));
+    variants->setEnabled(false);
+    buttons->addWidget(variants);
+    buttons->addStretch(1);
+    page->addLayout(buttons);
 }
 
 }  // namespace tarnelo::app

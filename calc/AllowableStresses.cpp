@@ -34,16 +34,19 @@ Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
 
 }  // namespace
 
+std::optional<std::string> UnsuitableRimGrade(const DesignState& s) {
+    const auto offered = RimGradesOf(SpeedBandOf(s.VsEstimate));
+    if (s.WheelMaterial == offered[0] || s.WheelMaterial == offered[1]) return std::nullopt;
+    return "Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
+           SlidingSpeedText(s.VsEstimate) + ": оберіть " + std::string(offered[0]) + " або " +
+           std::string(offered[1]) + ".";
+}
+
 void AllowableStresses(DesignState& s, UiPort& ui) {
     using S = DesignState;
     // The formulas of a band hold for its own two grades only: any other grade (typed, or left
     // in a design file) stops the run before anything is stored.
-    const auto offered = RimGradesOf(SpeedBandOf(s.VsEstimate));
-    if (s.WheelMaterial != offered[0] && s.WheelMaterial != offered[1]) {
-        throw CalcError("Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
-                        SlidingSpeedText(s.VsEstimate) + ": оберіть " + std::string(offered[0]) +
-                        " або " + std::string(offered[1]) + ".");
-    }
+    if (auto unsuitable = UnsuitableRimGrade(s)) throw CalcError(*unsuitable);
 
     s.ESteel = kSteelModulus;
     Show<&S::ESteel>(s, ui);

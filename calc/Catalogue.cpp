@@ -17,6 +17,24 @@ const RimGrade* LookUpRimGrade(std::string_view grade) {
     return nullptr;
 }
 
+RimCastings RimCastingsOf(std::string_view grade, double vsEstimate) {
+    RimCastings castings;
+    if (vsEstimate < kSandCastingBelow) {
+        castings.items[static_cast<std::size_t>(castings.count++)] = kCastSand;
+        castings.shown = kCastSand;
+    }
+    for (const RimStrength& row : kRimStrengths) {
+        if (row.grade != grade || row.casting.empty()) continue;
+        if (castings.count < static_cast<int>(castings.items.size())) {
+            castings.items[static_cast<std::size_t>(castings.count++)] = row.casting;
+        }
+    }
+    if (const RimGrade* row = LookUpRimGrade(grade); row && !row->castingShown.empty()) {
+        castings.shown = row->castingShown;
+    }
+    return castings;
+}
+
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band) {
     std::array<std::string_view, 2> grades{};
     std::size_t n = 0;

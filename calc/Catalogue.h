@@ -120,6 +120,34 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
 const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const RimGrade* LookUpRimGrade(std::string_view grade);
 
+// The casting list a grade change offers, in list order, and the casting it shows: sand casting
+// first below kSandCastingBelow, then the castings the strength table knows for the grade; a
+// grade whose strength does not depend on the casting shows its `castingShown`.
+struct RimCastings {
+    std::array<std::string_view, 3> items{};
+    int count = 0;
+    std::string_view shown;
+};
+RimCastings RimCastingsOf(std::string_view grade, double vsEstimate);
+
+// Density of the rim material, kg/m³: tin and tin-free bronzes about 8800, grey cast iron about
+// 7200 (Anurev, "Справочник конструктора-машиностроителя", densities of cast alloys).
+struct RimDensity {
+    RimMaterial material;
+    double kgPerCubicMetre;
+};
+inline constexpr std::array<RimDensity, 3> kRimDensities{{
+    {RimMaterial::TinBronze, 8800},
+    {RimMaterial::TinFreeBronze, 8800},
+    {RimMaterial::GreyCastIron, 7200},
+}};
+constexpr double DensityOf(RimMaterial material) {
+    for (const RimDensity& row : kRimDensities) {
+        if (row.material == material) return row.kgPerCubicMetre;
+    }
+    return 0;
+}
+
 // The two grades offered for a band, in list order.
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
 

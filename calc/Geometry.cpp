@@ -48,7 +48,7 @@ void Geometry(DesignState& s, UiPort& ui) {
     ShowRounded<&S::Fr>(s, ui);
     Store<&S::V2>(s, ui, 0.5 * Num(s.W2) * s.D2 / 1000);
 
-    ui.setText("Edit27", RimMaterialText(s.WheelMaterial));  // the title block's material
+    if (!ui.quiet()) ui.setText("Edit27", RimMaterialText(s.WheelMaterial));  // the title block's material
     ui.setEnabled("Button5", true);
     s.Sized = true;
     MakeChecks(s, ui);

@@ -25,21 +25,12 @@ void ComboBox2Change(DesignState& s, UiPort& ui) {
 // strength table knows for the grade.
 void ComboBox5Change(DesignState& s, UiPort& ui) {
     s.WheelMaterial = ui.text("ComboBox5");
-    std::vector<std::string> castings;
-    std::string shown;
-    if (s.VsEstimate < kSandCastingBelow) {
-        castings.emplace_back(kCastSand);
-        shown = kCastSand;
-    }
-    for (const RimStrength& row : kRimStrengths) {
-        if (row.grade == s.WheelMaterial && !row.casting.empty()) castings.emplace_back(row.casting);
-    }
-    if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial); grade && !grade->castingShown.empty()) {
-        shown = grade->castingShown;
-    }
-    ui.setItems("ComboBox6", castings);
-    ui.setText("ComboBox6", shown);
-    s.RimCasting = shown;  // the user's pick, CastingMethod, stays as it was
+    const RimCastings castings = RimCastingsOf(s.WheelMaterial, s.VsEstimate);
+    std::vector<std::string> items;
+    for (int i = 0; i < castings.count; ++i) items.emplace_back(castings.items[static_cast<std::size_t>(i)]);
+    ui.setItems("ComboBox6", items);
+    ui.setText("ComboBox6", castings.shown);
+    s.RimCasting = castings.shown;  // the user's pick, CastingMethod, stays as it was
 }
 
 void ComboBox6Change(DesignState& s, UiPort& ui) {

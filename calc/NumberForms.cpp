@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace tarnelo::calc {
 namespace {
@@ -267,9 +269,113 @@ struct Rounded {
     bool unchanged;
 };
 
+Rounded RoundThroughDecimal(double value, int n);
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<std::uint64_t, 20> kTens = [] {
+    std::array<std::uint64_t, 20> tens{};
+    std::uint64_t p = 1;
+    for (auto& t : tens) {
+        t = p;
+        p *= 10;
+    }
+    return tens;
+}();
+
+// 10^-5 ... 10^15 as doubles, by exponent + 5: where the decimal exponent of a value is first
+// looked for (a power below one is not exact, and the rounding below settles the rest).
+constexpr std::array<double, 21> kDecades{1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,
+                                           1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                           1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The value's 15 significant digits as the integer D = value * 10^F rounded to a whole number,
+// with 10^14 <= D < 10^15, computed exactly from the value's binary digits; false when that
+// rounding meets an exact tie (the digits then come the long way).
+bool Digits15(double value, int& F, std::uint64_t& D) {
+    // value = mantissa / 2^shift, a positive normal double.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
+    // 2^(biased - 1023) <= value < 2^(biased - 1022): the decimal exponent is this or one more
+    // (78913 / 2^18 is log10(2) to the digits that matter here).
+    int e10 = ((biased - 1023) * 78913) >> 18;
+    if (e10 >= -5 && e10 < 15 && value >= kDecades[static_cast<std::size_t>(e10 + 6)]) ++e10;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        F = 14 - e10;
+        if (F < 1 || F > 19 || shift <= 0 || shift >= 120) return false;
+        const Wide scaled = static_cast<Wide>(mantissa) * kTens[static_cast<std::size_t>(F)];
+        const Wide whole = scaled >> shift;
+        const Wide rest = scaled - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest == half) return false;
+        const Wide rounded = whole + (rest > half ? 1 : 0);
+        if (rounded >= kTens[15]) {
+            ++e10;
+        } else if (rounded < kTens[14]) {
+            --e10;
+        } else {
+            D = static_cast<std::uint64_t>(rounded);
+            return true;
+        }
+    }
+    return false;
+}
+
+// D / 10^p, each power a constant the compiler divides by with a multiplication.
+template <std::size_t... P>
+std::uint64_t DivideByTenOf(std::uint64_t D, int p, std::index_sequence<P...>) {
+    std::uint64_t q = 0;
+    ((p == static_cast<int>(P) ? (q = D / kTens[P], true) : false) || ...);
+    return q;
+}
+std::uint64_t DivideByTen(std::uint64_t D, int p) {
+    return DivideByTenOf(D, p, std::make_index_sequence<18>{});
+}
+
+// RoundThroughDigits in whole numbers, for the magnitudes results have (1e-4 up to 1e14): the
+// same digits decide, the same division k / 10^n gives the value. Nothing when the value is
+// outside that span, its digits meet a tie, or a carry runs through all fifteen digits.
+std::optional<Rounded> RoundThroughWholeDigits(double value, int n) {
+    if (!(value >= 1e-4 && value < 1e14)) return std::nullopt;
+    // A whole number below 1e14 has all its digits and no decimals: it stays as it is.
+    if (value == std::trunc(value)) return Rounded{value, 0, false, true};
+    int F = 0;
+    std::uint64_t D = 0;
+    if (!Digits15(value, F, D)) return std::nullopt;
+    if (F <= n) return Rounded{value, 0, false, true};
+    // The digits down to the (n+2)-th decimal (zeros past the fifteenth digit).
+    std::uint64_t upToN2 = 0;
+    bool beyondN2 = false;  // a digit other than zero after the (n+2)-th decimal
+    if (F - n - 2 >= 0) {
+        upToN2 = DivideByTen(D, F - n - 2);
+        beyondN2 = D - upToN2 * kTens[static_cast<std::size_t>(F - n - 2)] != 0;
+    } else {
+        upToN2 = D * 10;
+    }
+    const std::uint64_t k = upToN2 / 100;
+    const int N = static_cast<int>(upToN2 % 1000);
+    if (N % 100 == 0 && !beyondN2) return Rounded{value, 0, false, true};  // n decimals or fewer
+    const int e = N / 100;
+    const int rest = N % 100;
+    const bool up = rest > 50 || (rest == 50 && e % 2 == 1);
+    const std::uint64_t rounded = k + (up ? 1 : 0);
+    if (rounded >= kTens[15]) return std::nullopt;
+    return Rounded{static_cast<double>(rounded) / kPowersUp[static_cast<size_t>(n)], rounded, true, false};
+}
+
 Rounded RoundThroughDigits(double value, int n) {
     if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
         return {value, 0, false, true};
+    if (n <= 4) {
+        if (const auto quick = RoundThroughWholeDigits(value, n)) return *quick;
+    }
+    return RoundThroughDecimal(value, n);
+}
+
+Rounded RoundThroughDecimal(double value, int n) {
     const Decimal15 d = ToDecimal15(value);
     const int fractionDigits = d.count - d.exponent - 1;
     if (fractionDigits <= n) return {value, 0, false, true};
@@ -300,6 +406,12 @@ Rounded RoundThroughDigits(double value, int n) {
 
 // A negative value is rounded as its magnitude, so that -0,15873 shows as -0,159 and not with
 // all its digits.
+double RoundDecimalsByDecimalDigits(double value, int n) {
+    if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
+        return value;
+    return RoundThroughDecimal(value, n).value;
+}
+
 double RoundDecimals(double value, int n) {
     if (value < 0) return -RoundThroughDigits(-value, n).value;
     return RoundThroughDigits(value, n).value;

@@ -26,6 +26,10 @@ std::optional<double> ParseNumber(std::string_view text);
 // unchanged, bit for bit.
 double RoundDecimals(double value, int n);
 
+// RoundDecimals of a positive value through its decimal text only, without the whole-number
+// path RoundDecimals takes for common magnitudes; the two agree bit for bit.
+double RoundDecimalsByDecimalDigits(double value, int n);
+
 // RoundDecimals together with the number text of its result, formed from the same digits.
 struct ShownNumber {
     double value;

@@ -9,16 +9,30 @@
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
+namespace {
+
+// The numbers of a standard series' item texts, read once.
+template <typename Series>
+std::array<double, std::tuple_size_v<Series>> SeriesNumbers(const Series& items) {
+    std::array<double, std::tuple_size_v<Series>> numbers{};
+    for (std::size_t i = 0; i < items.size(); ++i) numbers[i] = ParseNumber(items[i]).value_or(0);
+    return numbers;
+}
+
+const auto kCentreDistances = SeriesNumbers(kCentreDistanceSeries);
+const auto kModules = SeriesNumbers(kModuleSeries);
+
+}  // namespace
 
 void Sizing(DesignState& s, UiPort& ui) {
     using S = DesignState;
     const Num allow = s.SigmaHAllow;
     Store<&S::AwMin>(s, ui, 61 * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
 
-    const PickedValue aw = PickStandardValue(kCentreDistanceSeries, s.AwMin);
+    const PickedValue aw = PickStandardValue(kCentreDistances, s.AwMin);
     if (aw.overflow) {
         Warn(ui, text::kAwOverflow, false);
-        s.AwStd = ParseNumber(kCentreDistanceSeries.back()).value_or(0);
+        s.AwStd = kCentreDistances.back();
     } else {
         s.AwStd = aw.value;
     }
@@ -28,7 +42,7 @@ void Sizing(DesignState& s, UiPort& ui) {
     s.Z2ForModule = s.Z2;
     Store<&S::MCalc>(s, ui, Num(s.ModuleCoef) * s.AwStd / s.Z2);
 
-    const PickedValue m = PickStandardValue(kModuleSeries, s.MCalc);
+    const PickedValue m = PickStandardValue(kModules, s.MCalc);
     if (m.overflow) Warn(ui, text::kModuleOverflow, false);
     s.M = m.value;  // above the series the computed module itself stands
     Show<&S::M>(s, ui);

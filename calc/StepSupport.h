@@ -6,6 +6,7 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,10 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
+    if (ui.quiet()) {
+        s.*Field = RoundDecimals(value.v, row.decimals);  // the same value, without its text
+        return;
+    }
     ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
@@ -41,12 +46,14 @@ void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
     s.*Field = rounded.value;
+    if (ui.quiet()) return;
     ui.setText(row.control, rounded.text);
 }
 
 // Shows a field as it is stored.
 template <auto Field>
 void Show(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
@@ -60,6 +67,7 @@ void Show(const DesignState& s, UiPort& ui) {
 // Shows a field that is kept unrounded as its label shows it, rounded.
 template <double DesignState::*Field>
 void ShowRounded(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
     // Looked up once per field (clang 14 cannot evaluate a pointer-to-member template argument
     // in a constant expression).
     static const ResultLabel& row = ResultLabelOf(Field);
@@ -138,6 +146,10 @@ inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::stri
     }
     return held;
 }
+
+// Why the sizing refuses the rim grade of the state: the formulas of a speed band hold for its
+// own two grades only. Nothing when the grade is one of them.
+std::optional<std::string> UnsuitableRimGrade(const DesignState& s);  // AllowableStresses.cpp
 
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp

@@ -41,6 +41,10 @@ public:
     // The design checks just made, one row each; an empty list clears them. A form without a
     // place for them ignores them (the state holds them).
     virtual void showChecks(const std::vector<DesignCheck>& /*checks*/) {}
+    // A form that shows nothing (the variant search runs thousands of designs on one): the steps
+    // store their results as always but form no label texts for it, and a verdict label gets
+    // the verdict word alone.
+    virtual bool quiet() const { return false; }
 };
 
 }  // namespace tarnelo::calc

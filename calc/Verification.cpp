@@ -16,6 +16,10 @@ namespace {
 void Conclude(UiPort& ui, Verdict verdict, std::string_view word) {
     const VerdictLabel& label = VerdictLabelOf(verdict);
     ui.setVisible(label.control, true);
+    if (ui.quiet()) {
+        ui.setText(label.control, word);
+        return;
+    }
     std::string text(label.prefix);
     text += word;
     ui.setText(label.control, text);

@@ -12,6 +12,7 @@
 #include "cli/DrawingOutput.h"
 #include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
+#include "cli/VariantsOutput.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ Every message of the run and the reason of a stop are printed on stderr, one lin
 each. The scale of the title block ("1:2") is the drawing's scale: the sheet is
 drawn k times enlarged around full-size views and plotted on A2 at 1:k.
 
+With --variants it searches every gear for the design's load instead (rim grades of
+the speed band with their castings, steels and treatments, Z1 1, 2, 4, the standard q,
+module coefficients 1.5 to 1.7, both bending bases) and writes variants.csv and
+variants.json into DIR, valid candidates first, by Aw, then rim mass; --all-grades
+tries every rim grade, those of other bands marked as refused.
+
 Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
 application refused an answer (what ran is still written); 2 the design file is
 unreadable, malformed, of another format or a newer version, or a value is out of range
@@ -80,6 +87,10 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, "the output folder")->required();
     bool writeNote = false;
     app.add_flag("--note", writeNote, "also write the calculation note (note.pdf, note.odt)");
+    bool variants = false;
+    app.add_flag("--variants", variants, "search the variants of the design's load");
+    bool allGrades = false;
+    app.add_flag("--all-grades", allGrades, "with --variants: every rim grade, not only the band's");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (variants) return tarnelo::cli::RunVariants(design, outDir, {.allGrades = allGrades}, &std::cerr);
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;

@@ -197,5 +197,39 @@ TEST(NumberForms, FastPathsAgreeWithTheLiteralRules) {
     }
 }
 
+TEST(NumberForms, WholeDigitRoundingAgreesWithTheDecimalDigits) {
+    // Results of the calculation's magnitudes, and values a few units in the last place from
+    // the decimals that decide the rounding (x,xxx50, x,xxx49, x,xxx5 and nines that carry).
+    std::mt19937_64 random(15122026);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-5, 15);
+    std::uniform_int_distribution<std::uint64_t> whole(0, 99999999);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    for (int i = 0; i < 300000; ++i) {
+        double v = mantissa(random) * std::pow(10.0, exponent(random));
+        const int n = 1 + i % 4;
+        if (i % 3 == 1) {  // on a deciding digit: k / 10^(n+2) with a tail of 50, 49 or 99
+            static constexpr int kTails[] = {50, 49, 99, 51, 0, 5};
+            const std::uint64_t k = whole(random) * 100 + static_cast<std::uint64_t>(kTails[i % 6]);
+            v = static_cast<double>(k) / std::pow(10.0, n + 2);
+        }
+        if (i % 3 == 2) {
+            for (int u = ulps(random); u != 0; u += u > 0 ? -1 : 1) {
+                v = std::nextafter(v, u > 0 ? INFINITY : 0.0);
+            }
+        }
+        if (!(v > 0)) continue;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundDecimals(v, n)),
+                  std::bit_cast<std::uint64_t>(RoundDecimalsByDecimalDigits(v, n)))
+            << std::bit_cast<std::uint64_t>(v) << " to " << n;
+        if (i % 16 == 0) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundDecimals(v, n)),
+                      std::bit_cast<std::uint64_t>(ReferenceRound(v, n)))
+                << v << " to " << n;
+        }
+        ASSERT_EQ(RoundDecimalsShown(v, n).text, NumberText(RoundDecimals(v, n))) << v << " to " << n;
+    }
+}
+
 }  // namespace
 }  // namespace tarnelo::calc

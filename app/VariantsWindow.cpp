@@ -1,0 +1,343 @@
+// The variants window.
+#include "app/VariantsWindow.h"
+
+#include <QBrush>
+#include <QCheckBox>
+#include <QColor>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "calc/NumberForms.h"
+
+namespace tarnelo::app {
+
+namespace {
+
+QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+struct ColumnInfo {
+    const char* title;
+    const char* hint;
+};
+constexpr ColumnInfo kColumns[VariantsModel::ColumnCount] = {
+    {"Матеріал вінця", "Марка бронзи або чавуну вінця колеса"},
+    {"Відливання", "Спосіб відливання вінця"},
+    {"Сталь черв'яка, термообробка", ""},
+    {"[б]f для", "Допустиме напруження на згин: для колеса з бронзи чи для зубців"},
+    {"Z1", "Число заходів черв'яка"},
+    {"Z2", "Число зубців колеса"},
+    {"q", "Коефіцієнт діаметра черв'яка"},
+    {"Коеф. модуля", "Коефіцієнт модуля"},
+    {"aw, мм", "Міжосьова відстань"},
+    {"m, мм", "Модуль"},
+    {"x", "Коефіцієнт зсуву"},
+    {"da2, мм", "Діаметр вершин зубців колеса"},
+    {"b2, мм", "Ширина вінця колеса"},
+    {"ККД", "ККД передачі"},
+    {"бн/[б]н", "Контактне напруження до допустимого"},
+    {"бf/[б]f", "Напруження згину до допустимого"},
+    {"tm, 'С", "Температура мастила"},
+    {"Маса вінця, кг", "Об'єм вінця за кресленням (пояс під западинами 2,5·m і половина зубчастого "
+                       "поясу) на густину: бронза 8800, чавун 7200 кг/м³"},
+    {"daM2, мм", "Найбільший діаметр колеса"},
+    {"Не виконується", "Перевірки, яких варіант не проходить"},
+};
+
+double Number(const calc::Variant& v, int column) {
+    switch (column) {
+        case VariantsModel::Z1: return v.Z1;
+        case VariantsModel::Z2: return v.Z2;
+        case VariantsModel::Q: return v.Q;
+        case VariantsModel::ModuleCoef: return v.ModuleCoef;
+        case VariantsModel::Aw: return v.Aw;
+        case VariantsModel::M: return v.M;
+        case VariantsModel::X: return v.X;
+        case VariantsModel::Da2: return v.Da2;
+        case VariantsModel::B2: return v.B2;
+        case VariantsModel::Efficiency: return v.Efficiency;
+        case VariantsModel::ContactRatio: return v.SigmaHRatio;
+        case VariantsModel::BendingRatio: return v.SigmaFRatio;
+        case VariantsModel::OilTemp: return v.OilTemp;
+        case VariantsModel::RimMass: return v.RimMass;
+        case VariantsModel::DaM2: return v.DaM2;
+        default: return 0;
+    }
+}
+
+// Results a stopped candidate does not have.
+bool IsResult(int column) { return column >= VariantsModel::Aw && column <= VariantsModel::DaM2; }
+
+}  // namespace
+
+// ---- Model ---------------------------------------------------------------------------------
+
+void VariantsModel::setTable(std::shared_ptr<const calc::VariantTable> table) {
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+int VariantsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->rows.size());
+}
+
+int VariantsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant VariantsModel::data(const QModelIndex& index, int role) const {
+    if (!table_ || !index.isValid()) return {};
+    const calc::Variant& v = variant(index.row());
+    const int column = index.column();
+    const bool stopped = v.fails(calc::kFailureStopped);
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (column) {
+                case Grade: return Qs(calc::GradeOf(v));
+                case Casting: return Qs(calc::CastingOf(v));
+                case Steel: return Qs(calc::SteelOf(v)) + QStringLiteral(", ") + Qs(calc::TreatmentOf(v));
+                case Bending: return v.bending == 0 ? QStringLiteral("бронзи") : QStringLiteral("зубців");
+                case Failed: return QString::fromStdString(calc::FailureText(v, *table_));
+                default:
+                    if (stopped && IsResult(column)) return QString();
+                    return QString::fromStdString(calc::NumberText(Number(v, column)));
+            }
+        case kSortRole:
+            switch (column) {
+                case Grade: case Casting: case Steel: case Bending: case Failed:
+                    return data(index, Qt::DisplayRole);
+                default:
+                    return stopped && IsResult(column) ? QVariant(qInf()) : QVariant(Number(v, column));
+            }
+        case Qt::TextAlignmentRole:
+            return column >= Z1 && column <= DaM2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            return v.valid() ? QVariant() : QVariant(QBrush(QColor(0xfd, 0xe2, 0xe0)));
+        case Qt::ToolTipRole:
+            return v.valid() ? QVariant() : QVariant(QString::fromStdString(calc::FailureText(v, *table_)));
+        default:
+            return {};
+    }
+}
+
+QVariant VariantsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(kColumns[section].title);
+    if (role == Qt::ToolTipRole && *kColumns[section].hint) return QString::fromUtf8(kColumns[section].hint);
+    return {};
+}
+
+// ---- Filter --------------------------------------------------------------------------------
+
+void VariantsFilter::setShowAll(bool on) {
+    showAll_ = on;
+    invalidateFilter();
+}
+
+void VariantsFilter::setLimits(double maxAw, double maxOilTemp) {
+    maxAw_ = maxAw;
+    maxOilTemp_ = maxOilTemp;
+    invalidateFilter();
+}
+
+bool VariantsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const auto* model = static_cast<const VariantsModel*>(sourceModel());
+    const calc::Variant& v = model->variant(sourceRow);
+    if (!showAll_ && !v.valid()) return false;
+    const bool computed = !v.fails(calc::kFailureStopped);
+    if (maxAw_ > 0 && (!computed || v.Aw > maxAw_)) return false;
+    if (maxOilTemp_ > 0 && (!computed || v.OilTemp > maxOilTemp_)) return false;
+    return true;
+}
+
+// ---- Window --------------------------------------------------------------------------------
+
+VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
+    : QDialog(parent), start_(std::move(start)) {
+    setWindowTitle(QStringLiteral("Варіанти передачі"));
+    setObjectName(QStringLiteral("VariantsWindow"));
+
+    showAll_ = new QCheckBox(QStringLiteral("Показати всі (і ті, що не проходять)"));
+    showAll_->setObjectName(QStringLiteral("VariantsShowAll"));
+    allGrades_ = new QCheckBox(QStringLiteral("Усі марки вінця"));
+    allGrades_->setToolTip(QStringLiteral("Не лише дві марки, придатні для очікуваної швидкості ковзання"));
+    maxAw_ = new QDoubleSpinBox;
+    maxAw_->setObjectName(QStringLiteral("VariantsMaxAw"));
+    maxAw_->setRange(0, 1000);
+    maxAw_->setDecimals(0);
+    maxAw_->setSpecialValueText(QStringLiteral("будь-яка"));
+    maxOil_ = new QDoubleSpinBox;
+    maxOil_->setObjectName(QStringLiteral("VariantsMaxOilTemp"));
+    maxOil_->setRange(0, 500);
+    maxOil_->setDecimals(0);
+    maxOil_->setSpecialValueText(QStringLiteral("будь-яка"));
+    auto* limits = new QHBoxLayout;
+    limits->addWidget(showAll_);
+    limits->addSpacing(12);
+    limits->addWidget(allGrades_);
+    limits->addSpacing(12);
+    limits->addWidget(new QLabel(QStringLiteral("Найбільша aw, мм:")));
+    limits->addWidget(maxAw_);
+    limits->addWidget(new QLabel(QStringLiteral("Найвища tm, 'С:")));
+    limits->addWidget(maxOil_);
+    limits->addStretch();
+
+    filter_.setSourceModel(&model_);
+    filter_.setSortRole(VariantsModel::kSortRole);
+    view_ = new QTableView;
+    view_->setModel(&filter_);
+    view_->setSortingEnabled(true);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // the search's own order
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    view_->horizontalHeader()->setStretchLastSection(true);
+
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("VariantsSummary"));
+    summary_->setWordWrap(true);
+    progress_ = new QProgressBar;
+    cancel_ = new QPushButton(QStringLiteral("Скасувати"));
+    take_ = new QPushButton(QStringLiteral("Прийняти"));
+    take_->setObjectName(QStringLiteral("VariantsTake"));
+    take_->setDefault(true);
+    take_->setToolTip(QStringLiteral("Перенести вибраний варіант у головне вікно і розрахувати його"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(progress_, 1);
+    bottom->addWidget(cancel_);
+    bottom->addStretch();
+    bottom->addWidget(take_);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(limits);
+    column->addWidget(view_, 1);
+    column->addWidget(summary_);
+    column->addLayout(bottom);
+
+    connect(showAll_, &QCheckBox::toggled, this, [this](bool on) {
+        filter_.setShowAll(on);
+        view_->resizeColumnsToContents();  // the failed rows have figures of their own
+        showSummary();
+    });
+    connect(allGrades_, &QCheckBox::toggled, this, [this] { search(); });
+    connect(maxAw_, &QDoubleSpinBox::valueChanged, this, [this] { applyLimits(); });
+    connect(maxOil_, &QDoubleSpinBox::valueChanged, this, [this] { applyLimits(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(take_, &QPushButton::clicked, this, [this] { takeCurrent(); });
+    connect(view_, &QTableView::doubleClicked, this, [this] { takeCurrent(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { take_->setEnabled(view_->currentIndex().isValid() && !searching()); });
+    resize(1180, 560);
+}
+
+VariantsWindow::~VariantsWindow() {
+    if (stop_) *stop_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void VariantsWindow::search() {
+    if (stop_) *stop_ = true;
+    if (worker_.joinable()) worker_.join();
+    calc::VariantOptions options;
+    options.allGrades = allGrades_->isChecked();
+    // Made here, on the window's thread: it reads the main window's fields once.
+    auto searchOfNow = std::make_shared<calc::VariantSearch>(start_(options));
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stop_ = stop;
+    const int generation = ++generation_;
+    model_.setTable(nullptr);
+    summary_->setText(QStringLiteral("Пошук варіантів…"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setVisible(true);
+    cancel_->setVisible(true);
+    take_->setEnabled(false);
+    worker_ = std::thread([this, searchOfNow, stop, generation] {
+        auto table = std::make_shared<calc::VariantTable>(
+            searchOfNow->Run([this, stop, generation](std::size_t done, std::size_t total) {
+                if (*stop) return false;
+                QMetaObject::invokeMethod(this, [this, done, total, generation] {
+                    if (generation != generation_) return;
+                    progress_->setRange(0, static_cast<int>(total));
+                    progress_->setValue(static_cast<int>(done));
+                }, Qt::QueuedConnection);
+                return true;
+            }));
+        QMetaObject::invokeMethod(this, [this, table, generation] {
+            if (generation == generation_) finish(table);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void VariantsWindow::cancel() {
+    if (stop_) *stop_ = true;
+}
+
+void VariantsWindow::finish(std::shared_ptr<calc::VariantTable> table) {
+    if (worker_.joinable()) worker_.join();
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
+    model_.setTable(std::move(table));
+    view_->resizeColumnsToContents();
+    // Wide enough for every column, as far as the screen allows.
+    int wanted = view_->verticalHeader()->width() + 2 * view_->frameWidth() +
+                 view_->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
+                 layout()->contentsMargins().right();
+    for (int c = 0; c < VariantsModel::Failed; ++c) wanted += view_->columnWidth(c);
+    wanted += 220;  // the start of the reasons
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        wanted = std::min(wanted, room.width() - 40);
+        if (wanted > width()) {
+            resize(wanted, height());
+            // Kept on the screen: moved left as far as it grew past the right edge.
+            const int right = std::min(x() + frameGeometry().width(), room.right());
+            move(std::max(room.left(), right - frameGeometry().width()), y());
+        }
+    }
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    filter_.sort(-1);
+    showSummary();
+    if (filter_.rowCount() > 0) view_->selectRow(0);
+    take_->setEnabled(view_->currentIndex().isValid());
+    emit searchFinished();
+}
+
+void VariantsWindow::showSummary() {
+    const calc::VariantTable* table = model_.table();
+    if (!table) return;
+    QString text;
+    const std::string none = calc::NoVariantSentence(*table);
+    if (!none.empty()) {
+        text = QString::fromStdString(none);
+    } else {
+        text = QStringLiteral("Проходять усі перевірки %1 з %2 варіантів; упорядковано за aw, потім за масою вінця.")
+                   .arg(table->validCount())
+                   .arg(table->rows.size());
+    }
+    if (table->cancelled) {
+        text += QStringLiteral(" Пошук скасовано: перевірено %1 з %2.").arg(table->rows.size()).arg(table->gridSize);
+    }
+    summary_->setText(text);
+}
+
+void VariantsWindow::applyLimits() {
+    filter_.setLimits(maxAw_->value(), maxOil_->value());
+}
+
+void VariantsWindow::takeCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || searching()) return;
+    const QModelIndex source = filter_.mapToSource(current);
+    emit taken(model_.variant(source.row()));
+}
+
+}  // namespace tarnelo::app

@@ -1,0 +1,128 @@
+// variants.csv and variants.json.
+#include "VariantsOutput.h"
+
+
+#include "calc/AtomicFile.h"
+#include "calc/HeadlessForm.h"
+#include "calc/NumberForms.h"
+#include "cli/BatchRun.h"
+
+namespace tarnelo::cli {
+namespace {
+
+using calc::Variant;
+using calc::VariantTable;
+
+// The columns, named as the state's fields; the ratios, the rim mass and the choice of the
+// bending basis have no field of their own.
+constexpr const char* kColumns[] = {
+    "WheelMaterial", "CastingMethod", "WormMaterial", "HeatTreatment", "BendingBasis", "Z1", "Z2", "Q",
+    "ModuleCoef", "Aw", "M", "X", "Da2", "B2", "Efficiency", "SigmaHRatio", "SigmaFRatio", "OilTemp",
+    "RimMass", "DaM2", "valid", "failed"};
+
+// A number as the window shows it (fifteen significant digits), with "." as the decimal point.
+std::string PointNumber(double value) {
+    std::string text = calc::NumberText(value);
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    return text;
+}
+
+std::string CsvText(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// A stopped candidate has no results: only its choices are known.
+bool Computed(const Variant& v) { return !v.fails(calc::kFailureStopped); }
+
+std::vector<double> Results(const Variant& v) {
+    return {v.Aw, v.M, v.X, v.Da2, v.B2, v.Efficiency, v.SigmaHRatio, v.SigmaFRatio, v.OilTemp, v.RimMass, v.DaM2};
+}
+
+}  // namespace
+
+std::string VariantsCsv(const VariantTable& table) {
+    std::string csv;
+    for (const char* column : kColumns) {
+        if (column != kColumns[0]) csv += ',';
+        csv += column;
+    }
+    csv += "\r\n";
+    for (const Variant& v : table.rows) {
+        csv += CsvText(calc::GradeOf(v)) + ',' + CsvText(calc::CastingOf(v)) + ',' + CsvText(calc::SteelOf(v)) +
+               ',' + CsvText(calc::TreatmentOf(v)) + ',' + CsvText(calc::BendingBasisOf(v)) + ',' +
+               std::to_string(v.Z1) + ',' + PointNumber(v.Z2) + ',' + PointNumber(v.Q) + ',' +
+               PointNumber(v.ModuleCoef);
+        for (double value : Results(v)) {
+            csv += ',';
+            if (Computed(v)) csv += PointNumber(value);
+        }
+        csv += v.valid() ? ",true," : ",false,";
+        csv += CsvText(calc::FailureText(v, table));
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+nlohmann::ordered_json VariantsJson(const VariantTable& table) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const Variant& v : table.rows) {
+        nlohmann::ordered_json row;
+        row["WheelMaterial"] = calc::GradeOf(v);
+        row["CastingMethod"] = calc::CastingOf(v);
+        row["WormMaterial"] = calc::SteelOf(v);
+        row["HeatTreatment"] = calc::TreatmentOf(v);
+        row["BendingBasis"] = calc::BendingBasisOf(v);
+        row["Z1"] = v.Z1;
+        row["Z2"] = v.Z2;
+        row["Q"] = v.Q;
+        row["ModuleCoef"] = v.ModuleCoef;
+        const std::vector<double> results = Results(v);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            row[kColumns[9 + i]] = Computed(v) ? nlohmann::ordered_json(results[i]) : nlohmann::ordered_json(nullptr);
+        }
+        row["valid"] = v.valid();
+        nlohmann::ordered_json failed = nlohmann::ordered_json::array();
+        for (int reason = 0; reason < calc::kFailureCount; ++reason) {
+            if (!v.fails(reason)) continue;
+            failed.push_back(reason == calc::kFailureStopped && v.error > 0
+                                 ? table.errors[v.error - 1U]
+                                 : calc::FailureName(reason));
+        }
+        row["failed"] = std::move(failed);
+        rows.push_back(std::move(row));
+    }
+    nlohmann::ordered_json json;
+    json["candidates"] = table.gridSize;
+    json["valid"] = table.validCount();
+    json["allGrades"] = table.allGrades;
+    json["sentence"] = calc::NoVariantSentence(table);
+    json["variants"] = std::move(rows);
+    return json;
+}
+
+int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options,
+                std::ostream* log) {
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    Replay(design, state, form);  // the search reruns the load step on what the form holds
+    const calc::VariantTable table = calc::VariantSearch(state, form, options).Run();
+    std::filesystem::create_directories(outDir);
+    WriteFileAtomically(outDir / "variants.csv", VariantsCsv(table));
+    WriteFileAtomically(outDir / "variants.json", VariantsJson(table).dump(2) + "\n");
+    if (log) {
+        if (const std::string sentence = calc::NoVariantSentence(table); !sentence.empty()) {
+            *log << "tarnelo-cli: " << sentence << "\n";
+        }
+    }
+    return table.loadError.empty() ? 0 : 1;
+}
+
+}  // namespace tarnelo::cli
