@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/VariantSearch.h"
-#include "cli/DesignFile.h"
+#include "cli/BatchRun.h"
 
 namespace tarnelo::cli {
 
