@@ -262,14 +262,14 @@ std::string ScaledText(std::uint64_t k, int n) {
     return std::string(buf, p);
 }
 
-struct Rounded {
+struct RoundedDigits {
     double value;
     std::uint64_t k;  // the rounded value's digits over 10^n, when `exact`
     bool exact;
     bool unchanged;
 };
 
-Rounded RoundThroughDecimal(double value, int n);
+RoundedDigits RoundThroughDecimal(double value, int n);
 
 __extension__ typedef unsigned __int128 Wide;
 
@@ -338,14 +338,14 @@ std::uint64_t DivideByTen(std::uint64_t D, int p) {
 // RoundThroughDigits in whole numbers, for the magnitudes results have (1e-4 up to 1e14): the
 // same digits decide, the same division k / 10^n gives the value. Nothing when the value is
 // outside that span, its digits meet a tie, or a carry runs through all fifteen digits.
-std::optional<Rounded> RoundThroughWholeDigits(double value, int n) {
+std::optional<RoundedDigits> RoundThroughWholeDigits(double value, int n) {
     if (!(value >= 1e-4 && value < 1e14)) return std::nullopt;
     // A whole number below 1e14 has all its digits and no decimals: it stays as it is.
-    if (value == std::trunc(value)) return Rounded{value, 0, false, true};
+    if (value == std::trunc(value)) return RoundedDigits{value, 0, false, true};
     int F = 0;
     std::uint64_t D = 0;
     if (!Digits15(value, F, D)) return std::nullopt;
-    if (F <= n) return Rounded{value, 0, false, true};
+    if (F <= n) return RoundedDigits{value, 0, false, true};
     // The digits down to the (n+2)-th decimal (zeros past the fifteenth digit).
     std::uint64_t upToN2 = 0;
     bool beyondN2 = false;  // a digit other than zero after the (n+2)-th decimal
@@ -357,16 +357,16 @@ std::optional<Rounded> RoundThroughWholeDigits(double value, int n) {
     }
     const std::uint64_t k = upToN2 / 100;
     const int N = static_cast<int>(upToN2 % 1000);
-    if (N % 100 == 0 && !beyondN2) return Rounded{value, 0, false, true};  // n decimals or fewer
+    if (N % 100 == 0 && !beyondN2) return RoundedDigits{value, 0, false, true};  // n decimals or fewer
     const int e = N / 100;
     const int rest = N % 100;
     const bool up = rest > 50 || (rest == 50 && e % 2 == 1);
     const std::uint64_t rounded = k + (up ? 1 : 0);
     if (rounded >= kTens[15]) return std::nullopt;
-    return Rounded{static_cast<double>(rounded) / kPowersUp[static_cast<size_t>(n)], rounded, true, false};
+    return RoundedDigits{static_cast<double>(rounded) / kPowersUp[static_cast<size_t>(n)], rounded, true, false};
 }
 
-Rounded RoundThroughDigits(double value, int n) {
+RoundedDigits RoundThroughDigits(double value, int n) {
     if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
         return {value, 0, false, true};
     if (n <= 4) {
@@ -375,7 +375,7 @@ Rounded RoundThroughDigits(double value, int n) {
     return RoundThroughDecimal(value, n);
 }
 
-Rounded RoundThroughDecimal(double value, int n) {
+RoundedDigits RoundThroughDecimal(double value, int n) {
     const Decimal15 d = ToDecimal15(value);
     const int fractionDigits = d.count - d.exponent - 1;
     if (fractionDigits <= n) return {value, 0, false, true};
@@ -424,7 +424,7 @@ ShownNumber RoundDecimalsShown(double value, int n) {
         if (magnitude.text != "0") magnitude.text.insert(0, 1, '-');
         return magnitude;
     }
-    const Rounded r = RoundThroughDigits(value, n);
+    const RoundedDigits r = RoundThroughDigits(value, n);
     if (!r.unchanged && r.exact && r.k < 1000000000000000ULL && n <= 4) {
         return {r.value, ScaledText(r.k, n)};
     }
