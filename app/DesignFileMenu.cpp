@@ -233,15 +233,7 @@ bool MainWindow::OpenDesign(const QString& path) {
     savedDesign_ = CurrentDesign();
     updateTitle();
     rememberRecent(designPath_);
-    if (!said.empty()) {
-        calc::Message box = said.front();
-        for (std::size_t i = 1; i < said.size(); ++i) {
-            box.text += "\n\n" + said[i].text;
-            if (said[i].kind == calc::MessageKind::Error) box.kind = calc::MessageKind::Error;
-            box.beep = box.beep || said[i].beep;
-        }
-        services_.messages->show(box);
-    }
+    showInOneBox(said);
     return true;
 }
 

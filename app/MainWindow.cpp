@@ -323,6 +323,10 @@ void MainWindow::runCommand(const std::function<void()>& handler) {
     collecting_ = &said;
     RunGuarded(handler);
     collecting_ = nullptr;
+    showInOneBox(said);
+}
+
+void MainWindow::showInOneBox(const std::vector<calc::Message>& said) {
     if (said.empty()) return;
     calc::Message box = said.front();
     for (std::size_t i = 1; i < said.size(); ++i) {

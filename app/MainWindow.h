@@ -142,6 +142,8 @@ private:
     void onCommand(std::string_view name, std::function<void()> handler);
     // Runs a command's handler; what it has to say comes in one box when it has finished.
     void runCommand(const std::function<void()>& handler);
+    // Several messages of one action in one box, in the order said; an error makes it an error box.
+    void showInOneBox(const std::vector<calc::Message>& said);
     void openVariants();
     void makeReport();
     void makeNote();  // "&Пояснювальна записка": PDF and ODT in the documents folder

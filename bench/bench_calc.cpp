@@ -82,16 +82,6 @@ BENCHMARK(BM_NumberText);
 
 // Opening a design file without a window: reading and checking the JSON, then the replay of
 // every field and step on the headless form (the goal, with the window's own work, is 5 ms).
-class HeadlessInput : public FormInput {
-public:
-    explicit HeadlessInput(HeadlessForm& form) : form_(form) {}
-    void type(std::string_view control, std::string_view text) override { form_.type(control, text); }
-    void check(std::string_view radio) override { form_.check(radio); }
-
-private:
-    HeadlessForm& form_;
-};
-
 void BM_ReadAndReplayDesignFile(benchmark::State& state) {
     for (auto _ : state) {
         const DesignFile design = ReadDesignFile(TARNELO_EXAMPLES "/start-design.json");

@@ -7,6 +7,7 @@
 
 #include "DesignFile.h"
 #include "DesignState.h"
+#include "HeadlessForm.h"
 #include "UiPort.h"
 
 namespace tarnelo::calc {
@@ -18,6 +19,17 @@ public:
     virtual ~FormInput() = default;
     virtual void type(std::string_view control, std::string_view text) = 0;
     virtual void check(std::string_view radio) = 0;
+};
+
+// The input of a headless form (the batch command, the tests and benchmarks).
+class HeadlessInput : public FormInput {
+public:
+    explicit HeadlessInput(HeadlessForm& form) : form_(form) {}
+    void type(std::string_view control, std::string_view text) override { form_.type(control, text); }
+    void check(std::string_view radio) override { form_.check(radio); }
+
+private:
+    HeadlessForm& form_;
 };
 
 // Where the chain stopped and why.

@@ -19,16 +19,7 @@ namespace {
 using calc::DesignState;
 using calc::HeadlessForm;
 
-// The person's input on the headless form.
-class HeadlessInput : public calc::FormInput {
-public:
-    explicit HeadlessInput(HeadlessForm& form) : form_(form) {}
-    void type(std::string_view control, std::string_view text) override { form_.type(control, text); }
-    void check(std::string_view radio) override { form_.check(radio); }
-
-private:
-    HeadlessForm& form_;
-};
+using calc::HeadlessInput;
 
 // The design checks as {name, value, limit, ok, text}, the figures rounded as they are shown.
 nlohmann::ordered_json ChecksJson(const DesignState& s) {
