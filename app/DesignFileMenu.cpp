@@ -71,7 +71,7 @@ void MainWindow::buildFileMenu() {
     settings_ = services_.settingsFile.isEmpty()
                     ? new QSettings(this)
                     : new QSettings(services_.settingsFile, QSettings::IniFormat, this);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     auto item = [this, file](const char* name, const char* caption, QKeySequence keys, auto slot) {
         QAction* a = file->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));

@@ -20,7 +20,7 @@ namespace {
 using namespace tarnelo::cad;
 
 std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
+    return TARNELO_SOURCE_DIR;
 }
 
 // The reviewed text keeps one answer a line; the command line takes CR.

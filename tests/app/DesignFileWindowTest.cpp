@@ -118,7 +118,7 @@ private slots:
 
     void fileMenuComesFirst() {
         const QList<QAction*> bar = w().menuBar()->actions();
-        QCOMPARE(bar.first()->text(), QStringLiteral("Файл"));
+        QCOMPARE(bar.first()->text(), QStringLiteral("&Файл"));  // Alt+Ф opens it
         QCOMPARE(Action("FileNew")->text(), QStringLiteral("Новий"));
         QCOMPARE(Action("FileOpen")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(Action("FileSave")->shortcut(), QKeySequence(QKeySequence::Save));
