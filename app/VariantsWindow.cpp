@@ -235,7 +235,11 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
     connect(view_, &QTableView::doubleClicked, this, [this] { takeCurrent(); });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { take_->setEnabled(view_->currentIndex().isValid() && !searching()); });
-    resize(1180, 560);
+    // As large as the table wants at 100 %, never larger than the screen (150 % on a laptop).
+    QSize size(1180, 560);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+    resize(size);
 }
 
 VariantsWindow::~VariantsWindow() {
