@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 
-#include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "note/NoteWriter.h"
 #include "report/CalculationNote.h"
@@ -12,15 +11,8 @@ namespace {
 
 using namespace tarnelo;
 
-calc::DesignState FinishedDesign() {
-    calc::DesignState s;
-    calc::HeadlessForm form;
-    calc::RunStartDesign(s, form, calc::ChainStep::Verification);
-    return s;
-}
-
 void BM_BuildCalculationNote(benchmark::State& st) {
-    const calc::DesignState s = FinishedDesign();
+    const calc::DesignState s = calc::VerifiedStartDesign();
     for (auto _ : st) {
         report::CalculationNote note = report::BuildCalculationNote(s, {});
         benchmark::DoNotOptimize(note);
@@ -31,7 +23,7 @@ BENCHMARK(BM_BuildCalculationNote);
 // What "Пояснювальна записка" does for the start design: the content, the PDF and the ODT (goal:
 // 150 ms). The first iteration pays for loading the fonts.
 void BM_NotePdfAndOdt(benchmark::State& st) {
-    const calc::DesignState s = FinishedDesign();
+    const calc::DesignState s = calc::VerifiedStartDesign();
     for (auto _ : st) {
         const report::CalculationNote note = report::BuildCalculationNote(s, {});
         std::string pdf = note::NotePdf(note);
@@ -43,7 +35,7 @@ void BM_NotePdfAndOdt(benchmark::State& st) {
 BENCHMARK(BM_NotePdfAndOdt)->Unit(benchmark::kMillisecond);
 
 void BM_NotePdf(benchmark::State& st) {
-    const report::CalculationNote note = report::BuildCalculationNote(FinishedDesign(), {});
+    const report::CalculationNote note = report::BuildCalculationNote(calc::VerifiedStartDesign(), {});
     for (auto _ : st) {
         std::string pdf = note::NotePdf(note);
         benchmark::DoNotOptimize(pdf);
@@ -52,7 +44,7 @@ void BM_NotePdf(benchmark::State& st) {
 BENCHMARK(BM_NotePdf)->Unit(benchmark::kMillisecond);
 
 void BM_NoteOdt(benchmark::State& st) {
-    const report::CalculationNote note = report::BuildCalculationNote(FinishedDesign(), {});
+    const report::CalculationNote note = report::BuildCalculationNote(calc::VerifiedStartDesign(), {});
     for (auto _ : st) {
         std::string odt = note::NoteOdt(note);
         benchmark::DoNotOptimize(odt);

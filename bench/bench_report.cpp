@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "report/Report.h"
 #include "report/ReportSheet.h"
@@ -16,16 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tarnelo;
 
-// The start design after the verification, as the window holds it when "&Звіт" is pressed.
-calc::DesignState FinishedDesign() {
-    calc::DesignState s;
-    calc::HeadlessForm form;
-    calc::RunStartDesign(s, form, calc::ChainStep::Verification);
-    return s;
-}
-
 void BM_BuildReportSheet(benchmark::State& st) {
-    const calc::DesignState s = FinishedDesign();
+    const calc::DesignState s = calc::VerifiedStartDesign();
     for (auto _ : st) {
         report::ReportSheet sheet = report::BuildReportSheet(s);
         benchmark::DoNotOptimize(sheet);
@@ -35,7 +26,7 @@ BENCHMARK(BM_BuildReportSheet);
 
 // The whole "&Звіт" path: sheet, package, page-break preview, flush to disk, move into place.
 void BM_WriteReport(benchmark::State& st) {
-    const calc::DesignState s = FinishedDesign();
+    const calc::DesignState s = calc::VerifiedStartDesign();
     if (st.range(0) != 0) {
         // The program's own choice: keep freed heap instead of giving it back after every zip
         // entry (zlib takes and frees 256 KiB per entry; on this virtual machine each return to

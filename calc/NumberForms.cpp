@@ -404,14 +404,16 @@ RoundedDigits RoundThroughDecimal(double value, int n) {
 
 }  // namespace
 
-// A negative value is rounded as its magnitude, so that -0,15873 shows as -0,159 and not with
-// all its digits.
+// The rounding through the value's decimal digits alone: the reference the quick path through
+// the whole-number digits is checked against.
 double RoundDecimalsByDecimalDigits(double value, int n) {
     if (!(value > 0) || !std::isfinite(value) || n < 1 || n >= static_cast<int>(kPowersDown.size()))
         return value;
     return RoundThroughDecimal(value, n).value;
 }
 
+// A negative value is rounded as its magnitude, so that -0,15873 shows as -0,159 and not with
+// all its digits.
 double RoundDecimals(double value, int n) {
     if (value < 0) return -RoundThroughDigits(-value, n).value;
     return RoundThroughDigits(value, n).value;

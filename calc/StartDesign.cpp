@@ -1,6 +1,8 @@
 // The start design through the chain.
 #include "StartDesign.h"
 
+#include "HeadlessForm.h"
+
 namespace tarnelo::calc {
 
 StepOutcome RunStartDesign(DesignState& s, UiPort& ui, ChainStep through) {
@@ -12,6 +14,13 @@ StepOutcome RunStartDesign(DesignState& s, UiPort& ui, ChainStep through) {
     }
     if (through == ChainStep::TitleBlock) Button1Click(s, ui);
     return {};
+}
+
+DesignState VerifiedStartDesign() {
+    DesignState s;
+    HeadlessForm form;
+    RunStartDesign(s, form, ChainStep::Verification);
+    return s;
 }
 
 }  // namespace tarnelo::calc

@@ -10,4 +10,8 @@ namespace tarnelo::calc {
 // title block stored too). Stops at the first command that fails and returns its outcome.
 StepOutcome RunStartDesign(DesignState& s, UiPort& ui, ChainStep through = ChainStep::TitleBlock);
 
+// The start design after the verification on a headless form, as the window holds it when the
+// report or the note is asked for.
+DesignState VerifiedStartDesign();
+
 }  // namespace tarnelo::calc
