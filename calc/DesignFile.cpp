@@ -1,16 +1,20 @@
 // Reading, checking and writing design files.
 #include "DesignFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "AtomicFile.h"
 #include "Catalogue.h"
+#include "SafeText.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
 #include "Wiring.h"
@@ -64,15 +68,30 @@ std::string ListOf(const std::vector<std::string_view>& texts, bool quoted) {
     return list;
 }
 
-// A value as the file holds it, on one line.
+// A value as the file holds it, on one line, cut to 80 characters (with its size when longer).
 std::string Shown(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return ShortValue(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 [[noreturn]] void Reject(std::string_view key, const Json& value, std::string_view problem,
                          std::string_view accepted) {
     throw DesignFileError("ключ " + Quoted(key) + ": значення " + Shown(value) + " " +
                           std::string(problem) + "; допустимі: " + std::string(accepted));
+}
+
+// The characters (code points) of a well-formed UTF-8 text.
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+void CheckLength(std::string_view key, const Json& value, std::size_t limit) {
+    const std::size_t length = Characters(value.get_ref<const std::string&>());
+    if (length > limit) {
+        Reject(key, value, "задовге (" + std::to_string(length) + " символів)",
+               "текст до " + std::to_string(limit) + " символів");
+    }
 }
 
 template <typename Table, typename Text>
@@ -122,6 +141,102 @@ std::string PlaceOf(std::string_view text, std::size_t byte) {
     return "рядок " + std::to_string(line) + ", позиція " + std::to_string(column);
 }
 
+// The shape of the text before any value is built: the parser's events checked as they come,
+// so that a value nested 90 000 levels deep or a key given twice is refused with its key.
+class StructureCheck : public nlohmann::json_sax<Json> {
+public:
+    explicit StructureCheck(std::string_view text) : text_(text) {}
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& key) override {
+        if (frames_.size() == 1) key_ = key;
+        if (!frames_.back().keys.insert(key).second) {
+            throw DesignFileError("ключ " + Quoted(ShortValue(key)) +
+                                  " повторюється; кожен ключ допустимий один раз" +
+                                  (frames_.size() > 1 ? " (у значенні ключа " + Quoted(key_) + ")"
+                                                      : std::string()));
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& e) override {
+        if (e.id == 406) {  // a number beyond the doubles ("1e400")
+            throw DesignFileError("ключ " + Quoted(ShortValue(key_)) + ": значення " +
+                                  ShortValue(token) +
+                                  " виходить за межі чисел; допустимі: скінченні числа, за модулем "
+                                  "менші за 1.7976931348623157e308");
+        }
+        if (done_) {
+            throw DesignFileError("після об'єкта JSON у файлі є ще символи (" +
+                                  PlaceOf(text_, position) + "); допустимий лише один об'єкт");
+        }
+        throw DesignFileError("файл не є коректним JSON (" + PlaceOf(text_, position) + ")");
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+    };
+
+    bool Value() {
+        if (frames_.empty()) done_ = true;
+        return true;
+    }
+    bool Open(bool object) {
+        if (frames_.size() >= static_cast<std::size_t>(kMaxDesignNesting)) {
+            throw DesignFileError(
+                (key_.empty() ? std::string("файл") : "ключ " + Quoted(ShortValue(key_))) +
+                ": вкладеність глибша за " + std::to_string(kMaxDesignNesting) +
+                " рівнів; допустимо не більше " + std::to_string(kMaxDesignNesting));
+        }
+        frames_.push_back({object, {}});
+        return true;
+    }
+    bool Close() {
+        frames_.pop_back();
+        return Value();
+    }
+
+    std::string_view text_;
+    std::vector<Frame> frames_;
+    std::string key_;  // the key of the design whose value is being read
+    bool done_ = false;
+};
+
+void CheckStructure(std::string_view text) {
+    if (text.size() > kMaxDesignFileBytes) {
+        throw DesignFileError("файл завеликий: " + std::to_string(text.size()) +
+                              " байтів; допустимо не більше " +
+                              std::to_string(kMaxDesignFileBytes) + " байтів (1 МБ)");
+    }
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw DesignFileError("файл містить нульовий байт (" + PlaceOf(text, nul + 1) +
+                              "); файл проєкту — це текст UTF-8");
+    }
+    if (const std::size_t bad = FirstIllFormedByte(text); bad != std::string_view::npos) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
+        throw DesignFileError("файл не в кодуванні UTF-8: байт " + std::string(byte) + " (" +
+                              PlaceOf(text, bad + 1) + ") не належить жодному символу UTF-8; " +
+                              "збережіть файл у кодуванні UTF-8");
+    }
+    StructureCheck check(text);
+    Json::sax_parse(text.begin(), text.end(), &check);
+}
+
 }  // namespace
 
 std::vector<std::string_view> AcceptedTexts(std::string_view key) {
@@ -153,6 +268,7 @@ DesignFile ParseDesignFile(const Json& document) {
             design.numbers[key] = value.get<double>();
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");
+            CheckLength(key, value, kMaxTextCharacters);
             const std::string text = value.get<std::string>();
             const std::vector<std::string_view> accepted = AcceptedTexts(key);
             if (!accepted.empty() && std::find(accepted.begin(), accepted.end(), text) == accepted.end()) {
@@ -169,6 +285,7 @@ DesignFile ParseDesignFile(const Json& document) {
             std::vector<std::string> lines;
             for (const auto& line : value) {
                 if (!line.is_string()) Reject(key, line, "не є текстом", "масив рядків тексту");
+                CheckLength(key, line, kMaxRequirementCharacters);
                 std::string text = line.get<std::string>();
                 if (text.find_first_of("\r\n") != std::string::npos) {
                     Reject(key, line, "має розрив рядка", "кожен рядок окремим елементом масиву");
@@ -185,51 +302,56 @@ DesignFile ParseDesignFile(const Json& document) {
 }
 
 DesignFile ParseDesignText(std::string_view text) {
-    // The key whose value is being read: the parser's own message does not name it.
-    std::string key;
-    const Json::parser_callback_t track = [&key](int depth, Json::parse_event_t event, Json& parsed) {
-        if (depth == 1 && event == Json::parse_event_t::key && parsed.is_string()) {
-            key = parsed.get<std::string>();
-        }
-        return true;
-    };
+    CheckStructure(text);
     Json document;
     try {
-        document = Json::parse(text.begin(), text.end(), track);
-    } catch (const Json::out_of_range& e) {
-        // 406: a number beyond the doubles ("1e400").
-        std::string token = e.what();
-        const auto open = token.find('\'');
-        const auto close = token.rfind('\'');
-        token = open != std::string::npos && close > open ? token.substr(open + 1, close - open - 1)
-                                                          : std::string("?");
-        throw DesignFileError("ключ " + Quoted(key) + ": значення " + token +
-                              " виходить за межі чисел; допустимі: скінченні числа, за модулем "
-                              "менші за 1.7976931348623157e308");
-    } catch (const Json::parse_error& e) {
-        throw DesignFileError("файл не є коректним JSON (" + PlaceOf(text, e.byte) + ")");
-    } catch (const Json::exception& e) {
-        throw DesignFileError("файл не є коректним JSON");
+        document = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception&) {
+        throw DesignFileError("файл не є коректним JSON");  // the check above lets none through
     }
     return ParseDesignFile(document);
 }
 
 DesignFile ReadDesignFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw DesignFileError("не вдалося прочитати файл: це тека, а не файл");
+    const auto refuse = [](const std::string& why) -> DesignFileError {
+        return DesignFileError("не вдалося прочитати файл: " + why);
+    };
+    // Without blocking: opening a pipe nobody writes into would wait for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int why = errno;
+        throw refuse(why == ENOENT ? std::string("такого файлу немає") : SystemErrorReason(why));
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int why = errno ? errno : ENOENT;
-        throw DesignFileError("не вдалося прочитати файл: " +
-                              (why == ENOENT ? std::string("такого файлу немає") : SystemErrorReason(why)));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw refuse(SystemErrorReason(errno));
+    if (S_ISDIR(info.st_mode)) throw refuse("це тека, а не файл");
+    if (!S_ISREG(info.st_mode)) throw refuse("це не звичайний файл (канал, пристрій або сокет)");
+    const auto tooLarge = [](std::size_t bytes, bool atLeast) {
+        return DesignFileError(std::string("файл завеликий: ") + (atLeast ? "понад " : "") +
+                               std::to_string(bytes) + " байтів; допустимо не більше " +
+                               std::to_string(kMaxDesignFileBytes) + " байтів (1 МБ)");
+    };
+    if (static_cast<std::size_t>(info.st_size) > kMaxDesignFileBytes)
+        throw tooLarge(static_cast<std::size_t>(info.st_size), false);
+    // One byte more than the limit: a file that grew meanwhile is still refused.
+    std::string text(kMaxDesignFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw refuse(SystemErrorReason(errno));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) throw DesignFileError("не вдалося прочитати файл: " + SystemErrorReason(EIO));
-    return ParseDesignText(buffer.str());
+    if (got > kMaxDesignFileBytes) throw tooLarge(kMaxDesignFileBytes, true);
+    text.resize(got);
+    return ParseDesignText(text);
 }
 
 std::string DesignFileText(const DesignFile& design) {

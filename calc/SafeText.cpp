@@ -1,6 +1,8 @@
 // UTF-8 checked byte by byte, as RFC 3629 defines it.
 #include "calc/SafeText.h"
 
+#include <cstdio>
+
 namespace tarnelo {
 namespace {
 
@@ -75,7 +77,72 @@ std::string Clean(std::string_view text) {
     return out;
 }
 
+// A character as the text "\x1B" (ASCII or a stray byte) or "\u0085".
+std::string Escaped(char32_t code, bool asByte) {
+    char text[12];
+    if (asByte || code < 0x80) {
+        std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned>(code));
+    } else {
+        std::snprintf(text, sizeof text, "\\u%04X", static_cast<unsigned>(code));
+    }
+    return text;
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+// Appends the first `limit` characters of `text`, escaped; returns how many characters the
+// whole text has.
+std::size_t AppendShown(std::string& out, std::string_view text, bool keepLineBreaks,
+                        std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        char32_t code = 0;
+        const std::size_t length = SequenceAt(text, i, code);
+        const bool shown = characters < limit;
+        if (length == 0) {
+            if (shown) out += Escaped(static_cast<unsigned char>(text[i]), true);
+            ++i;
+            continue;
+        }
+        if (shown) {
+            if (IsControl(code) && !(keepLineBreaks && code == '\n')) {
+                out += Escaped(code, false);
+            } else {
+                out.append(text.substr(i, length));
+            }
+        }
+        i += length;
+    }
+    return characters;
+}
+
 }  // namespace
+
+std::size_t FirstIllFormedByte(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceAt(text, i, code);
+        if (length == 0) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+std::string ShownText(std::string_view text, bool keepLineBreaks) {
+    std::string out;
+    out.reserve(text.size());
+    AppendShown(out, text, keepLineBreaks, std::string_view::npos);
+    return out;
+}
+
+std::string ShortValue(std::string_view text, std::size_t limit) {
+    std::string out;
+    const std::size_t characters = AppendShown(out, text, false, limit);
+    if (characters > limit) out += "… (усього " + std::to_string(characters) + " символів)";
+    return out;
+}
 
 std::string ValidUtf8(std::string_view text) {
     return Clean<false>(text);

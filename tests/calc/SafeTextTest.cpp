@@ -35,5 +35,17 @@ TEST(SafeText, Utf8AndXmlTable) {
     }
 }
 
+// What reaches a terminal or a message box: no control character acts, a long value is cut.
+TEST(SafeText, ShownAndShortTexts) {
+    EXPECT_EQ(ShownText("\x1B]0;x\x07\x1B[2J"), "\\x1B]0;x\\x07\\x1B[2J");
+    EXPECT_EQ(ShownText("a\nb\tc\x7F\xC2\x85\xFF"), "a\\x0Ab\\x09c\\x7F\\u0085\\xFF");
+    EXPECT_EQ(ShownText("рядок 1\nрядок 2", true), "рядок 1\nрядок 2");
+    EXPECT_EQ(ShortValue("коротко"), "коротко");
+    std::string cyrillic;
+    for (int i = 0; i < 100; ++i) cyrillic += "ж";
+    EXPECT_EQ(ShortValue(cyrillic, 3), "жжж… (усього 100 символів)");
+    EXPECT_EQ(ShortValue(std::string(10 << 20, 'a')).size(), 80u + std::string("… (усього 10485760 символів)").size());
+}
+
 }  // namespace
 }  // namespace tarnelo
