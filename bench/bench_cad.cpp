@@ -105,7 +105,7 @@ BENCHMARK(InterpretAndExportAll)->Unit(benchmark::kMillisecond);
 // difference to the above is the atomic writer's flushing of each file and its folder.
 void InterpretAndExportInMemory(benchmark::State& state) {
     InterpretAndSave(state, [](const Document& document, const ExportFormatInfo& format) {
-        benchmark::DoNotOptimize(format.content(document));
+        benchmark::DoNotOptimize(format.content(document, 0));
     });
 }
 BENCHMARK(InterpretAndExportInMemory)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,8 @@ const ExportFormatInfo* FormatOfPath(const std::filesystem::path& path) {
 }
 
 void ExportDocument(const Document& document, ExportFormat format,
-                    const std::filesystem::path& path) {
-    WriteFileAtomically(path, InfoOf(format).content(document));
+                    const std::filesystem::path& path, std::time_t created) {
+    WriteFileAtomically(path, InfoOf(format).content(document, created));
 }
 
 }  // namespace tarnelo::cad

@@ -2,6 +2,7 @@
 // both read this table.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,21 +20,21 @@ struct ExportFormatInfo {
     std::string_view extension;  // with its dot, lower case
     std::string_view name;       // as the user reads it: "DXF"
     std::string_view caption;    // the save dialog's name of the file kind
-    // The bytes of the file.
-    std::string (*content)(const Document& document);
+    // The bytes of the file; `created` is the creation date a PDF carries.
+    std::string (*content)(const Document& document, std::time_t created);
 };
 
 // The save dialog offers them in this order; the first is its default.
 inline constexpr ExportFormatInfo kExportFormats[] = {
     {ExportFormat::Dxf, ".dxf", "DXF", "Креслення DXF",
-     [](const Document& d) { return DxfText(d.drawing); }},
+     [](const Document& d, std::time_t) { return DxfText(d.drawing); }},
     {ExportFormat::Svg, ".svg", "SVG", "Зображення SVG",
-     [](const Document& d) { return SvgText(d.drawing); }},
+     [](const Document& d, std::time_t) { return SvgText(d.drawing); }},
     // Needs a QGuiApplication (see OffscreenGui).
     {ExportFormat::Pdf, ".pdf", "PDF", "Документ PDF",
-     [](const Document& d) { return PdfBytes(d.drawing); }},
+     [](const Document& d, std::time_t created) { return PdfBytes(d.drawing, {}, created); }},
     {ExportFormat::Scr, ".scr", "SCR", "Сценарій команд SCR",
-     [](const Document& d) { return ScriptFileText(d.commandText); }},
+     [](const Document& d, std::time_t) { return ScriptFileText(d.commandText); }},
 };
 
 // The row of a format: the rows follow the enumeration.
@@ -50,6 +51,6 @@ const ExportFormatInfo* FormatOfPath(const std::filesystem::path& path);
 
 // Writes the document in that format to `path`, atomically. Throws FileWriteError.
 void ExportDocument(const Document& document, ExportFormat format,
-                    const std::filesystem::path& path);
+                    const std::filesystem::path& path, std::time_t created = std::time(nullptr));
 
 }  // namespace tarnelo::cad

@@ -2,6 +2,7 @@
 // command text as a script. One file per format; AtomicFile puts them on the disk.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@ namespace tarnelo::cad {
 std::string SvgText(const Drawing& drawing, const RenderOptions& options = {});
 
 // PDF and PNG paint through Qt and need a QGuiApplication (the offscreen platform will do).
-std::string PdfBytes(const Drawing& drawing, const RenderOptions& options = {});
+// `created` is the date the PDF says it was made, written in UTC.
+std::string PdfBytes(const Drawing& drawing, const RenderOptions& options = {},
+                     std::time_t created = std::time(nullptr));
 std::string PngBytes(const Drawing& drawing, double pixelsPerMm = 4,
                      const RenderOptions& options = {true});
 

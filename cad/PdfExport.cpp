@@ -8,13 +8,12 @@
 #include <stdexcept>
 
 #include "cad/Exporters.h"
-#include "cad/PdfCreationDate.h"
+#include "calc/PdfCreationDate.h"
 #include "cad/QtPainterRenderer.h"
-#include "calc/SourceDate.h"
 
 namespace tarnelo::cad {
 
-std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
+std::string PdfBytes(const Drawing& drawing, const RenderOptions& options, std::time_t created) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -38,8 +37,8 @@ std::string PdfBytes(const Drawing& drawing, const RenderOptions& options) {
         painter.end();
     }
     std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (const auto when = calc::PinnedCreationTime()) return WithPdfCreationDate(pdf, *when);
-    return pdf;
+    // QPdfWriter writes the local time of now: the date given, in UTC, the same in every zone.
+    return WithPdfCreationDate(pdf, created);
 }
 
 }  // namespace tarnelo::cad

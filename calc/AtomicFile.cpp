@@ -51,6 +51,27 @@ constexpr int kNameTries = 100;
 
 constexpr std::string_view kTemporaryPrefix = ".tarnelo-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kPrivatePrefix = ".tarnelo-dir-";  // and six characters of mkdtemp
+
+// Removes the folder `name` (relative to `at`) and everything in it, never following a link: a
+// link inside is removed as a link. Only for our private folders, which nobody else can enter.
+bool RemoveTree(int at, const char* name, int depth = 0) {
+    const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view child(entry->d_name);
+        if (child == "." || child == "..") continue;
+        if (::unlinkat(fd, entry->d_name, 0) == 0) continue;
+        if ((errno == EISDIR || errno == EPERM) && depth < 8) RemoveTree(fd, entry->d_name, depth + 1);
+    }
+    ::closedir(dir);
+    return ::unlinkat(at, name, AT_REMOVEDIR) == 0;
+}
 
 // True when `name` in the folder is the very file open as `fd` (no link, not replaced).
 bool SameFile(int fd, const fs::path& name) {
@@ -78,6 +99,9 @@ FileWriteError::FileWriteError(fs::path file, std::string reason)
       file_(std::move(file)),
       reason_(std::move(reason)) {}
 
+FileWriteError::FileWriteError(fs::path file, std::string reason, const std::string& message)
+    : std::runtime_error(message), file_(std::move(file)), reason_(std::move(reason)) {}
+
 std::string SystemErrorReason(int error) {
     for (const ErrorReason& r : kReasons) {
         if (r.error == error) return std::string(r.reason);
@@ -88,8 +112,18 @@ std::string SystemErrorReason(int error) {
 PendingFile::PendingFile(fs::path target, TemporaryName temporaryName)
     : target_(std::move(target)),
       folder_(target_.has_parent_path() ? target_.parent_path() : fs::path(".")) {
+    Create(folder_, temporaryName);
+}
+
+PendingFile::PendingFile(fs::path target, const fs::path& temporaryFolder)
+    : target_(std::move(target)),
+      folder_(target_.has_parent_path() ? target_.parent_path() : fs::path(".")) {
+    Create(temporaryFolder, RandomTemporaryName);
+}
+
+void PendingFile::Create(const fs::path& temporaryFolder, TemporaryName temporaryName) {
     for (int i = 0; i < kNameTries; ++i) {
-        fs::path candidate = folder_ / temporaryName();
+        fs::path candidate = temporaryFolder / temporaryName();
         // O_EXCL with O_CREAT refuses any existing entry, a planted link included.
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd_ < 0) {
@@ -194,16 +228,71 @@ void PendingFile::SyncFolder() const {
     ::close(fd);
 }
 
+PrivateFolder::PrivateFolder(const fs::path& parent) {
+    std::string name = ((parent.empty() ? fs::path(".") : parent) / kPrivatePrefix).string() + "XXXXXX";
+    // mkdtemp makes it with mode 0700 under a fresh name, never through a link.
+    if (::mkdtemp(name.data()) == nullptr) throw FileWriteError(parent, SystemErrorReason(errno));
+    path_ = name;
+    fd_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+}
+
+PrivateFolder::~PrivateFolder() {
+    RemoveTree(AT_FDCWD, path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
+}
+
+fs::path NumberedName::At(int number, std::size_t extension) const {
+    std::string name = stem;
+    if (number > 1) name += " (" + std::to_string(number) + ")";
+    return folder / (name + extensions.at(extension));
+}
+
+int NumberedName::FirstFree() const {
+    const auto taken = [](const fs::path& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0;
+    };
+    for (int number = 1; number <= limit; ++number) {
+        bool free = true;
+        for (std::size_t e = 0; e < extensions.size() && free; ++e) free = !taken(At(number, e));
+        if (free) return number;
+    }
+    return 0;
+}
+
+int NumberedName::Commit(PendingFile& pending) const {
+    for (int tries = 0; tries < limit; ++tries) {
+        const int number = FirstFree();
+        if (number == 0) return 0;
+        pending.SetTarget(At(number));
+        if (pending.Commit(WhenTaken::Keep)) return number;
+    }
+    return 0;
+}
+
 int RemoveStaleTemporaries(const fs::path& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
+        const fs::path path = folder / std::string(name);
+        if (name.size() == kPrivatePrefix.size() + 6 && name.starts_with(kPrivatePrefix)) {
+            // A private folder of ours that no living run holds; never through a link, never
+            // another user's (which we could not enter anyway).
+            const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (dir < 0) continue;
+            struct stat info {};
+            if (::fstat(dir, &info) == 0 && info.st_uid == ::geteuid() &&
+                ::flock(dir, LOCK_EX | LOCK_NB) == 0 && RemoveTree(AT_FDCWD, path.c_str()))
+                ++removed;
+            ::close(dir);
+            continue;
+        }
         if (name.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size() ||
             !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
             continue;
-        const fs::path path = folder / std::string(name);
         // Never through a link, never waiting: a file locked by a running writer stays.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnelo {
 
@@ -14,6 +15,8 @@ namespace tarnelo {
 class FileWriteError : public std::runtime_error {
 public:
     FileWriteError(std::filesystem::path file, std::string reason);
+    // With the whole message worded by the caller ("Не вдалося записати звіт «…»: …").
+    FileWriteError(std::filesystem::path file, std::string reason, const std::string& message);
     const std::filesystem::path& file() const { return file_; }
     const std::string& reason() const { return reason_; }
 
@@ -41,6 +44,10 @@ public:
 
     explicit PendingFile(std::filesystem::path target,
                          TemporaryName temporaryName = RandomTemporaryName);
+    // The temporary in `temporaryFolder` (a PrivateFolder on the target's file system) instead
+    // of beside the target: a library that reopens it by name then works where nobody else can
+    // swap it.
+    PendingFile(std::filesystem::path target, const std::filesystem::path& temporaryFolder);
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -65,15 +72,54 @@ private:
     int MoveKeepingExisting() const;
     void SyncFolder() const;
 
+    void Create(const std::filesystem::path& temporaryFolder, TemporaryName temporaryName);
+
     std::filesystem::path target_;
     std::filesystem::path folder_;
     std::filesystem::path temporary_;
     int fd_ = -1;
 };
 
+// A folder of this run's own inside `parent` (".tarnelo-dir-<6 random characters>", mode 0700): nobody else
+// can put, swap or link anything in it, so a library that writes by file name writes there.
+// Held locked while it lives; removed with everything in it when dropped. Throws FileWriteError
+// naming `parent` when it cannot be made.
+class PrivateFolder {
+public:
+    explicit PrivateFolder(const std::filesystem::path& parent);
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+// A numbered series of names in a folder: "stem.ext", "stem (2).ext", "stem (3).ext", … The first
+// extension is the file's, the others name its companions written beside it (a note's ".odt"
+// beside its ".pdf"); a number is free when none of its names is taken by anything, a dangling
+// link included.
+struct NumberedName {
+    std::filesystem::path folder;
+    std::string stem;
+    std::vector<std::string> extensions;
+    int limit = 999;
+
+    std::filesystem::path At(int number, std::size_t extension = 0) const;
+    // The first free number; 0 when all up to `limit` are taken.
+    int FirstFree() const;
+    // Moves `pending` in under the first free number, never replacing: a name another program
+    // takes between the look and the move sends it on to the next. Returns the number; 0 when
+    // the series is full (the temporary then stays uncommitted).
+    int Commit(PendingFile& pending) const;
+};
+
 // Removes the temporaries that writers killed before their end left in `folder`: those of our
-// name pattern that no running writer holds locked. Links and other files stay. Returns how many
-// went; a folder that cannot be read removes nothing.
+// name pattern that no running writer holds locked, private folders of this user included. Links
+// and other files stay. Returns how many went; a folder that cannot be read removes nothing.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Replaces `file` with `bytes`: a reader sees the old content or the whole new one; on failure

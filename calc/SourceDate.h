@@ -1,5 +1,7 @@
-// The creation date files carry: SOURCE_DATE_EPOCH when it is set, so that a design gives the
-// same bytes on every run (the reproducible-builds convention); otherwise the writers use now.
+// The creation date files carry. The program reads it once, at its start (the batch command's
+// main, the window's main), and passes it to every writer (the PDFs, the ODT, the report):
+// SOURCE_DATE_EPOCH when it is set, so that a design gives the same bytes on every run (the
+// reproducible-builds convention); otherwise the moment of writing.
 #pragma once
 
 #include <cstdlib>
@@ -22,5 +24,14 @@ inline std::optional<std::time_t> PinnedCreationTime() {
     }
     return seconds;
 }
+
+// The one setting of the creation date: read from the environment at the program's start.
+struct CreationDate {
+    std::optional<std::time_t> pinned;
+
+    static CreationDate FromEnvironment() { return {PinnedCreationTime()}; }
+    // The date a file written now carries.
+    std::time_t When() const { return pinned ? *pinned : std::time(nullptr); }
+};
 
 }  // namespace tarnelo::calc

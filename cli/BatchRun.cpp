@@ -2,9 +2,19 @@
 #include "BatchRun.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <initializer_list>
+#include <new>
+#include <utility>
 #include <system_error>
 
 #include "calc/AtomicFile.h"
+#include "calc/SafeText.h"
+#include "cli/DrawingOutput.h"
+#include "cli/NoteOutput.h"
+#include "cli/OutputFolder.h"
+#include "cli/ReportOutput.h"
+#include "cli/VariantsOutput.h"
 #include "calc/Catalogue.h"
 #include "calc/DesignChecks.h"
 #include "calc/FormDefaults.h"
@@ -74,57 +84,90 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
     return results;
 }
 
+std::vector<std::string> OwnFileNames() {
+    std::vector<std::string> names{"results.json"};
+    const ReportOutput report;
+    const DrawingOutput drawing;
+    const NoteOutput note;
+    for (const BatchOutput* output : std::initializer_list<const BatchOutput*>{&report, &drawing, &note}) {
+        for (std::string& name : output->FileNames()) names.push_back(std::move(name));
+    }
+    for (const char* name : kVariantFiles) names.emplace_back(name);
+    return names;
+}
+
+std::string LogLine(std::string_view text) {
+    return "tarnelo-cli: " + ShownText(text) + "\n";
+}
+
 int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
-             const std::vector<BatchOutput*>& outputs, std::ostream* log) {
+             const std::vector<BatchOutput*>& outputs, std::ostream* log, RunOptions options) {
     DesignState state;
     HeadlessForm form;
     std::optional<Stop> stop = Replay(design, state, form);
     nlohmann::ordered_json results = ResultsJson(state, form, stop);
-    std::filesystem::create_directories(outDir);
-    // Temporaries a killed run left; those of a run still writing are locked and stay.
-    RemoveStaleTemporaries(outDir);
-    // The state stays as the verification left it; the drawing may round B2, Aw and X
-    // afterwards, and its own summary says so. After a stop only the outputs that cover a
-    // stopped chain run.
-    for (BatchOutput* output : outputs) {
-        if (stop && !output->alsoWhenStopped()) continue;
-        try {
-            output->Write(state, form, outDir, results);
-        } catch (const std::exception& e) {
-            // The window shows a refusal in a message box: it is a message as well.
-            results["messages"].push_back({{"text", e.what()}, {"kind", "error"}, {"beep", false}});
-            if (stop) continue;
-            stop = Stop{std::string(output->step()), e.what()};
-            results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
+    // What the run could not write; the earlier files then stay as they were.
+    std::string failure;
+    std::optional<OutputFolder> folder;
+    const auto printAll = [&] {
+        if (!log) return;
+        for (const auto& m : results["messages"]) *log << LogLine(m["text"].get<std::string>());
+        if (stop) *log << LogLine("зупинено на кроці «" + stop->step + "»: " + stop->error);
+        if (!failure.empty()) *log << LogLine(failure);
+        if (!failure.empty() && folder) {
+            *log << LogLine("Файли попереднього запуску в теці «" + outDir.string() +
+                            "» залишено без змін.");
         }
+    };
+    // A file the run writes is named by its place in the output folder, not in the private one.
+    const auto notWritten = [&](const FileWriteError& e) {
+        return "Не вдалося записати файл «" + (outDir / e.file().filename()).string() + "»: " +
+               e.reason() + ".";
+    };
+    try {
+        folder.emplace(outDir, options.wait);
+    } catch (const OutputFolderBusy& e) {
+        if (log) *log << LogLine(e.what());
+        return 3;
+    } catch (const OutputFolderError& e) {
+        failure = e.what();
+        printAll();
+        return 1;
     }
-    WriteFileAtomically(outDir / "results.json", results.dump(2) + "\n");
-
-    // Files of our names that this run did not write belong to an earlier run: they go.
-    for (BatchOutput* output : outputs) {
-        for (const std::string& name : output->FileNames()) {
-            const auto& written = output->Written();
-            if (std::find(written.begin(), written.end(), name) != written.end()) continue;
-            std::error_code ignored;
-            std::filesystem::remove(outDir / name, ignored);
+    std::vector<std::string> written;
+    try {
+        // The state stays as the verification left it; the drawing may round B2, Aw and X
+        // afterwards, and its own summary says so. After a stop only the outputs that cover a
+        // stopped chain run.
+        for (BatchOutput* output : outputs) {
+            if (stop && !output->alsoWhenStopped()) continue;
+            output->created = options.created;
+            try {
+                output->Write(state, form, folder->staging(), results);
+            } catch (const FileWriteError&) {
+                throw;
+            } catch (const std::exception& e) {
+                // The window shows a refusal in a message box: it is a message as well.
+                results["messages"].push_back({{"text", e.what()}, {"kind", "error"}, {"beep", false}});
+                if (!stop) {
+                    stop = Stop{std::string(output->step()), e.what()};
+                    results["stopped"] = {{"step", stop->step}, {"error", stop->error}};
+                }
+            }
+            written.insert(written.end(), output->Written().begin(), output->Written().end());
         }
+        WriteFileAtomically(folder->staging() / "results.json", results.dump(2) + "\n");
+        written.push_back("results.json");
+        folder->Commit(written, OwnFileNames());
+    } catch (const FileWriteError& e) {
+        failure = notWritten(e);
+    } catch (const OutputFolderError& e) {
+        failure = e.what();
+    } catch (const std::bad_alloc&) {
+        failure = "Не вдалося записати файли в теку «" + outDir.string() + "»: " + SystemErrorReason(ENOMEM) + ".";
     }
-
-    if (log) {
-        for (const auto& m : results["messages"]) {
-            std::string line = m["text"].get<std::string>();
-            for (char& c : line)
-                if (c == '\n' || c == '\r') c = ' ';
-            *log << "tarnelo-cli: " << line << "\n";
-        }
-        if (stop) {
-            std::string line = stop->error;
-            for (char& c : line)
-                if (c == '\n' || c == '\r') c = ' ';
-            *log << "tarnelo-cli: зупинено на кроці «" << stop->step << "»: " << line << "\n";
-        }
-    }
-    return stop ? 1 : 0;
+    printAll();
+    return stop || !failure.empty() ? 1 : 0;
 }
 
 }  // namespace tarnelo::cli

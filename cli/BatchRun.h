@@ -2,6 +2,7 @@
 // the later steps into the output folder.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -34,6 +35,8 @@ public:
     virtual std::string_view step() const = 0;
     virtual void Write(calc::DesignState& state, calc::HeadlessForm& form,
                        const std::filesystem::path& outDir, nlohmann::ordered_json& results) = 0;
+    // The creation date the written documents carry.
+    std::time_t created = 0;
     // Runs also after the chain stopped (what it writes then covers what ran).
     virtual bool alsoWhenStopped() const { return false; }
     // Every file name the step may write into the output folder.
@@ -58,11 +61,27 @@ std::optional<Stop> Replay(const DesignFile& design, calc::DesignState& state, c
 nlohmann::ordered_json ResultsJson(const calc::DesignState& state, const calc::HeadlessForm& form,
                            const std::optional<Stop>& stop);
 
-// Replays, runs the outputs, writes results.json; removes the files of the outputs' names that
-// this run did not write (no drawing of an earlier design beside a new report); prints every
-// message and the stop reason on `log`, one line each. Returns the exit status (0 ran, 1
-// stopped).
+// How a run treats its output folder and its files.
+struct RunOptions {
+    bool wait = true;       // for a folder another run holds; otherwise exit status 3
+    std::time_t created = 0;  // the creation date every written document carries
+};
+
+// Every file name the command writes into an output folder, whatever the run: a file of these
+// names the run did not write belongs to an earlier run and goes.
+std::vector<std::string> OwnFileNames();
+
+// A line for stderr: "tarnelo-cli: " and the text with every control character escaped.
+std::string LogLine(std::string_view text);
+
+// Replays, runs the outputs, writes results.json, all into the private folder of the locked
+// output folder, then puts the set in place together and removes the other files of the
+// command's names (no drawing of an earlier design beside a new report). A file that cannot be
+// written leaves the earlier files as they were. Prints every message and the stop reason on
+// `log`, one line each. Returns the exit status (0 ran, 1 stopped or not written, 3 the folder
+// is busy and `options.wait` is false).
 int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
-             const std::vector<BatchOutput*>& outputs, std::ostream* log = nullptr);
+             const std::vector<BatchOutput*>& outputs, std::ostream* log = nullptr,
+             RunOptions options = {});
 
 }  // namespace tarnelo::cli

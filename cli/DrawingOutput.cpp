@@ -33,7 +33,7 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
     cad::OffscreenGui gui;  // the PDF's fonts
     for (const cad::ExportFormatInfo& format : cad::kExportFormats) {
         const std::string name = "drawing" + std::string(format.extension);
-        cad::ExportDocument(document, format.format, outDir / name);
+        cad::ExportDocument(document, format.format, outDir / name, created);
         written_.push_back(name);
     }
     // Every answer the drawing application could not take (a valid design gives none); the

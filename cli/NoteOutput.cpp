@@ -32,7 +32,7 @@ void NoteOutput::Write(calc::DesignState& state, calc::HeadlessForm&,
     }
     const report::CalculationNote note = report::BuildCalculationNote(state, ProgressOfStop(stop));
     cad::OffscreenGui gui;  // fonts
-    note::WriteNote(note, outDir / "note.pdf", outDir / "note.odt");
+    note::WriteNote(note, outDir / "note.pdf", outDir / "note.odt", created);
     written_.push_back("note.pdf");
     written_.push_back("note.odt");
 }

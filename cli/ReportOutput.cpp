@@ -7,7 +7,7 @@ namespace tarnelo::cli {
 
 void ReportOutput::Write(calc::DesignState& state, calc::HeadlessForm&,
                          const std::filesystem::path& outDir, nlohmann::ordered_json&) {
-    report::WriteReport(state, outDir / "report.xlsx");
+    report::WriteReport(state, outDir / "report.xlsx", created);
     written_.push_back("report.xlsx");
 }
 

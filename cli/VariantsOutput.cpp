@@ -6,6 +6,7 @@
 #include "calc/HeadlessForm.h"
 #include "calc/NumberForms.h"
 #include "cli/BatchRun.h"
+#include "cli/OutputFolder.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -109,18 +110,39 @@ nlohmann::ordered_json VariantsJson(const VariantTable& table) {
 }
 
 int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options,
-                std::ostream* log) {
+                std::ostream* log, RunOptions run) {
     calc::DesignState state;
     calc::HeadlessForm form;
     Replay(design, state, form);  // the search reruns the load step on what the form holds
     const calc::VariantTable table = calc::VariantSearch(state, form, options).Run();
-    std::filesystem::create_directories(outDir);
-    WriteFileAtomically(outDir / "variants.csv", VariantsCsv(table));
-    WriteFileAtomically(outDir / "variants.json", VariantsJson(table).dump(2) + "\n");
     if (log) {
         if (const std::string sentence = calc::NoVariantSentence(table); !sentence.empty()) {
-            *log << "tarnelo-cli: " << sentence << "\n";
+            *log << LogLine(sentence);
         }
+    }
+    try {
+        OutputFolder folder(outDir, run.wait);
+        WriteFileAtomically(folder.staging() / kVariantFiles[0], VariantsCsv(table));
+        WriteFileAtomically(folder.staging() / kVariantFiles[1], VariantsJson(table).dump(2) + "\n");
+        folder.Commit({kVariantFiles[0], kVariantFiles[1]}, OwnFileNames());
+    } catch (const OutputFolderBusy& e) {
+        if (log) *log << LogLine(e.what());
+        return 3;
+    } catch (const FileWriteError& e) {
+        if (log) {
+            *log << LogLine("Не вдалося записати файл «" + (outDir / e.file().filename()).string() +
+                            "»: " + e.reason() + ".");
+            *log << LogLine("Файли попереднього запуску в теці «" + outDir.string() +
+                            "» залишено без змін.");
+        }
+        return 1;
+    } catch (const OutputFolderError& e) {
+        if (log) {
+            *log << LogLine(e.what());
+            *log << LogLine("Файли попереднього запуску в теці «" + outDir.string() +
+                            "» залишено без змін.");
+        }
+        return 1;
     }
     return table.loadError.empty() ? 0 : 1;
 }

@@ -12,6 +12,9 @@
 
 namespace tarnelo::cli {
 
+// The files of a variant search.
+inline constexpr const char* kVariantFiles[] = {"variants.csv", "variants.json"};
+
 // The table as CSV: UTF-8, a header of the state's field names, one row per candidate, "." as
 // the decimal point, texts quoted where they hold a comma or a quote.
 std::string VariantsCsv(const calc::VariantTable& table);
@@ -20,9 +23,11 @@ std::string VariantsCsv(const calc::VariantTable& table);
 nlohmann::ordered_json VariantsJson(const calc::VariantTable& table);
 
 // Replays the design as a person sets it in the window, searches the variants of its load and
-// writes both files atomically into `outDir`. Prints the sentence of a table without a valid
-// candidate on `log`. Returns the exit status: 0 searched, 1 the load step stopped.
+// writes both files into `outDir` as a batch run writes its set (the folder locked, both files
+// put in place together, the other files of the command's names removed). Prints the sentence of
+// a table without a valid candidate on `log`. Returns the exit status: 0 searched, 1 the load
+// step stopped or the files could not be written, 3 the folder is busy.
 int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options = {},
-                std::ostream* log = nullptr);
+                std::ostream* log = nullptr, RunOptions run = {});
 
 }  // namespace tarnelo::cli

@@ -9,6 +9,7 @@
 
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
+#include "calc/SourceDate.h"
 #include "cli/DrawingOutput.h"
 #include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
@@ -24,6 +25,10 @@ content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1 firs
 file without "format" is read as version 1). Every other key is optional and a missing
 key keeps the window's start value. Numbers are JSON numbers, texts JSON strings; the
 texts of the lists must be those of the window's lists.
+
+Limits of a design file: a regular file of at most 1 MB (1048576 bytes), nesting at most
+16 levels, a text at most 500 characters, a line of the requirements at most 2000; no
+key twice, nothing after the object, no NUL byte, UTF-8 only.
   Load (tab 1):    P1, W1, U, Lh, OverloadPercent, Q, EfficiencyInput,
                    Z2 (after the gear-ratio proposal), LoadMode, DriveKind
   Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,
@@ -40,8 +45,13 @@ Every value goes through the handler the window runs when a person sets it, in t
 window's order: load data, load step, materials, sizing, module pick, verification,
 title block, then the report and the drawing.
 
-Writes into DIR (created if missing, never wiped; each file written atomically;
-a file of the names below that the run did not write is removed):
+Writes into DIR (created if missing, never wiped). A run holds DIR locked to its end: a
+second run into it waits (with --no-wait it ends at once with status 3). Every file is
+written first into a private folder inside DIR, then the whole set is put in place
+together; a file that cannot be written leaves the earlier files as they were, and the
+message says so. A regular file of the names below that the run did not write (also
+note.pdf, note.odt, variants.csv, variants.json of an earlier run) is removed; a folder or
+a link of such a name stays:
   results.json   the design state, messages, conclusions, scale, where the chain
                  stopped (or null) and the drawing's sizes and points
   report.xlsx    the calculation report
@@ -59,11 +69,15 @@ module coefficients 1.5 to 1.7, both bending bases) and writes variants.csv and
 variants.json into DIR, valid candidates first, by Aw, then rim mass; --all-grades
 tries every rim grade, those of other bands marked as refused.
 
+Every control character of a message is shown escaped ("\x1B"); a refused value is
+shown to at most 80 characters with its size.
+
 Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
-application refused an answer (what ran is still written); 2 the design file is
-unreadable, malformed, of another format or a newer version, or a value is out of range
-or not in the catalogue: one line on stderr names the key, the value and the accepted
-values (nothing written).)";
+application refused an answer (what ran is still written), or the files could not be
+written (the earlier ones stay); 2 the design file is unreadable, malformed, of another
+format or a newer version, beyond the limits above, or a value is out of range or not
+in the catalogue: one line on stderr names the key, the value and the accepted values
+(nothing written); 3 DIR is held by another run and --no-wait was given.)";
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -91,6 +105,8 @@ int main(int argc, char** argv) {
     app.add_flag("--variants", variants, "search the variants of the design's load");
     bool allGrades = false;
     app.add_flag("--all-grades", allGrades, "with --variants: every rim grade, not only the band's");
+    bool noWait = false;
+    app.add_flag("--no-wait", noWait, "end with status 3 instead of waiting for a folder another run holds");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -100,15 +116,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The one reading of the creation date, for every file of the run.
+    const tarnelo::cli::RunOptions run{.wait = !noWait,
+                                       .created = tarnelo::calc::CreationDate::FromEnvironment().When()};
     tarnelo::cli::DesignFile design;
     try {
         design = tarnelo::cli::ReadDesignFile(designPath);
     } catch (const tarnelo::cli::DesignFileError& e) {
-        std::cerr << "tarnelo-cli: " << designPath << ": " << e.what() << "\n";
+        std::cerr << tarnelo::cli::LogLine(designPath + ": " + e.what());
         return 2;
     }
     try {
-        if (variants) return tarnelo::cli::RunVariants(design, outDir, {.allGrades = allGrades}, &std::cerr);
+        if (variants) return tarnelo::cli::RunVariants(design, outDir, {.allGrades = allGrades}, &std::cerr, run);
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
@@ -117,9 +136,9 @@ int main(int argc, char** argv) {
         std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
         outputs.push_back(&drawing);
-        return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr);
+        return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr, run);
     } catch (const std::exception& e) {
-        std::cerr << "tarnelo-cli: " << e.what() << "\n";
+        std::cerr << tarnelo::cli::LogLine(e.what());
         return 1;
     }
 }

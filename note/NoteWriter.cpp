@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QHashFunctions>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "calc/AtomicFile.h"
+#include "calc/PdfCreationDate.h"
 #include "note/OdfPackage.h"
 
 namespace tarnelo::note {
@@ -239,7 +241,11 @@ void KeepWithNext(QTextDocument& doc) {
 
 }  // namespace
 
-std::string NotePdf(const CalculationNote& note) {
+std::string NotePdf(const CalculationNote& note, std::time_t created) {
+    // Qt's PDF engine writes the embedded fonts in the order of a hash, which a random seed
+    // changes on every run: the same note gave other bytes each time. A fixed seed for the
+    // hashes made from here on (the engine's among them).
+    QHashSeed::setDeterministicGlobalSeed();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -283,7 +289,9 @@ std::string NotePdf(const CalculationNote& note) {
         }
     }
     const QByteArray& bytes = buffer.data();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // QPdfWriter dates the file with the local time of now.
+    return WithPdfCreationDate(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                               created);
 }
 
 std::string NoteOdt(const CalculationNote& note) {
@@ -307,36 +315,21 @@ std::filesystem::path OdtBeside(const std::filesystem::path& pdf) {
 }
 
 void WriteNote(const CalculationNote& note, const std::filesystem::path& pdf,
-               const std::filesystem::path& odt) {
-    WriteFileAtomically(pdf, NotePdf(note));
+               const std::filesystem::path& odt, std::time_t created) {
+    WriteFileAtomically(pdf, NotePdf(note, created));
     WriteFileAtomically(odt, NoteOdt(note));
 }
 
-std::filesystem::path CreateNote(const CalculationNote& note, const std::filesystem::path& folder) {
-    constexpr int kMaxNumber = 999;
-    const std::string pdf = NotePdf(note);
+std::filesystem::path CreateNote(const CalculationNote& note, const std::filesystem::path& folder,
+                                 std::time_t created) {
+    const NumberedName series{folder, "Пояснювальна записка", {".pdf", ".odt"}, 999};
     const std::string odt = NoteOdt(note);
-    auto nameOf = [&folder](int number) {
-        std::string name = "Пояснювальна записка";
-        if (number > 1) name += " (" + std::to_string(number) + ")";
-        return folder / (name + ".pdf");
-    };
-    auto taken = [](const std::filesystem::path& file) {
-        std::error_code ignored;
-        return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
-    };
-    PendingFile done(nameOf(1));
-    done.Write(pdf);
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const std::filesystem::path target = nameOf(number);
-        if (taken(target) || taken(OdtBeside(target))) continue;
-        done.SetTarget(target);
-        // Another program may take the name between the look and the move: then the next one.
-        if (!done.Commit(WhenTaken::Keep)) continue;
-        WriteFileAtomically(OdtBeside(target), odt);
-        return target;
-    }
-    throw FileWriteError(nameOf(kMaxNumber + 1), "у теці забагато пояснювальних записок");
+    PendingFile done(series.At(1));
+    done.Write(NotePdf(note, created));
+    const int number = series.Commit(done);
+    if (number == 0) throw FileWriteError(series.At(series.limit + 1), "у теці забагато пояснювальних записок");
+    WriteFileAtomically(series.At(number, 1), odt);
+    return series.At(number);
 }
 
 }  // namespace tarnelo::note

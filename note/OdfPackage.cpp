@@ -1,16 +1,13 @@
-// Adds the page styles to an ODF text package: the entries are read and written again through
-// files in a private temporary folder (minizip reads and writes files).
+// Adds the page styles to an ODF text package: the entries are read and written again in memory.
 #include "OdfPackage.h"
 
-#include <unzip.h>
-#include <zip.h>
-
-#include <QTemporaryDir>
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include "report/ZipPackage.h"
 
 namespace tarnelo::note {
 namespace {
@@ -18,36 +15,38 @@ namespace {
 // What the user reads when the package cannot be put together (the window shows it in a box).
 constexpr const char* kPackageFailure = "Не вдалося скласти пояснювальну записку у форматі ODT.";
 
-std::map<std::string, std::string> ReadEntries(const std::string& file) {
-    unzFile zip = unzOpen(file.c_str());
-    if (!zip) throw std::runtime_error(kPackageFailure);
-    std::map<std::string, std::string> entries;
-    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        char name[256];
-        unz_file_info info;
-        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-            break;
-        if (unzOpenCurrentFile(zip) != UNZ_OK) break;
-        std::string content;
-        char chunk[16384];
-        int got = 0;
-        while ((got = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0) content.append(chunk, got);
-        unzCloseCurrentFile(zip);
-        entries[name] = std::move(content);
+// Qt's writer lists the automatic styles in the order of a hash, which changes from run to run:
+// the same note gave a different content.xml each time. The styles go in the order of their
+// names (each element starts on a line indented by four blanks).
+std::string SortedAutomaticStyles(std::string content) {
+    constexpr std::string_view kOpen = "<office:automatic-styles>";
+    constexpr std::string_view kClose = "\n  </office:automatic-styles>";
+    constexpr std::string_view kChild = "\n    <";
+    const std::size_t open = content.find(kOpen);
+    if (open == std::string::npos) return content;
+    const std::size_t begin = open + kOpen.size();
+    const std::size_t end = content.find(kClose, begin);
+    if (end == std::string::npos) return content;
+    std::vector<std::string> styles;
+    for (std::size_t at = content.find(kChild, begin); at < end;) {
+        std::size_t next = content.find(kChild, at + 1);
+        while (next < end && content.compare(next, kChild.size() + 1, "\n    </") == 0)
+            next = content.find(kChild, next + 1);
+        if (next > end) next = end;
+        styles.push_back(content.substr(at, next - at));
+        at = next;
     }
-    unzClose(zip);
-    return entries;
-}
-
-void AddEntry(zipFile zip, const std::string& name, const std::string& content, bool stored) {
-    zip_fileinfo info{};
-    if (zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                            stored ? 0 : Z_DEFLATED,
-                            stored ? 0 : Z_DEFAULT_COMPRESSION) != ZIP_OK ||
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) != ZIP_OK ||
-        zipCloseFileInZip(zip) != ZIP_OK) {
-        throw std::runtime_error(kPackageFailure);
-    }
+    const auto name = [](const std::string& style) {
+        const std::size_t at = style.find("style:name=\"");
+        return at == std::string::npos ? std::string() : style.substr(at, style.find('"', at + 12) - at);
+    };
+    std::stable_sort(styles.begin(), styles.end(), [&name](const std::string& a, const std::string& b) {
+        return name(a) < name(b);
+    });
+    std::string sorted;
+    for (const std::string& style : styles) sorted += style;
+    content.replace(begin, end - begin, sorted);
+    return content;
 }
 
 }  // namespace
@@ -84,15 +83,12 @@ std::string PageStylesXml() {
 }
 
 std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw std::runtime_error(
-            "Не вдалося створити тимчасову теку для пояснювальної записки у форматі ODT.");
-    const std::string from = folder.filePath(QStringLiteral("qt.odt")).toStdString();
-    const std::string to = folder.filePath(QStringLiteral("note.odt")).toStdString();
-    std::ofstream(from, std::ios::binary)
-        .write(odt.data(), static_cast<std::streamsize>(odt.size()));
-    std::map<std::string, std::string> entries = ReadEntries(from);
+    std::map<std::string, std::string> entries;
+    try {
+        for (report::ZipEntry& entry : report::ReadZip(odt, false)) entries[entry.name] = std::move(entry.data);
+    } catch (const std::exception&) {
+        throw std::runtime_error(kPackageFailure);
+    }
     if (!entries.count("content.xml")) throw std::runtime_error(kPackageFailure);
 
     std::string& content = entries["content.xml"];
@@ -127,21 +123,19 @@ std::string WithPageStyle(std::string_view odt, std::string_view fontFamily) {
     if (manifest.find("styles.xml") == std::string::npos) manifest.insert(end, styles);
     entries["styles.xml"] = PageStylesXml();
 
-    zipFile zip = zipOpen(to.c_str(), APPEND_STATUS_CREATE);
-    if (!zip) throw std::runtime_error(kPackageFailure);
-    try {
-        AddEntry(zip, "mimetype", entries["mimetype"], true);  // first and stored, as ODF asks
-        for (const auto& [name, content] : entries) {
-            if (name != "mimetype") AddEntry(zip, name, content, false);
-        }
-    } catch (...) {
-        zipClose(zip, nullptr);
-        throw;
+    content = SortedAutomaticStyles(std::move(content));
+
+    // The mimetype first and stored, as ODF asks; every entry dated kZipEpoch.
+    std::vector<report::ZipEntry> package;
+    package.push_back({.name = "mimetype", .data = entries["mimetype"], .method = 0, .level = 0});
+    for (auto& [name, data] : entries) {
+        if (name != "mimetype") package.push_back({.name = name, .data = std::move(data)});
     }
-    if (zipClose(zip, nullptr) != ZIP_OK) throw std::runtime_error(kPackageFailure);
-    std::stringstream bytes;
-    bytes << std::ifstream(to, std::ios::binary).rdbuf();
-    return bytes.str();
+    try {
+        return report::WriteZip(package);
+    } catch (const std::exception&) {
+        throw std::runtime_error(kPackageFailure);
+    }
 }
 
 }  // namespace tarnelo::note

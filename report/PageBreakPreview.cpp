@@ -1,15 +1,13 @@
-// Page-break preview for a written package: minizip copies the entries, the sheet's view element
-// gets view="pageBreakPreview" and its zoom.
+// Page-break preview for a written package: the entries copied in memory, the sheet's view
+// element gets view="pageBreakPreview" and its zoom.
 #include "report/PageBreakPreview.h"
-
-#include <unzip.h>
-#include <zip.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "report/WriteFailure.h"
+#include "report/ZipPackage.h"
 
 namespace tarnelo::report {
 namespace {
@@ -25,27 +23,6 @@ struct Attribute {
 
 [[noreturn]] void Malformed() {
     throw WriteFailure("внутрішня помилка: у аркуші немає опису вигляду вікна");
-}
-
-struct UnzipHandle {
-    unzFile file;
-    ~UnzipHandle() {
-        if (file != nullptr) unzClose(file);
-    }
-};
-
-struct ZipHandle {
-    zipFile file;
-    ~ZipHandle() {
-        if (file != nullptr) zipClose(file, nullptr);
-    }
-};
-
-// A minizip result: success, or the reason (the system's, when the C library set errno).
-void CheckZip(int result) {
-    if (result == ZIP_OK) return;
-    if (result == ZIP_ERRNO && errno != 0) ThrowSystemError(errno);
-    throw WriteFailure("пошкоджено проміжний файл звіту (код " + std::to_string(result) + ")");
 }
 
 }  // namespace
@@ -98,77 +75,22 @@ std::string WithPageBreakPreview(std::string_view xml, int zoom) {
     return out;
 }
 
-void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::filesystem::path& to,
-                              std::string_view sheetEntry, int zoom) {
-    errno = 0;
-    UnzipHandle in{unzOpen64(from.c_str())};
-    if (in.file == nullptr) throw WriteFailure("не вдалося прочитати проміжний файл звіту");
-    errno = 0;
-    ZipHandle out{zipOpen64(to.c_str(), APPEND_STATUS_CREATE)};
-    if (out.file == nullptr) ThrowSystemError(errno != 0 ? errno : EIO);
-
+std::string PackageWithPageBreakPreview(std::string_view package, std::string_view sheetEntry,
+                                        int zoom) {
+    std::vector<ZipEntry> entries = ReadZip(package, true);
     bool sheetFound = false;
-    std::vector<char> buffer;
-    std::vector<char> extra;
-    for (int step = unzGoToFirstFile(in.file); step != UNZ_END_OF_LIST_OF_FILE;
-         step = unzGoToNextFile(in.file)) {
-        CheckZip(step);
-        unz_file_info64 info{};
-        char name[512];
-        CheckZip(
-            unzGetCurrentFileInfo64(in.file, &info, name, sizeof name, nullptr, 0, nullptr, 0));
-        if (info.size_filename >= sizeof name) Malformed();
-        extra.resize(info.size_file_extra);
-        if (!extra.empty()) {
-            CheckZip(unzGetCurrentFileInfo64(in.file, nullptr, nullptr, 0, extra.data(),
-                                             static_cast<uLong>(extra.size()), nullptr, 0));
-        }
-
-        zip_fileinfo zi{};
-        zi.dosDate = info.dosDate;
-        zi.internal_fa = info.internal_fa;
-        zi.external_fa = info.external_fa;
-
-        const bool isSheet = sheetEntry == name;
-        int method = 0;
-        int level = 0;
-        CheckZip(unzOpenCurrentFile2(in.file, &method, &level, isSheet ? 0 : 1));
-        buffer.resize(
-            static_cast<std::size_t>(isSheet ? info.uncompressed_size : info.compressed_size));
-        std::size_t got = 0;
-        while (got < buffer.size()) {
-            const int n = unzReadCurrentFile(in.file, buffer.data() + got,
-                                             static_cast<unsigned>(buffer.size() - got));
-            if (n <= 0) CheckZip(n == 0 ? UNZ_BADZIPFILE : n);
-            got += static_cast<std::size_t>(n);
-        }
-        CheckZip(unzCloseCurrentFile(in.file));
-
-        if (isSheet) {
-            sheetFound = true;
-            const std::string xml =
-                WithPageBreakPreview(std::string_view(buffer.data(), buffer.size()), zoom);
-            CheckZip(zipOpenNewFileInZip2_64(out.file, name, &zi, nullptr, 0, extra.data(),
-                                             static_cast<uInt>(extra.size()), nullptr, Z_DEFLATED,
-                                             Z_DEFAULT_COMPRESSION, 0, 0));
-            errno = 0;
-            CheckZip(zipWriteInFileInZip(out.file, xml.data(), static_cast<unsigned>(xml.size())));
-            CheckZip(zipCloseFileInZip(out.file));
-        } else {
-            CheckZip(zipOpenNewFileInZip2_64(out.file, name, &zi, nullptr, 0, extra.data(),
-                                             static_cast<uInt>(extra.size()), nullptr, method,
-                                             level, 1, 0));
-            errno = 0;
-            CheckZip(
-                zipWriteInFileInZip(out.file, buffer.data(), static_cast<unsigned>(buffer.size())));
-            CheckZip(zipCloseFileInZipRaw64(out.file, info.uncompressed_size, info.crc));
-        }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ZipEntry& entry = entries[i];
+        if (entry.name != sheetEntry) continue;
+        // The sheet's XML itself, deflated again; the date and the extra field stay.
+        entry.data = WithPageBreakPreview(ReadZip(package, false)[i].data, zoom);
+        entry.raw = false;
+        entry.method = 8;
+        entry.level = -1;
+        sheetFound = true;
     }
     if (!sheetFound) Malformed();
-    errno = 0;
-    const int closed = zipClose(out.file, nullptr);
-    out.file = nullptr;
-    CheckZip(closed);
+    return WriteZip(entries);
 }
 
 }  // namespace tarnelo::report

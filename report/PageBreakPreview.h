@@ -2,7 +2,6 @@
 // cannot write: the package is copied entry by entry and the sheet's view element rewritten.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,10 +12,9 @@ namespace tarnelo::report {
 // Throws WriteFailure when the XML has no sheetView element.
 std::string WithPageBreakPreview(std::string_view sheetXml, int zoom);
 
-// Copies the package `from` to `to` (created or truncated), rewriting the entry `sheetEntry`
-// with WithPageBreakPreview; the other entries are copied as they are, still compressed.
-// Throws WriteFailure.
-void CopyWithPageBreakPreview(const std::filesystem::path& from, const std::filesystem::path& to,
-                              std::string_view sheetEntry, int zoom);
+// The package with the entry `sheetEntry` rewritten by WithPageBreakPreview; the other entries
+// are copied as they are, still compressed. Throws WriteFailure.
+std::string PackageWithPageBreakPreview(std::string_view package, std::string_view sheetEntry,
+                                        int zoom);
 
 }  // namespace tarnelo::report

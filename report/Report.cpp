@@ -3,6 +3,8 @@
 #include "report/Report.h"
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -24,45 +26,48 @@ constexpr std::string_view kReportExtension = ".xlsx";
 constexpr int kMaxReportNumber = 100000;
 constexpr std::string_view kSheetEntry = "xl/worksheets/sheet1.xml";
 
-fs::path ReportName(const fs::path& folder, int number) {
-    std::string name(kReportName);
-    if (number > 1) name += " (" + std::to_string(number) + ")";
-    name += kReportExtension;
-    return folder / name;
+NumberedName ReportSeries(const fs::path& folder) {
+    return {folder, std::string(kReportName), {std::string(kReportExtension)}, kMaxReportNumber};
 }
 
-// Anything at the path, a dangling link included, takes the name. A path that cannot be
-// examined (no such folder, no rights) counts as free: writing there then fails with the real
-// reason, and the final move never replaces a file anyway.
-bool Taken(const fs::path& p) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(p, ec);
-    return !ec && status.type() != fs::file_type::not_found;
+// A file of our private folder, whole.
+std::string ReadPrivateFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) ThrowSystemError(errno != 0 ? errno : EIO);
+    return bytes;
 }
 
-// The complete report in the temporary file of `done`. libxlsxwriter and minizip write only by
-// file name: the package goes to a scratch file first, then is copied with the page-break view.
-void Compose(const calc::DesignState& state, PendingFile& done) {
+// The complete report in the temporary file of `done`. libxlsxwriter writes only by file name:
+// the package goes to a scratch file inside a private folder beside the target that nobody else
+// can enter, then is copied with the page-break view.
+void Compose(const calc::DesignState& state, std::time_t created, const PrivateFolder& scratch,
+             PendingFile& done) {
     const ReportSheet sheet = BuildReportSheet(state);
-    PendingFile raw(done.target());  // never committed: removed when dropped
-    WriteSheetPackage(sheet, raw.temporaryPath());
-    CopyWithPageBreakPreview(raw.temporaryPath(), done.temporaryPath(), kSheetEntry, sheet.zoom);
+    const fs::path raw = scratch.path() / "sheet.xlsx";
+    WriteSheetPackage(sheet, raw, created);
+    done.Write(PackageWithPageBreakPreview(ReadPrivateFile(raw), kSheetEntry, sheet.zoom));
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 [[noreturn]] void Fail(const fs::path& file, std::string_view reason) {
-    throw std::runtime_error("Не вдалося записати звіт «" + file.string() +
-                             "»: " + std::string(reason) + ".");
+    throw FileWriteError(file, std::string(reason),
+                         "Не вдалося записати звіт «" + file.string() + "»: " + std::string(reason) + ".");
 }
 
 }  // namespace
 
-void WriteReport(const calc::DesignState& state, const fs::path& file) {
+void WriteReport(const calc::DesignState& state, const fs::path& file, std::time_t created) {
     try {
-        PendingFile done(file);
-        Compose(state, done);
+        const PrivateFolder scratch(FolderOf(file));
+        PendingFile done(file, scratch.path());
+        Compose(state, created, scratch, done);
         done.Commit();
     } catch (const FileWriteError& e) {
-        Fail(e.file(), e.reason());
+        Fail(file, e.reason());
     } catch (const WriteFailure& e) {
         Fail(file, e.what());
     } catch (const std::bad_alloc&) {
@@ -71,30 +76,25 @@ void WriteReport(const calc::DesignState& state, const fs::path& file) {
 }
 
 fs::path NextReportPath(const fs::path& folder) {
-    for (int number = 1; number <= kMaxReportNumber; ++number) {
-        fs::path candidate = ReportName(folder, number);
-        if (!Taken(candidate)) return candidate;
-    }
-    Fail(ReportName(folder, kMaxReportNumber + 1), "у теці забагато звітів");
+    const NumberedName series = ReportSeries(folder);
+    const int number = series.FirstFree();
+    if (number == 0) Fail(series.At(kMaxReportNumber + 1), "у теці забагато звітів");
+    return series.At(number);
 }
 
-fs::path CreateReport(const calc::DesignState& state, const fs::path& folder) {
-    fs::path target = ReportName(folder, 1);
+fs::path CreateReport(const calc::DesignState& state, const fs::path& folder,
+                      std::time_t created) {
+    const NumberedName series = ReportSeries(folder);
+    fs::path target = series.At(1);
     try {
         target = NextReportPath(folder);
-        PendingFile done(target);
-        Compose(state, done);
-        // Another report may take a name between the look and the move: the move never
-        // replaces, so it goes on to the next free name.
-        for (int number = 1; number <= kMaxReportNumber; ++number) {
-            target = ReportName(folder, number);
-            if (Taken(target)) continue;
-            done.SetTarget(target);
-            if (done.Commit(WhenTaken::Keep)) return target;
-        }
+        const PrivateFolder scratch(folder);
+        PendingFile done(target, scratch.path());
+        Compose(state, created, scratch, done);
+        if (const int number = series.Commit(done)) return series.At(number);
         throw WriteFailure("у теці забагато звітів");
     } catch (const FileWriteError& e) {
-        Fail(e.file(), e.reason());
+        Fail(target, e.reason());
     } catch (const WriteFailure& e) {
         Fail(target, e.what());
     } catch (const std::bad_alloc&) {

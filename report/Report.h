@@ -2,6 +2,7 @@
 // call. Writing never leaves a partial file and never replaces a report it was not asked to.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 
 #include "calc/DesignState.h"
@@ -9,9 +10,12 @@
 namespace tarnelo::report {
 
 // Writes the report of `state` to `file`, replacing a file of that name only when the new one is
-// complete (a temporary file in the same folder, then a rename). Throws std::runtime_error whose
-// what() names the file and the reason in Ukrainian; on failure nothing on disk has changed.
-void WriteReport(const calc::DesignState& state, const std::filesystem::path& file);
+// complete (a temporary file in a private folder beside it, then a rename). Throws
+// FileWriteError whose what() names the file and the reason in Ukrainian; on failure nothing on
+// disk has changed.
+// `created` is the date the report's properties carry.
+void WriteReport(const calc::DesignState& state, const std::filesystem::path& file,
+                 std::time_t created = std::time(nullptr));
 
 // "Розрахунок черв'ячної передачі.xlsx" in `folder`, or the first of "… (2).xlsx",
 // "… (3).xlsx", … that does not exist.
@@ -21,6 +25,7 @@ std::filesystem::path NextReportPath(const std::filesystem::path& folder);
 // Never overwrites: if another report takes the name first, the next free one is used.
 // Throws std::runtime_error as WriteReport does.
 std::filesystem::path CreateReport(const calc::DesignState& state,
-                                   const std::filesystem::path& folder);
+                                   const std::filesystem::path& folder,
+                                   std::time_t created = std::time(nullptr));
 
 }  // namespace tarnelo::report

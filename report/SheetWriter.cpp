@@ -2,16 +2,19 @@
 // widths, row heights, page setup and window settings.
 #include "report/SheetWriter.h"
 
+#include <fcntl.h>
 #include <locale.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "calc/SafeText.h"
-#include "calc/SourceDate.h"
 #include "report/WriteFailure.h"
 
 namespace tarnelo::report {
@@ -37,6 +40,31 @@ public:
 private:
     locale_t c_;
     locale_t previous_;
+};
+
+// libxlsxwriter prints its failures on stderr in English with its source file and line
+// ("[ERROR][./src/packager.c:1541]: Error = Error writing to file"); the caller says them again
+// in the user's words. Stderr goes to /dev/null while the library works.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 // The workbook is freed by workbook_close, which also writes it; a workbook abandoned on an
@@ -111,7 +139,7 @@ std::string CloseFailure(lxw_error error, int savedErrno) {
             return SystemErrorReason(ENOMEM);
         case LXW_ERROR_CREATING_TMPFILE:
         case LXW_ERROR_READING_TMPFILE:
-            return "не вдалося створити проміжний файл у системній теці тимчасових файлів" +
+            return "не вдалося створити проміжний файл у теці звіту" +
                    (savedErrno != 0 ? " (" + SystemErrorReason(savedErrno) + ")" : std::string());
         default:
             if (savedErrno != 0) return SystemErrorReason(savedErrno);
@@ -160,19 +188,21 @@ lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const Repo
 
 }  // namespace
 
-void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& file) {
+void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& file,
+                       std::time_t created) {
     CNumericLocale cLocale;
+    QuietStderr quiet;
+    std::string folder = file.parent_path().string();
     lxw_workbook_options options{};
+    options.tmpdir = folder.data();
     WorkbookGuard guard{workbook_new_opt(file.c_str(), &options)};
     if (guard.workbook == nullptr) ThrowSystemError(ENOMEM);
     lxw_workbook* wb = guard.workbook;
-    // A pinned creation date (SOURCE_DATE_EPOCH) for docProps/core.xml; otherwise libxlsxwriter
-    // writes the current time there. The package entries carry its fixed 1980-01-01.
-    if (const auto when = calc::PinnedCreationTime()) {
-        lxw_doc_properties properties{};
-        properties.created = *when;
-        Check(workbook_set_properties(wb, &properties));
-    }
+    // The creation date of docProps/core.xml; the package entries carry libxlsxwriter's fixed
+    // 1980-01-01.
+    lxw_doc_properties properties{};
+    properties.created = created;
+    Check(workbook_set_properties(wb, &properties));
 
     // The first sheet's formats are made first, so its cells keep their style numbers whatever
     // follows.

@@ -97,7 +97,7 @@ TEST(DrawingViewer, SavesTheCurrentDrawingInTheFormatOfEachRow) {
         const std::string upper = QString::fromStdString(lower).toUpper().toStdString();
         for (const std::string& name : {lower, upper}) {
             viewer.SaveCurrent((dir / name).string());
-            std::string expected = format.content(shown);
+            std::string expected = format.content(shown, 0);
             std::string written = ReadAll(dir / name);
             if (format.format == cad::ExportFormat::Pdf) {
                 expected = WithoutCreationDate(expected);

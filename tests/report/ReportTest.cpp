@@ -250,7 +250,7 @@ TEST_F(ReportFiles, AFullDiskKeepsTheEarlierReport) {
 TEST_F(ReportFiles, ASheetTheWriterRefusesIsAbandonedCleanly) {
     ReportSheet sheet = BuildReportSheet(FullDesign());
     sheet.name = std::string(40, 'x');  // longer than a sheet name may be
-    EXPECT_THROW(WriteSheetPackage(sheet, dir_ / "raw.xlsx"), WriteFailure);
+    EXPECT_THROW(WriteSheetPackage(sheet, dir_ / "raw.xlsx", 0), WriteFailure);
     EXPECT_TRUE(Listing(dir_).empty());
 }
 

@@ -1,11 +1,11 @@
 // The creation date of a written PDF set afterwards, the cross-reference table kept true.
-#include "cad/PdfCreationDate.h"
+#include "calc/PdfCreationDate.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
-namespace tarnelo::cad {
+namespace tarnelo {
 namespace {
 
 // The whole number written at `pos` (digits only), or -1.
@@ -100,4 +100,4 @@ bool SetPdfCreationDate(const std::filesystem::path& file, std::time_t when) {
     return static_cast<bool>(out);
 }
 
-}  // namespace tarnelo::cad
+}  // namespace tarnelo

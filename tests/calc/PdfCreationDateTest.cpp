@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/PdfCreationDate.h"
+#include "calc/PdfCreationDate.h"
 
-namespace tarnelo::cad {
+namespace tarnelo {
 namespace {
 
 constexpr std::time_t kPinned = 1700000000;  // 2023-11-14 22:13:20 UTC
@@ -72,4 +72,4 @@ TEST(PdfCreationDate, APdfWithoutTheDateOrTableIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace tarnelo::cad
+}  // namespace tarnelo

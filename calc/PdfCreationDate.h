@@ -1,5 +1,6 @@
-// The creation date of a written PDF set afterwards: QPdfWriter always writes the current local
-// time, and a pinned date (SOURCE_DATE_EPOCH) must give the same bytes in every time zone.
+// The creation date of a written PDF set afterwards (the drawing's and the note's): QPdfWriter
+// always writes the current local time, and a date must give the same bytes in every time zone.
+// Plain bytes, no Qt: the lowest layer holds it for both writers.
 #pragma once
 
 #include <ctime>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnelo::cad {
+namespace tarnelo {
 
 // The PDF with its /CreationDate set to `when` in UTC ("D:YYYYMMDDHHmmSSZ") and every
 // cross-reference offset behind the date moved by the change in length. A PDF without the date
@@ -17,4 +18,4 @@ std::string WithPdfCreationDate(std::string_view pdf, std::time_t when);
 // The same on a file, rewritten in place. False when it cannot be read or written.
 bool SetPdfCreationDate(const std::filesystem::path& file, std::time_t when);
 
-}  // namespace tarnelo::cad
+}  // namespace tarnelo
