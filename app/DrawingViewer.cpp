@@ -30,6 +30,7 @@
 #include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"
 #include "calc/AtomicFile.h"
+#include "calc/SafeText.h"
 
 namespace tarnelo::app {
 namespace {
@@ -278,7 +279,9 @@ DrawingViewer::DrawingViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
         return path;
     };
     showError = [this](const QString& message) {
-        QMessageBox::warning(this, QStringLiteral("Tarnelo"), message);
+        // A path or a refused text may hold control characters: shown escaped.
+        QMessageBox::warning(this, QStringLiteral("Tarnelo"),
+                             QString::fromStdString(ShownText(message.toStdString(), true)));
     };
 }
 
@@ -397,7 +400,7 @@ void DrawingViewer::SaveCurrent(const std::string& path) {
         throw std::runtime_error("Невідомий формат файлу: " + path + " (потрібно " +
                                  EveryFormat(&cad::ExportFormatInfo::extension) + ")");
     }
-    cad::ExportDocument(canvas->Document(), format->format, path);
+    cad::ExportDocument(canvas->Document(), format->format, path, creationDate.When());
     tabs_->currentWidget()->setProperty(kSaved, true);
     tabs_->currentWidget()->setProperty(kPath, QString::fromStdString(path));
 }

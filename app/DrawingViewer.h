@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cad/BuiltInDrawingApp.h"
+#include "calc/SourceDate.h"
 
 class QPrinter;
 class QTabWidget;
@@ -63,6 +64,8 @@ public:
     std::function<void(const QString& message)> showError;
     // The drawing's designation at the moment it is drawn: the proposed file name.
     std::function<QString()> designation;
+    // The creation date a saved PDF carries (read once, at the program's start).
+    calc::CreationDate creationDate;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -450,7 +450,7 @@ bool MainWindow::leavingFocusedField(QWidget* target, QEvent* event, QPoint at) 
 }
 
 void MainWindow::makeReport() {
-    const std::filesystem::path file = report::CreateReport(state_, services_.documentsFolder);
+    const std::filesystem::path file = report::CreateReport(state_, services_.documentsFolder, services_.creationDate.When());
     const QString path = QString::fromStdString(file.string());
     if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
     // The report is written all the same: where to find it.
@@ -463,7 +463,7 @@ void MainWindow::makeReport() {
 
 void MainWindow::makeNote() {
     const report::CalculationNote note = report::BuildCalculationNote(state_, {});
-    const std::filesystem::path pdf = note::CreateNote(note, services_.documentsFolder);
+    const std::filesystem::path pdf = note::CreateNote(note, services_.documentsFolder, services_.creationDate.When());
     const QString path = QString::fromStdString(pdf.string());
     if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
     showMessage({"Пояснювальну записку збережено у файлах «" + pdf.filename().string() + "» і «" +

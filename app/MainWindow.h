@@ -17,6 +17,7 @@
 #include "app/MessageSink.h"
 #include "calc/DesignFile.h"
 #include "calc/DesignState.h"
+#include "calc/SourceDate.h"
 #include "calc/UiPort.h"
 #include "calc/VariantSearch.h"
 #include "calc/Wiring.h"
@@ -44,6 +45,8 @@ struct WindowServices {
     std::function<bool(const QUrl&)> openUrl;
     // Where the calculation report is written.
     std::filesystem::path documentsFolder;
+    // The creation date the report and the note carry (read once, at the program's start).
+    calc::CreationDate creationDate;
     // The drawing application and the template of a new drawing.
     drawing::DrawingApp* drawingApp = nullptr;
     std::string templatePath;

@@ -46,6 +46,8 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.openUrl = tarnelo::app::OpenWithDesktop;
     services.documentsFolder = DocumentsFolder();
+    // The one reading of SOURCE_DATE_EPOCH: every document the window writes carries its date.
+    services.creationDate = tarnelo::calc::CreationDate::FromEnvironment();
     // The program's own drawing application, with the sheet template beside the executable.
     tarnelo::cad::BuiltInDrawingApp drawingApp;
     services.drawingApp = &drawingApp;
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
         std::filesystem::path(QApplication::applicationDirPath().toStdString()));
     tarnelo::app::DrawingViewer viewer;
     viewer.Attach(drawingApp);
+    viewer.creationDate = services.creationDate;
     // Every way out of a drawing asks first about the unsaved ones.
     services.confirmDrawingsClosed = [&viewer] { return viewer.ConfirmClose(); };
 

@@ -854,13 +854,23 @@ void CommandInterpreter::Scale() {
     boundaries_.reset();
 }
 
-// Setvar: DIMSCALE (dimension sizes on paper times it) and LTSCALE (dash lengths times it).
+// Setvar: DIMSCALE (dimension sizes on paper times it), LTSCALE (dash lengths times it) and
+// TEXTEVAL (0 or 1; this application never evaluates a text, so it changes nothing).
 void CommandInterpreter::SetVariable() {
     auto name = Next(PromptKind::Option);
     if (!name || (!name->lisp && name->text.empty())) return;
     const std::string key = Keyword(name->text);
+    if (!name->lisp && key == "texteval") {
+        double value = 0;
+        for (;;) {
+            Reply r = AskNumber(value);
+            if (r != Reply::Value) return;
+            if (value == 0 || value == 1) return;
+            Reject(last_, "значення має бути 0 або 1");
+        }
+    }
     if (name->lisp || (key != "dimscale" && key != "ltscale")) {
-        Reject(*name, "змінна не підтримується (лише DIMSCALE, LTSCALE)");
+        Reject(*name, "змінна не підтримується (лише DIMSCALE, LTSCALE, TEXTEVAL)");
         return;
     }
     double value = 1;

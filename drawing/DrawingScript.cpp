@@ -35,6 +35,11 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     // Distances on the paper (dimension-line offsets) are k times longer in the drawing.
     const double k = w.SheetScale;
 
+    // Typed texts (title block, requirements) stand at text prompts: a CAD program set to
+    // evaluate a text beginning with "(" or "!" would run it as a Lisp expression. Text
+    // evaluation off before anything else, so that every text is taken as it is written.
+    c.Command("_.setvar").Answer("TEXTEVAL").Answer("0");
+
     // The sheet at its scale: the template's frame, grid and labels enlarged by k about the
     // sheet's origin, dimensions and line types with them.
     if (k != 1) {

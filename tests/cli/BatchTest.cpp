@@ -111,8 +111,8 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     const std::string text = script.str();
-    // The start design's scale 1:2: the sheet is enlarged first, then the layers are set.
-    EXPECT_EQ(text.rfind("_.-layer\r\n_u\r\n", 0), 0u);
+    // The start design at 1:2: text evaluation off first, then the sheet enlarged, the layers set.
+    EXPECT_EQ(text.rfind("_.setvar\r\nTEXTEVAL\r\n0\r\n_.-layer\r\n_u\r\n", 0), 0u);
     EXPECT_NE(text.find("_.scale\r\n_all\r\n\r\n0,0\r\n2\r\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
