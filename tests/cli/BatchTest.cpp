@@ -522,6 +522,126 @@ TEST_F(BatchCommand, TwoRunsIntoOneFolderLeaveWholeFilesOfOneRun) {
     }
 }
 
+// The shell's exit status of a command line.
+int Shell(const std::string& line) {
+    const int status = std::system(("bash -c '" + [&] {
+                                        std::string quoted;
+                                        for (char ch : line) quoted += ch == '\'' ? "'\\''" : std::string(1, ch);
+                                        return quoted;
+                                    }() + "'").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename()] = entry.is_regular_file() ? Bytes(entry.path()) : "<folder>";
+    }
+    return files;
+}
+
+// The second hostile-input campaign, one row each: what went wrong before in the name, the exit
+// status and what the folder holds afterwards now. Every row starts from the files of a run of
+// the start design with --note in the folder.
+TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
+    const fs::path start = fs::path(TARNELO_EXAMPLES) / "start-design.json";
+    const std::string cli = std::string("SOURCE_DATE_EPOCH=1700000000 '") + TARNELO_CLI + "' ";
+    const fs::path out = dir / "out";
+    const std::string outArg = " --out '" + out.string() + "' 2>'" + (dir / "err.txt").string() + "'";
+    const std::string deep = "{\"Requirements\": " + std::string(90000, '[') + std::string(90000, ']') + "}";
+    const std::string escapes = R"({"StampScale": "\u001b]0;title\u0007\u001b[2J"})";
+    enum class After { Kept, Replaced, NoteGone };
+    const struct {
+        const char* name;
+        std::string setup;  // shell lines run before, in the test's folder
+        std::string arguments;  // after the command, before --out
+        int exit;
+        After after;
+        const char* said;  // on stderr
+    } cases[] = {
+        {"90 000 levels: exit 139 before", "", "'" + Write("deep.json", deep).string() + "'", 2, After::Kept,
+         "ключ \"Requirements\": вкладеність глибша за 16"},
+        {"a key twice: the last won, exit 0", "", "'" + Write("dup.json", R"({"P1": 5, "P1": 6})").string() + "'", 2,
+         After::Kept, "ключ \"P1\" повторюється"},
+        {"a NUL ended the file silently", "", "'" + Write("nul.json", std::string("{}\0{\"P1\": 1}", 13)).string() + "'",
+         2, After::Kept, "нульовий байт"},
+        {"cp1251 text: only a position", "", "'" + Write("cp.json", "{\"StampChief\": \"\xCF\xE5\xF2\xF0\xEE\"}").string() + "'",
+         2, After::Kept, "не в кодуванні UTF-8"},
+        {"/dev/zero reached 4.1 GB", "", "/dev/zero", 2, After::Kept, "не звичайний файл"},
+        {"a FIFO hung", "mkfifo fifo", "fifo", 2, After::Kept, "не звичайний файл"},
+        {"a 1 MB entry with --note took over 60 s",
+         "", "'" + Write("long.json", "{\"StampDeveloper\": \"" + std::string(1 << 20, 'x') + "\"}").string() + "' --note",
+         2, After::Kept, "файл завеликий"},
+        {"an entry of 500 characters with --note runs",
+         "", "'" + Write("limit.json", "{\"StampDeveloper\": \"" + std::string(500, 'x') + "\", \"Requirements\": [\"" +
+                                           std::string(2000, 'y') + "\"]}").string() + "' --note",
+         0, After::Replaced, nullptr},
+        {"ESC ] 0 ; BEL ESC [2J set the title and cleared the screen", "", "'" + Write("esc.json", escapes).string() + "'",
+         0, After::NoteGone, "Масштаб «\\x1B]0;title\\x07\\x1B[2J» не прочитано"},
+        {"a folder named note.pdf was deleted", "rm out/note.pdf && mkdir out/note.pdf",
+         "'" + start.string() + "'", 0, After::NoteGone, nullptr},
+        {"a folder at an output's name stops before anything moves", "rm out/note.pdf && mkdir out/note.pdf",
+         "'" + start.string() + "' --note", 1, After::Kept, "залишено без змін"},
+        {"a busy folder with --no-wait", "exec 8<out && flock 8", "--no-wait '" + start.string() + "'", 3, After::Kept,
+         "зайнята іншим запуском"},
+        {"a full disk deleted the earlier report, drawing and note", "trap '' XFSZ; ulimit -f 30",
+         "'" + start.string() + "' --note", 1, After::Kept, "перевищує дозволений розмір"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(out);
+        ASSERT_EQ(Run(start, out), 0);
+        ASSERT_EQ(Shell(cli + "'" + start.string() + "' --note" + outArg), 0);
+        const auto before = Contents(out);
+        const int status = Shell("cd '" + dir.string() + "' && " + c.setup + (c.setup.empty() ? "" : " && ") +
+                                 cli + c.arguments + outArg);
+        const std::string err = Bytes(dir / "err.txt");
+        EXPECT_EQ(status, c.exit) << err;
+        if (c.said) EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(err.find("[ERROR]"), std::string::npos) << err;
+        EXPECT_EQ(err.find("filesystem error"), std::string::npos) << err;
+        EXPECT_LT(err.size(), 4000u);
+        const auto after = Contents(out);
+        if (c.after == After::Kept) {
+            auto expected = before;
+            if (c.setup.find("mkdir out/note.pdf") != std::string::npos) expected["note.pdf"] = "<folder>";
+            EXPECT_TRUE(after == expected);
+        } else if (c.after == After::NoteGone) {
+            // A user's folder of that name stays, and so does a link: only files go.
+            EXPECT_EQ(fs::is_directory(out / "note.pdf"), c.setup.find("mkdir") != std::string::npos);
+            EXPECT_FALSE(fs::exists(out / "note.odt"));
+            EXPECT_NE(after.at("results.json"), before.at("results.json"));
+        } else {
+            EXPECT_EQ(Names(out), (std::set<std::string>{"drawing.dxf", "drawing.pdf", "drawing.scr", "drawing.svg",
+                                                         "note.odt", "note.pdf", "report.xlsx", "results.json"}));
+        }
+        for (const auto& [name, bytes] : after) EXPECT_FALSE(name.starts_with(".tarnelo")) << name;
+    }
+}
+
+// A run that stops and a run that succeeds into one folder at once, 20 rounds: the folder holds
+// the whole set of one of them (the stopped run's clean-up deleted the other's report, and
+// results.json of one design stood beside the drawing of the other).
+TEST_F(BatchCommand, ConcurrentRunsLeaveTheSetOfOneRun) {
+    const fs::path designs[2] = {fs::path(TARNELO_EXAMPLES) / "four-threads.json", Write("stops.json", R"({"U": 0})")};
+    std::map<std::string, std::string> alone[2];
+    for (int k = 0; k < 2; ++k) {
+        const fs::path out = dir / ("alone" + std::to_string(k));
+        Run(designs[k], out);
+        alone[k] = Contents(out);
+    }
+    const fs::path shared = dir / "shared";
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", shared);  // an earlier set to replace
+        Shell("(" + Command(designs[0], shared, dir / "err0.txt") + ") & (" +
+              Command(designs[1], shared, dir / "err1.txt") + ") & wait");
+        const auto now = Contents(shared);
+        EXPECT_TRUE(now == alone[0] || now == alone[1]);
+    }
+}
+
 }  // namespace
 }  // namespace tarnelo::cli
 

@@ -1,6 +1,7 @@
 // libFuzzer target over the whole drawing path: a random design (extreme numbers, title-block and
-// requirement texts made of command-like pieces) is calculated, drawn into a command text and run
-// on the sheet. Whatever the user typed must stay text: every command that runs begins where the
+// requirement texts made of command-like pieces), or an input beginning with "{" read as the raw
+// bytes of a design file (nesting, keys twice, NUL, sizes, bad UTF-8), is calculated, drawn into a
+// command text and run on the sheet. Whatever the user typed must stay text: every command that runs begins where the
 // generator began one, every text the generator wrote at a text prompt is taken by a text command
 // that makes nothing but texts, and no command makes more objects than its form can.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,6 +17,7 @@
 #include "cad/CommandInterpreter.h"
 #include "cad/SheetTemplate.h"
 #include "calc/CheckedMath.h"
+#include "calc/DesignFile.h"
 #include "calc/DesignTables.h"
 #include "calc/FormDefaults.h"
 #include "cli/BatchRun.h"
@@ -66,10 +68,7 @@ std::string Text(FuzzedDataProvider& in) {
     return text;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider in(data, size);
+cli::DesignFile Generated(FuzzedDataProvider& in) {
     cli::DesignFile design;
     for (int i = in.ConsumeIntegralInRange(0, 6); i > 0; --i)
         design.numbers[in.PickValueInArray(kNumberKeys)] = Number(in);
@@ -83,6 +82,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         design.requirements.emplace();
         for (int i = in.ConsumeIntegralInRange(0, 4); i > 0; --i)
             design.requirements->push_back(Text(in));
+    }
+    return design;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    cli::DesignFile design;
+    if (size > 0 && data[0] == '{') {
+        // The reader refuses what it cannot take (one line, no crash); what it takes is drawn.
+        try {
+            design = calc::ParseDesignText(std::string_view(reinterpret_cast<const char*>(data), size));
+        } catch (const calc::DesignFileError&) {
+            return 0;
+        }
+    } else {
+        design = Generated(in);
     }
 
     calc::DesignState s;
