@@ -11,7 +11,7 @@ namespace tarnelo::drawing {
 
 // Appends the title-block texts, the values of the parameter table (GOST 2.406) and the lines
 // of the technical requirements, the last line first, to `script` (after the switch to the text
-// layer). `s` holds the values the drawing has stored back (Aw whole, X with three decimals).
+// layer). The values are the design's as calculated.
 // Paper positions and heights are drawn k times enlarged (the sheet's scale denominator). A
 // text longer than its cell is condensed to it (width factor down to 0.5, then a smaller
 // height); requirements wrap at the title block's width. Returns what the user should know

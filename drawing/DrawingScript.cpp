@@ -7,10 +7,6 @@
 namespace tarnelo::drawing {
 namespace {
 
-double Round(double v) {
-    return calc::RoundHalfEven(v);
-}
-
 // "x,y" of two computed values.
 std::string Pt(double x, double y) {
     return CoordinateText(x) + "," + CoordinateText(y);
@@ -31,7 +27,8 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     script.text.reserve(6144);  // the whole text of a usual sheet
     CommandText c(script);
     auto P = [&w](int n) -> const std::string& { return w.P(n).text(); };
-    const double ox = w.OriginX, oy = w.OriginY, B2 = s.B2, Aw = s.Aw, DaM2 = s.DaM2, Df2 = s.Df2;
+    const double ox = w.OriginX, oy = w.OriginY, B2 = w.B2, Aw = w.Aw, DaM2 = w.DaM2, Df2 = s.Df2,
+                 Da2 = s.Da2;
     // Distances on the paper (dimension-line offsets) are k times longer in the drawing.
     const double k = w.SheetScale;
 
@@ -58,9 +55,9 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     c.Line(P(61), P(62));
     c.Arc(P(58), P(59), P(62));
 
-    // Centre lines of the section (steps 9-12).
+    // Centre lines of the section (steps 9-12); the wheel axis follows the mirror, which would
+    // copy it onto itself.
     c.Layer(kLayerAxes);
-    c.Line(P(1), P(2));
     if (hole) c.Line(P(39), P(40));
     c.Arc(P(42), P(4), P(7));
 
@@ -89,6 +86,9 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     c.Answer(P(1)).Answer(P(2)).Answer("");
     // Keyway bottom, upper half only (step 46); this command goes without the prefix.
     c.Command("line").Answer(P(26)).Answer(P(27)).Answer("");
+    // The wheel axis, 3 paper millimetres past the faces (GOST 2.303: 2-5 mm past the contour).
+    c.Layer(kLayerAxes);
+    c.Line(Pt(ox - 3 * k, oy), Pt(ox + w.HubLength + 3 * k, oy));
 
     // Hatching after the mirror, before the auxiliary arcs (steps 47-53).
     c.Layer(kLayerHatching);
@@ -104,8 +104,8 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
 
     // Dimensions (steps 57-76).
     c.Layer(kLayerDimensions);
-    const double middleX = ox + Round(B2 / 2);
-    const double yh = oy - Round(w.HoleCircleDiameter / 2 + w.HoleDiameter / 2);
+    const double middleX = w.P(42).x;
+    const double yh = oy - (w.HoleCircleDiameter / 2 + w.HoleDiameter / 2);
     auto K = [k](double paper) { return paper * k; };
     const SheetPoint& p3 = w.P(3);
     const SheetPoint& p4 = w.P(4);
@@ -124,39 +124,42 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     const SheetPoint& p23 = w.P(23);
     const SheetPoint& p26 = w.P(26);
 
-    c.DimT(P(29), Pt(p29.x, oy - Round(w.BoreDiameter / 2)), kDiameter, Pt(ox - K(10), oy + K(7)));
-    c.DimT(P(19), Pt(p19.x, oy - Round(w.HubDiameter / 2)), kDiameter, Pt(ox - K(20), oy - K(7)));
-    c.DimT(P(40), Pt(p40.x, oy - Round(w.HoleCircleDiameter / 2)), kDiameter,
+    c.DimT(P(29), Pt(p29.x, oy - w.BoreDiameter / 2), kDiameter, Pt(ox - K(10), oy + K(7)));
+    c.DimT(P(19), Pt(p19.x, oy - w.HubDiameter / 2), kDiameter, Pt(ox - K(20), oy - K(7)));
+    c.DimT(P(40), Pt(p40.x, oy - w.HoleCircleDiameter / 2), kDiameter,
            Pt(ox - K(30), oy + K(7)));
-    c.DimT(P(16), Pt(p16.x, oy - Round(w.RimInnerDiameter / 2)), kDiameter,
+    c.DimT(P(16), Pt(p16.x, oy - w.RimInnerDiameter / 2), kDiameter,
            Pt(ox - K(40), oy - K(7)));
     if (hole) c.DimT(P(22), P(23), kDiameter, Pt(p39.x + K(7), p39.y - K(5)));
-    c.DimT(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy - Round(Df2 / 2)), kDiameter,
+    c.DimT(Pt(middleX, oy + Df2 / 2), Pt(middleX, oy - Df2 / 2), kDiameter,
            Pt(ox + w.HubLength + K(22), oy - K(7)));
-    c.DimT(P(7), Pt(w.P(7).x, oy - Round(DaM2 / 2)), kDiameter,
+    c.DimT(P(7), Pt(w.P(7).x, oy - DaM2 / 2), kDiameter,
            Pt(ox + w.HubLength + K(32), oy + K(7)));
-    // Steps 65, 66 and 75 place their lines at a half millimetre when DaM2 or the bore is odd.
-    c.Dim(Pt(ox, oy - Round(w.HubDiameter / 2)),
-          Pt(ox + w.HubLength, oy - Round(w.HubDiameter / 2)),
-          Pt(ox + K(10), oy - (DaM2 / 2 + K(24))));
-    c.Dim(Pt(ox, oy - Round(DaM2 / 2 - w.TipChamfer)),
-          Pt(ox + B2, oy - Round(DaM2 / 2 - w.TipChamfer)),
+    // The tip diameter at the middle plane, the bottom of the throat (GOST 2.406).
+    c.DimT(Pt(middleX, oy + Da2 / 2), Pt(middleX, oy - Da2 / 2), kDiameter,
+           Pt(ox + w.HubLength + K(42), oy - K(7)));
+    // The hub length once: a hub as long as the face is the face width's dimension.
+    if (w.HubLength != B2)
+        c.Dim(Pt(ox, oy - w.HubDiameter / 2), Pt(ox + w.HubLength, oy - w.HubDiameter / 2),
+              Pt(ox + K(10), oy - (DaM2 / 2 + K(24))));
+    c.Dim(Pt(ox, oy - (DaM2 / 2 - w.TipChamfer)),
+          Pt(ox + B2, oy - (DaM2 / 2 - w.TipChamfer)),
           Pt(ox + K(10), oy - (DaM2 / 2 + K(12))));
-    c.Dim(Pt(middleX, oy + Round(Df2 / 2)), Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)),
+    c.Dim(Pt(middleX, oy + Df2 / 2), Pt(middleX, oy + w.CrownInnerDiameter / 2),
           Pt(ox + B2 + K(10), oy - K(7)));
-    c.DimT(Pt(middleX, oy + Round(w.CrownInnerDiameter / 2 - w.AuxDepth)),
-           Pt(middleX, oy + Round(w.CrownInnerDiameter / 2)), calc::NumberText(w.AuxDepth),
+    c.DimT(Pt(middleX, oy + (w.CrownInnerDiameter / 2 - w.AuxDepth)),
+           Pt(middleX, oy + w.CrownInnerDiameter / 2), calc::NumberText(w.AuxDepth),
            Pt(ox - K(10), oy - K(7)));
-    c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
-    c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + Round(w.DiscOffset / 2), yh + K(5)));
+    c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
+    c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
     c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - K(32), p4.y + K(10)));
     c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + K(15), p40.y + 11));
     c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
-           Pt(ox + 10, oy + Round(w.BoreDiameter / 4)));
+           Pt(ox + 10, oy + w.BoreDiameter / 4));
     // Radius of the throat: the arc kept in a56, picked at the worm axis.
     c.Command("_.dimradius");
     c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
-    c.Answer(Pt(ox + Round(B2 / 2 - 0.7 * w.WormRadius), oy + Round(Aw - 0.7 * w.WormRadius)));
+    c.Answer(Pt(middleX - 0.7 * w.WormRadius, oy + Aw - 0.7 * w.WormRadius));
     c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + K(10), oy));
     c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + K(10)));
 

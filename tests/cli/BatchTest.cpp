@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include "cad/BuiltInDrawingApp.h"
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
+#include "drawing/DrawWormWheel.h"
+#include "report/Report.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -125,6 +128,26 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     for (const char* file : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
         EXPECT_GT(fs::file_size(out / file), 1000u) << file;
     }
+}
+
+// The report is the same whenever it is made: the drawing only reads the design.
+TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const DesignFile design =
+        ReadDesignFile((fs::path(TARNELO_EXAMPLES) / "start-design.json").string());
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    ASSERT_FALSE(Replay(design, state, form));
+    auto bytes = [&](const char* name) {
+        report::WriteReport(state, dir / name);
+        std::stringstream buffer;
+        buffer << std::ifstream(dir / name, std::ios::binary).rdbuf();
+        return buffer.str();
+    };
+    const std::string before = bytes("before.xlsx");
+    cad::BuiltInDrawingApp app;
+    drawing::DrawWormWheel(state, app, TARNELO_TEMPLATE, {"1. Вимога."});
+    EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
 // The drawing's refusal is a message as well, and is printed; the drawing of an earlier design
