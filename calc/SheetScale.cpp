@@ -40,8 +40,10 @@ bool WheelViewsFit(double b2, double daM2, const WheelHub& hub, double k) {
     // Model millimetres plus the paper room of the dimensions around each view.
     const double x0 = kSheetOriginX * k, y0 = kSheetOriginY * k;
     const double left = x0 - 46 * k;
-    const double right = std::fmax(x0 + hub.length + 48 * k + hub.bore + 15 * k,
-                                   std::fmax(x0 + b2 + 35 * k, x0 + hub.length + 37 * k));
+    // The end view 58 right of the hub with its depth dimension; the diameters of the section up
+    // to 42 right of the hub, its crown's dimension right of the face.
+    const double right = std::fmax(x0 + hub.length + 58 * k + hub.bore + 3 * k + 10 * k + 5 * k,
+                                   std::fmax(x0 + b2 + 35 * k, x0 + hub.length + 47 * k));
     const double bottom = y0 - daM2 / 2 - 30 * k;
     const double top = y0 + daM2 / 2 + 20 * k;
     return left >= 20 * k && right <= 404 * k && bottom >= 5 * k && top <= 415 * k;

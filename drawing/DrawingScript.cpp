@@ -1,15 +1,19 @@
 // The drawing steps of the worm wheel in the order the result relies on.
 #include "DrawingScript.h"
 
+#include <cmath>
+
 #include "CommandText.h"
 #include "calc/NumberForms.h"
 
 namespace tarnelo::drawing {
 namespace {
 
-// "x,y" of two computed values.
+// "x,y" of two computed values, to a ten-thousandth of a millimetre (sizes carry three
+// decimals, their halves four).
 std::string Pt(double x, double y) {
-    return CoordinateText(x) + "," + CoordinateText(y);
+    return CoordinateText(std::nearbyint(x * 1e4) / 1e4) + "," +
+           CoordinateText(std::nearbyint(y * 1e4) / 1e4);
 }
 
 constexpr const char* kDiameter = "%%c<>";
@@ -159,7 +163,8 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     // Radius of the throat: the arc kept in a56, picked at the worm axis.
     c.Command("_.dimradius");
     c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
-    c.Answer(Pt(middleX - 0.7 * w.WormRadius, oy + Aw - 0.7 * w.WormRadius));
+    // Its text inside the throat, on a leader 30 degrees off the vertical, clear of the rim.
+    c.Answer(Pt(middleX - 0.25 * w.ThroatRadius, oy + Aw - 0.433 * w.ThroatRadius));
     c.Dim(Pt(p58.x, oy - w.BoreDiameter / 2), Pt(p58.x, p26.y), Pt(p55.x + K(10), oy));
     c.DimT(P(60), P(61), "<> Js9", Pt(p58.x, p60.y + K(10)));
 

@@ -2,6 +2,7 @@
 #include "WheelDrawing.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -66,6 +67,17 @@ std::string Trimmed(std::string_view text) {
 
 // The smallest hole through the disc worth drilling, and the wall kept on each side of a hole.
 constexpr double kSmallestHole = 10;
+
+// The chamfers of the bore and of the hub's outer edge: the largest of GOST 10948's series up to
+// 2 mm that takes no more than a fifth of the hub's wall, so that the two chamfers and the
+// keyway leave the wall standing on a small wheel.
+constexpr double kChamferSeries[] = {2, 1.6, 1, 0.6, 0.4};
+double HubChamfer(double bore, double hubDiameter) {
+    const double wall = (hubDiameter - bore) / 2;
+    for (double c : kChamferSeries)
+        if (c <= wall / 5) return c;
+    return kChamferSeries[std::size(kChamferSeries) - 1];
+}
 constexpr double kHoleWall = 3;
 
 // The sizes the command text carries beside the points: the drawing's own and those of the
@@ -159,6 +171,7 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     w.DiscThickness = Round(0.25 * B2).v;
     w.DiscOffset = (B2 - Num(w.DiscThickness)).v / 2;
     w.HoleDiameter = 25;
+    w.BoreChamfer = HubChamfer(w.BoreDiameter, w.HubDiameter);
     w.CrownThickness = Round(2.5 * M).v;
     w.TipChamfer = Round(0.5 * M).v;
     w.AuxDepth = Round(0.35 * (0.45 * B2)).v;
@@ -220,9 +233,9 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
     const Num crownY = FaceCrossing(Aw, Num(w.CrownArcRadius), B2, "дуга обода під зубцями");
     const Num auxY = FaceCrossing(Aw, Num(w.AuxArcRadius), B2, "допоміжна дуга");
-    // The end view stands clear of the main view's dimensions, a paper distance away.
-    const Num gap = 40 * w.SheetScale;
-    const Num cx = ox + hubL + gap + 4 + Fine(boreD / 2);
+    // The end view stands clear of the main view's diameters (the last 42 paper millimetres
+    // right of the hub), its bore 58 away.
+    const Num cx = ox + hubL + 58 * w.SheetScale + Fine(boreD / 2);
 
     auto set = [&w](int n, Num x, Num y) {
         SheetPoint& p = w.P(n);
@@ -241,7 +254,8 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     const Num holeBottomY = oy + Fine(holeC / 2 - holeD / 2);
     const Num keywayY = oy + Fine(boreD / 2 + keyT);
     const Num boreY = oy + Fine(boreD / 2);
-    const Num boreChamferY = oy + Fine(boreD / 2 + 2);
+    const Num chamfer = w.BoreChamfer;
+    const Num boreChamferY = oy + Fine(boreD / 2 + chamfer);
     // The arcs around the worm axis meet the faces where they truly cross them, so that each
     // is drawn with its own radius (the worm axis stands at the rounded middle of the face).
     const Num middleX = ox + Fine(B2 / 2);
@@ -275,8 +289,8 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     set(16, ox + 2, rimY);
     set(17, ox + discO, rimY);
     set(18, ox + discO, hubY);
-    set(19, ox + 2, hubY);
-    set(20, ox, oy + Fine(hubD / 2 - 2));
+    set(19, ox + chamfer, hubY);
+    set(20, ox, oy + Fine(hubD / 2 - chamfer));
     set(21, ox + discO, holeTopY);
     set(22, ox + B2 - discO, holeTopY);
     set(23, ox + B2 - discO, holeBottomY);
@@ -285,10 +299,10 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     set(26, ox + hubL, keywayY);
     set(27, ox, keywayY);
     set(28, ox, boreChamferY);
-    set(29, ox + 2, boreY);
-    set(30, ox + 2, oy);
-    set(31, ox + hubL - 2, boreY);
-    set(32, ox + hubL - 2, oy);
+    set(29, ox + chamfer, boreY);
+    set(30, ox + chamfer, oy);
+    set(31, ox + hubL - chamfer, boreY);
+    set(32, ox + hubL - chamfer, oy);
     // The root arc ends on the face, or on the tip chamfer where it meets the face above it.
     if (rootLeftY.v > chamferY.v) {
         const auto [lx, ly] =

@@ -38,6 +38,7 @@ struct WheelDrawing {
     double DiscThickness = 0;
     double DiscOffset = 0;
     double HoleDiameter = 0;
+    double BoreChamfer = 0;  // the bore's and the hub's outer chamfer
     double CrownThickness = 0;
     double TipChamfer = 0;
     double AuxDepth = 0;
@@ -81,13 +82,14 @@ struct WheelSize {
     std::string_view name;
     double WheelDrawing::*field;
 };
-inline constexpr std::array<WheelSize, 21> kWheelSizes{{
+inline constexpr std::array<WheelSize, 22> kWheelSizes{{
     {"BoreDiameter", &WheelDrawing::BoreDiameter},
     {"HubLength", &WheelDrawing::HubLength},
     {"HubDiameter", &WheelDrawing::HubDiameter},
     {"DiscThickness", &WheelDrawing::DiscThickness},
     {"DiscOffset", &WheelDrawing::DiscOffset},
     {"HoleDiameter", &WheelDrawing::HoleDiameter},
+    {"BoreChamfer", &WheelDrawing::BoreChamfer},
     {"CrownThickness", &WheelDrawing::CrownThickness},
     {"TipChamfer", &WheelDrawing::TipChamfer},
     {"AuxDepth", &WheelDrawing::AuxDepth},

@@ -141,7 +141,7 @@ TEST(DrawingSummary, FieldsSizesAndPoints) {
     EXPECT_EQ(j["points"]["P42"].dump(), "[146.625,350]");
     EXPECT_EQ(j.begin().key(), "B2");
     EXPECT_EQ(j["points"].begin().key(), "P1");
-    EXPECT_EQ(j["points"]["P62"].dump(), "[264,221.9089]");
+    EXPECT_EQ(j["points"]["P62"].dump(), "[278,221.9089]");
 }
 
 }  // namespace

@@ -156,15 +156,15 @@ TEST(ComputeWheelDrawing, WorkedExamplePoints) {
         {7, "171.25,334"},
         {42, "146.625,350"},
         {51, "146.625,50"},
-        {58, "257,200"},
-        {60, "250,226.8"},
+        {58, "271,200"},
+        {60, "264,226.8"},
         // The keyway's edges on the bore circle: 200 + sqrt(23^2 - 7^2).
-        {59, "250,221.9089"},
-        {62, "264,221.9089"},
+        {59, "264,221.9089"},
+        {62, "278,221.9089"},
         // The end view's centre lines 3 past the bore (and the keyway above it).
-        {54, "231,200"},
-        {55, "283,200"},
-        {57, "257,229.8"},
+        {54, "245,200"},
+        {55, "297,200"},
+        {57, "271,229.8"},
     };
     for (const auto& [n, text] : expected) EXPECT_EQ(w.P(n).text(), text) << "P" << n;
 }
