@@ -15,8 +15,10 @@ namespace {
 // The heights of GOST 2.304 a title-block entry takes, largest first; none below 2.5 mm.
 constexpr double kFontSizes[] = {14, 10, 7, 5, 3.5, 2.5};
 constexpr double kSmallestEntryHeight = 2.5;
-// What a text keeps from its cell's lines: 1 mm each side, and between two lines of an entry.
+// What a text keeps from its cell's lines: 1 mm each side, and between two lines of an entry;
+// a single line leaves 1.5 mm of its cell's height (3.5 mm text in the 5 mm rows).
 constexpr double kCellInset = 1;
+constexpr double kSingleLineMargin = 1.5;
 
 // No blank, no control character: the start and end of a title-block text.
 bool IsVisible(char c) {
@@ -113,7 +115,7 @@ CellLayout LayOut(const std::string& text, double maxHeight, int maxLines, doubl
                   double cellHeight) {
     for (double h : kFontSizes) {
         if (h > maxHeight || h < kSmallestEntryHeight) continue;
-        if (h > cellHeight - 2 * kCellInset) continue;
+        if (h > cellHeight - kSingleLineMargin) continue;
         if (PlainWidth(text, h) <= room) return {h, {text}, false};
         if (maxLines >= 2 && 2 * h + kCellInset <= cellHeight - 2 * kCellInset) {
             std::vector<std::string> two = TwoLines(text, h, room);
@@ -175,7 +177,7 @@ bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, d
         return upsideDown ? cell.top - (cellHeight - h) / 2 : cell.bottom + (cellHeight - h) / 2;
     };
     if (text.empty()) {
-        const double h = std::fmin(cell.height, cellHeight - 2 * kCellInset);
+        const double h = std::fmin(cell.height, cellHeight - kSingleLineMargin);
         write(single(h), h, text);
         return true;
     }
