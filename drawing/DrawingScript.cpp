@@ -59,11 +59,10 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     c.Line(P(61), P(62));
     c.Arc(P(58), P(59), P(62));
 
-    // Centre lines of the section (steps 9-12); the wheel axis follows the mirror, which would
-    // copy it onto itself.
+    // The hole's centre line (the wheel axis follows the hatching: the mirror would copy it onto
+    // itself).
     c.Layer(kLayerAxes);
     if (hole) c.Line(P(39), P(40));
-    c.Arc(P(42), P(4), P(7));
 
     // Upper half of the section outline (steps 13-40).
     c.Layer(kLayerOutlines);
@@ -90,9 +89,6 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     c.Answer(P(1)).Answer(P(2)).Answer("");
     // Keyway bottom, upper half only (step 46); this command goes without the prefix.
     c.Command("line").Answer(P(26)).Answer(P(27)).Answer("");
-    // The wheel axis, 3 paper millimetres past the faces (GOST 2.303: 2-5 mm past the contour).
-    c.Layer(kLayerAxes);
-    c.Line(Pt(ox - 3 * k, oy), Pt(ox + w.HubLength + 3 * k, oy));
 
     // Hatching after the mirror, before the auxiliary arcs (steps 47-53).
     c.Layer(kLayerHatching);
@@ -100,6 +96,14 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     const std::string hatchScale = CoordinateText(1.5 * k);
     for (int n : {45, 46, 47, 48, 52, 53})
         if (hole || (n != 46 && n != 48)) c.Hatch(P(n), hatchScale);
+
+    // The centre lines that bound no hatch: the wheel axis, 3 paper millimetres past the faces
+    // (GOST 2.303: 2-5 mm past the contour), and the arc around the worm axis through the tip
+    // chamfers' ends, in both halves (a deep worm's arc would cut the crown's region).
+    c.Layer(kLayerAxes);
+    c.Line(Pt(ox - 3 * k, oy), Pt(ox + w.HubLength + 3 * k, oy));
+    c.Arc(P(42), P(4), P(7));
+    c.Arc(P(51), Pt(w.P(7).x, 2 * oy - w.P(7).y), Pt(w.P(4).x, 2 * oy - w.P(4).y));
 
     // Auxiliary arcs (steps 54-56).
     c.Layer(kLayerAuxiliary);
