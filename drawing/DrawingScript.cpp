@@ -18,6 +18,7 @@ std::string Pt(double x, double y) {
 
 constexpr const char* kDiameter = "%%c<>";
 constexpr const char* kChamfers = "<>x45%%d\\X2 фаски";
+constexpr const char* kChamfersOneLine = "<>x45%%d 2 фаски";
 
 }  // namespace
 
@@ -153,17 +154,25 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     c.Dim(Pt(ox, oy - (DaM2 / 2 - w.TipChamfer)),
           Pt(ox + B2, oy - (DaM2 / 2 - w.TipChamfer)),
           Pt(ox + K(10), oy - (DaM2 / 2 + K(12))));
+    // The crown's thickness in a chain with the band below it, left of the face: the right of
+    // the face keeps the rim's chamfers.
     c.Dim(Pt(middleX, oy + Df2 / 2), Pt(middleX, oy + w.CrownInnerDiameter / 2),
-          Pt(ox + B2 + K(10), oy - K(7)));
+          Pt(ox - K(10), oy - K(7)));
     c.DimT(Pt(middleX, oy + (w.CrownInnerDiameter / 2 - w.AuxDepth)),
            Pt(middleX, oy + w.CrownInnerDiameter / 2), calc::NumberText(w.AuxDepth),
            Pt(ox - K(10), oy - K(7)));
     c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
     c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
     c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - K(32), p4.y + K(10)));
-    c.DimT(Pt(p12.x, p40.y + 11), Pt(p14.x, p40.y + 11), kChamfers, Pt(p14.x + K(15), p40.y + 11));
-    c.DimT(Pt(ox, oy + 10), Pt(p29.x, oy + 10), kChamfers,
-           Pt(ox + 10, oy + w.BoreDiameter / 4));
+    // The rim's inner chamfers measured just below the rim, their text right of the face.
+    const double rimChamferLineY = p12.y - K(4);
+    c.DimT(Pt(p12.x, rimChamferLineY), Pt(p14.x, rimChamferLineY), kChamfers,
+           Pt(p14.x + K(15), rimChamferLineY));
+    // The bore's chamfers on one line inside the bore, clear of the axis where the bore leaves
+    // room; the face and the chamfer's edge line are its extension lines.
+    const double chamferLineY = oy + std::fmax(K(0.5), (w.BoreDiameter / 2 - K(5)) / 2);
+    c.DimT(Pt(ox, chamferLineY), Pt(p29.x, chamferLineY), kChamfersOneLine,
+           Pt(ox + K(10), chamferLineY));
     // Radius of the throat: the arc kept in a56, picked at the worm axis.
     c.Command("_.dimradius");
     c.Answer("(list a56 (list " + p42.xText + " " + p42.yText + "))");
