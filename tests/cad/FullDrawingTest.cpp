@@ -186,12 +186,14 @@ TEST(FullDrawing, TextsStayInsideTheirCells) {
                 box.minX += 0.1 * k, box.maxX -= 0.1 * k, box.minY += 0.1 * k, box.maxY -= 0.1 * k;
                 EXPECT_GE(box.minX, 20 * k) << t->text;
                 EXPECT_LE(box.maxX, 589 * k) << t->text;
-                for (const Entity& line : d.entities)
-                    if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0)
+                for (const Entity& line : d.entities) {
+                    if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0) {
                         EXPECT_FALSE(Crosses(*l, box))
                             << "«" << t->text << "» at " << t->position.x / k << ","
                             << t->position.y / k << " crosses " << l->a.x / k << "," << l->a.y / k
                             << "-" << l->b.x / k << "," << l->b.y / k;
+                    }
+                }
             }
             EXPECT_GE(texts, 29);  // 16 in the title block, 11 values, the requirements
         }

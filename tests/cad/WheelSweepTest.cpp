@@ -93,6 +93,8 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
             for (const TextShape& t : dim->texts) texts.push_back(PlainBox(t));
         if (e.layer != "Text") views.Add(Extents(e.shape));
     }
+    // The title block, the table and the dimensions: the check below has texts to compare.
+    if (texts.size() < 45) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
     for (const auto& [what, value] : sizes) {
         const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
             const auto* dim = std::get_if<DimensionShape>(&e.shape);
@@ -119,8 +121,8 @@ TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {
     Tally tally;
     // Powers, worm speeds, ratios (z1 4, 2 and 1), worm diameter coefficients.
     for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
-        for (double w1 : {50.0, 100.0, 150.0, 300.0})
-            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0})
+        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
+            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
                 for (double q : {8.0, 10.0, 16.0}) {
                     calc::DesignFile design;
                     design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
@@ -138,8 +140,10 @@ TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {
     for (const auto& [rim, n] : tally.rims) summary << " " << rim << "×" << n;
     std::cout << summary.str() << "\n";
     for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
-    EXPECT_GE(tally.designs, 250);
-    EXPECT_GE(tally.scales.size(), 3u);
+    EXPECT_GE(tally.drawn, 300);
+    // Small and large wheels among them: 2:1 and 1:4 at least.
+    EXPECT_GT(tally.scales["2:1"], 0);
+    EXPECT_GT(tally.scales["1:4"], 0);
 }
 
 }  // namespace
