@@ -70,13 +70,16 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     constexpr int kOutline[][2] = {
         {2, 3},   {3, 4},   {4, 5},   {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12},
         {12, 13}, {12, 14}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {21, 22}, {23, 24},
-        {16, 19}, {9, 25},  {25, 26}, {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
+        {9, 25},  {25, 26}, {28, 29}, {29, 30}, {29, 31}, {31, 32}, {31, 41}, {25, 1},
     };
     for (const auto& [a, b] : kOutline) {
         // Without a hole in the disc its two edges are not drawn.
         if (!hole && (a == 21 || a == 23)) continue;
         c.Line(P(a), P(b));
     }
+    // The edge line of the rim's left inner chamfer, straight down to the hub, whose own chamfer
+    // may be smaller.
+    c.Line(P(16), Pt(w.P(16).x, w.P(19).y));
 
     // Tooth zone (steps 41-44): the throat arc is kept in a56 for the radius dimension, so the
     // statement must follow its arc directly.
