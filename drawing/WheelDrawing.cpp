@@ -207,6 +207,16 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     // The holes stay inside the disc's web with a wall on each side: a smaller hole where 25 mm
     // does not fit, none where even the smallest does not.
     const double web = (w.RimInnerDiameter - w.HubDiameter) / 2;
+    // The disc joins the hub to the rim: a hub that reaches the rim (a shaft too thick for the
+    // wheel) leaves no disc to draw, and the construction would turn inside out.
+    if (web < kHoleWall) {
+        throw WheelGeometryError(
+            "Колесо не можна накреслити: маточина ⌀" + MillimetreText(w.HubDiameter) +
+            " мм (вал ⌀" + MillimetreText(w.BoreDiameter) +
+            " мм під момент T2) не вміщується в обід з внутрішнім діаметром ⌀" +
+            MillimetreText(w.RimInnerDiameter) +
+            " мм. Збільште міжосьову відстань або модуль, щоб колесо стало більшим за вал.");
+    }
     if (web - 2 * kHoleWall < w.HoleDiameter) {
         const double fits = std::floor(web - 2 * kHoleWall);
         w.HoleDiameter = fits >= kSmallestHole ? fits : 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -35,7 +36,7 @@ bool Overlap(const Box& a, const Box& b, double tolerance) {
 }
 
 struct Tally {
-    int designs = 0, drawn = 0, refused = 0;
+    int designs = 0, drawn = 0, refused = 0, hubOverRim = 0;
     std::map<std::string, int> scales, threads, rims;
     std::vector<std::string> faults;
     void Fault(const std::string& design, const std::string& what) {
@@ -55,12 +56,15 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
     try {
         w = drawing::ComputeWheelDrawing(s);
     } catch (const drawing::WheelGeometryError& e) {
-        // Only a rim wider than the design check allows may be refused.
+        // Only a rim wider than the design check allows, or a shaft thicker than the wheel's
+        // rim, may be refused, each with its reason.
         ++tally.refused;
         const bool rimTooWide = std::any_of(s.Checks.begin(), s.Checks.end(), [](const auto& c) {
             return c.kind == calc::CheckKind::RimWidth && !c.ok;
         });
-        if (!rimTooWide) tally.Fault(name, std::string("refused: ") + e.what());
+        const bool hubOverRim = std::string(e.what()).find("маточина") != std::string::npos;
+        if (hubOverRim) ++tally.hubOverRim;
+        if (!rimTooWide && !hubOverRim) tally.Fault(name, std::string("refused: ") + e.what());
         return;
     }
     ++tally.scales[s.StampScale];
@@ -93,6 +97,18 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
             for (const TextShape& t : dim->texts) texts.push_back(PlainBox(t));
         if (e.layer != "Text") views.Add(Extents(e.shape));
     }
+    // No line drawn twice (a mirror used to copy the wheel axis onto itself).
+    std::vector<std::array<double, 4>> lines;
+    for (const Entity& e : d.entities)
+        if (const auto* l = std::get_if<LineShape>(&e.shape); l && e.id != 0) {
+            std::array<double, 4> key{l->a.x, l->a.y, l->b.x, l->b.y};
+            if (std::make_pair(key[2], key[3]) < std::make_pair(key[0], key[1]))
+                key = {key[2], key[3], key[0], key[1]};
+            lines.push_back(key);
+        }
+    std::sort(lines.begin(), lines.end());
+    if (std::adjacent_find(lines.begin(), lines.end()) != lines.end())
+        tally.Fault(name, "a line drawn twice");
     // The title block, the table and the dimensions: the check below has texts to compare.
     if (texts.size() < 45) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
     for (const auto& [what, value] : sizes) {
@@ -132,7 +148,7 @@ TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {
                 }
     std::ostringstream summary;
     summary << tally.drawn << " of " << tally.designs << " drawn whole, " << tally.refused
-            << " refused; scales";
+            << " refused (" << tally.hubOverRim << " of them a hub over the rim); scales";
     for (const auto& [scale, n] : tally.scales) summary << " " << scale << "×" << n;
     summary << "; threads";
     for (const auto& [z1, n] : tally.threads) summary << " " << z1 << "×" << n;

@@ -271,6 +271,20 @@ TEST(ComputeWheelDrawing, HolesFitTheWeb) {
     }
 }
 
+// A shaft so thick that its hub reaches the rim leaves no disc: refused with the remedy rather
+// than drawn inside out.
+TEST(ComputeWheelDrawing, HubReachingTheRimIsRefused) {
+    calc::DesignState s = testing::WorkedExample();
+    s.T2 = testing::TorqueForBore(120);  // hub 204 over the rim's 194
+    try {
+        ComputeWheelDrawing(s);
+        ADD_FAILURE() << "no error";
+    } catch (const WheelGeometryError& e) {
+        EXPECT_NE(std::string(e.what()).find("маточина ⌀204 мм"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("⌀194 мм"), std::string::npos) << e.what();
+    }
+}
+
 // The scale text gives k; the view origin moves with it, the views keep their sizes.
 TEST(ComputeWheelDrawing, ScaleOfTheSheet) {
     const std::pair<const char*, double> rows[] = {
