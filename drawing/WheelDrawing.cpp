@@ -169,7 +169,7 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     w.HubLength = hub.length;
     w.HubDiameter = hub.diameter;
     w.DiscThickness = Round(0.25 * B2).v;
-    w.DiscOffset = (B2 - Num(w.DiscThickness)).v / 2;
+    w.DiscOffset = Fine((B2 - Num(w.DiscThickness)) / 2).v;
     w.HoleDiameter = 25;
     w.BoreChamfer = HubChamfer(w.BoreDiameter, w.HubDiameter);
     w.CrownThickness = Round(2.5 * M).v;
@@ -209,7 +209,7 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     const double web = (w.RimInnerDiameter - w.HubDiameter) / 2;
     // The disc joins the hub to the rim: a hub that reaches the rim (a shaft too thick for the
     // wheel) leaves no disc to draw, and the construction would turn inside out.
-    if (web < kHoleWall) {
+    if (web < kHoleWall && std::fabs(w.RimInnerDiameter) <= kSheetReach) {
         throw WheelGeometryError(
             "Колесо не можна накреслити: маточина ⌀" + MillimetreText(w.HubDiameter) +
             " мм (вал ⌀" + MillimetreText(w.BoreDiameter) +

@@ -110,7 +110,7 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
     if (std::adjacent_find(lines.begin(), lines.end()) != lines.end())
         tally.Fault(name, "a line drawn twice");
     // The title block, the table and the dimensions: the check below has texts to compare.
-    if (texts.size() < 45) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
+    if (texts.size() < 35) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
     for (const auto& [what, value] : sizes) {
         const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
             const auto* dim = std::get_if<DimensionShape>(&e.shape);

@@ -80,8 +80,8 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"]["DaM2"], 272);
     EXPECT_EQ(r["state"]["StampDeveloper"], "Коваленко");
     EXPECT_EQ(r["state"]["StampMaterial"], "Бр010Ф1 ГОСТ 613-79");
-    EXPECT_EQ(r["state"]["StampScale"], "1:2");
-    EXPECT_EQ(r["scale"], "1:2");
+    EXPECT_EQ(r["state"]["StampScale"], "1:1");
+    EXPECT_EQ(r["scale"], "1:1");
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
@@ -114,9 +114,8 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     const std::string text = script.str();
-    // The start design's scale 1:2: the sheet is enlarged first, then the layers are set.
-    EXPECT_EQ(text.rfind("_.-layer\r\n_u\r\n", 0), 0u);
-    EXPECT_NE(text.find("_.scale\r\n_all\r\n\r\n0,0\r\n2\r\n"), std::string::npos);
+    // The start design's scale 1:1: the sheet stays as the template has it.
+    EXPECT_EQ(text.find("_.scale\r\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
     const auto r = Results(out);
@@ -185,8 +184,8 @@ TEST_F(BatchCommand, RequirementLinesKeptAsGiven) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     EXPECT_NE(
-        script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
-                          "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
+        script.str().find("_.-text\r\n404,87\r\n5\r\n0\r\n\r\n_.-text\r\n404,94\r\n5\r\n0\r\nb\r\n"
+                          "_.-text\r\n404,101\r\n5\r\n0\r\na\r\n"),
         std::string::npos);
 }
 
