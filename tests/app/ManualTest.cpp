@@ -59,6 +59,8 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto scrolledTo = [&](const char* field) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get())) return -2;
             auto* w = Control<QWidget>(*window, field);
             ShowTabOf(*window, w);
             w->setFocus();
