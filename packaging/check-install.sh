@@ -60,12 +60,13 @@ for page in tarnelo tarnelo-cli; do
 done
 cli_page=$(zcat "$usr/share/man/man1/tarnelo-cli.1.gz")
 grep -q '^\.SH EXIT STATUS' <<<"$cli_page" || fail "manual page without EXIT STATUS"
-for option in $("$usr/bin/tarnelo-cli" --help | grep -o -- '--[a-z-]*' | sort -u); do
+help=$("$usr/bin/tarnelo-cli" --help)
+for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
   grep -qF -- "${option//-/\\-}" <<<"$cli_page" || fail "manual page without $option"
 done
 
 # The installed batch command: its help, and a full run on an installed example.
-"$usr/bin/tarnelo-cli" --help | grep -q 'Exit status' || fail "tarnelo-cli --help"
+grep -q 'Exit status' <<<"$help" || fail "tarnelo-cli --help"
 out="$stage/run"
 if "$usr/bin/tarnelo-cli" "$usr/share/tarnelo/examples/start-design.tarnelo" --out "$out" 2>"$stage/stderr"; then
   for file in results.json report.xlsx drawing.pdf drawing.dxf drawing.svg; do
