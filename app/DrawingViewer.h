@@ -67,8 +67,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // The print dialog for the current drawing; false when no drawing is open.
+    bool Print();
+
+    // The division between a drawing and its list of refused answers, as the user last left
+    // it; new pages take it (kept between sessions by main).
+    QByteArray splitterState;
+
 private:
-    void Print();
     bool SaveTo(const QString& path);
     void PlaceOnScreen();
 
