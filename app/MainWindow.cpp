@@ -180,7 +180,7 @@ void MainWindow::buildMenu() {
     // F1 itself is the manual's own key, which opens it at the focused field.
     manual->setShortcutContext(Qt::WidgetShortcut);
     connect(manual, &QAction::triggered, this, [this] { emit manualRequested(); });
-    action(help, "N5", "&Про програму");
+    action(help, "N5", "Про прогр&аму");
 }
 
 void MainWindow::printDrawing() {
