@@ -67,11 +67,17 @@ public:
     // The creation date a saved PDF carries (read once, at the program's start).
     calc::CreationDate creationDate;
 
+    // The print dialog for the current drawing; false when no drawing is open.
+    bool Print();
+
+    // The division between a drawing and its list of refused answers, as the user last left
+    // it; new pages take it (kept between sessions by main).
+    QByteArray splitterState;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Print();
     bool SaveTo(const QString& path);
     void PlaceOnScreen();
 
