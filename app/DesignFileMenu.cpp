@@ -151,6 +151,11 @@ calc::DesignFile MainWindow::CurrentDesign() const {
                 break;
             }
             case calc::DesignKey::Text: {
+                // A centre distance only when the user picked one: the box shows the sizing's.
+                if (key == "AwPick") {
+                    if (state_.AwPick > 0) design.texts[key] = calc::NumberText(state_.AwPick);
+                    break;
+                }
                 const std::string shown = text(field.control);
                 // The module only when the user picked it; the rim grade once the load step
                 // has put one of its band into the box.
@@ -161,6 +166,9 @@ calc::DesignFile MainWindow::CurrentDesign() const {
             }
             case calc::DesignKey::Choice:
                 if (isChecked(field.control)) design.texts[key] = std::string(field.text);
+                break;
+            case calc::DesignKey::Flag:
+                design.numbers[key] = isChecked(field.control) ? 1 : 0;
                 break;
             case calc::DesignKey::None:
                 break;

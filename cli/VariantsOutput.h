@@ -9,18 +9,22 @@
 
 #include "calc/VariantSearch.h"
 #include "cli/BatchRun.h"
+#include "report/TableWorkbook.h"
 
 namespace tarnelo::cli {
 
 // The table as CSV: UTF-8, a header of the state's field names, one row per candidate, "." as
 // the decimal point, texts quoted where they hold a comma or a quote.
 std::string VariantsCsv(const calc::VariantTable& table);
+// The table as a workbook: the CSV's columns, numbers as numbers, the header row frozen (a
+// spreadsheet set to Ukrainian reads the CSV's 1.6 as a date).
+report::Table VariantsWorkbook(const calc::VariantTable& table);
 // The table as JSON: the grid's size, the valid count, the sentence of an empty table, and the
 // candidates with their failures by name.
 nlohmann::ordered_json VariantsJson(const calc::VariantTable& table);
 
 // Replays the design as a person sets it in the window, searches the variants of its load and
-// writes both files atomically into `outDir`. Prints the sentence of a table without a valid
+// writes variants.csv, variants.json and variants.xlsx atomically into `outDir`. Prints the sentence of a table without a valid
 // candidate on `log`. Returns the exit status: 0 searched, 1 the load step stopped.
 int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, calc::VariantOptions options = {},
                 std::ostream* log = nullptr);

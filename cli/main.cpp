@@ -28,8 +28,13 @@ texts of the lists must be those of the window's lists.
                    Z2 (after the gear-ratio proposal), LoadMode, DriveKind
   Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,
                    ModuleCoef, BronzeKind, BendingBasis ("bronze" or "teeth")
+  Sizing:          AwPick (a standard centre distance such as "200": taken when the
+                   contact strength needs less)
   After sizing:    ModulePick (a standard module as the list writes it, such as "6,3")
-  Verification:    KLoad, HeatTransferCoef, AmbientTemp
+  Verification:    KLoad, HeatTransferCoef (9 to 17, a housing in still air),
+                   AmbientTemp, BaseHeatShare (psi, the heat through the base, 0 to
+                   0.3; default 0), FinAreaFactor (fins, 1 to 1.5; default 1),
+                   Fan (true: a fan on the worm shaft; default false)
   Title block:     StampDeveloper, StampChecker, StampTechControl, StampChief,
                    StampNormControl, StampApprover, StampDocumentCode,
                    StampDrawingTitle, StampMaterial, StampLiteral, StampMass,
@@ -42,8 +47,9 @@ title block, then the report and the drawing.
 
 Writes into DIR (created if missing, never wiped; each file written atomically;
 a file of the names below that the run did not write is removed):
-  results.json   the design state, messages, conclusions, scale, where the chain
-                 stopped (or null) and the drawing's sizes and points
+  results.json   the design state, messages, conclusions, checks, the heat balance
+                 with its remedies ("heat"), scale, where the chain stopped (or
+                 null) and the drawing's sizes and points
   report.xlsx    the calculation report
   drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
   note.pdf, note.odt  with --note: the calculation note, every formula with its
