@@ -328,15 +328,18 @@ StepOutcome VariantSearch::Evaluate(Variant& v, DesignState& work, QuietForm& fo
 
     // The least cooling that passes the heat balance: a bare housing, fins, a fan on the worm
     // shaft; when none does, the strongest there is.
+    // The state stays as the window's chain leaves it: the fan's coefficient only for the while.
     std::array<double, kCoolingNames.size()> oil{work.OilTemp, 0, 0};
+    const double fanCoef = FanHeatTransferOf(work.WormSpeed);
     try {
         oil[1] = RoundDecimals(OilTemperatureOf(work, false, kFinnedAreaFactor).v, 3);
-        work.FanHeatTransferCoef = FanHeatTransferOf(work.WormSpeed);
-        oil[2] = work.FanHeatTransferCoef > 0 ? RoundDecimals(OilTemperatureOf(work, true, 1).v, 3) : oil[1];
+        work.FanHeatTransferCoef = fanCoef;
+        oil[2] = fanCoef > 0 ? RoundDecimals(OilTemperatureOf(work, true, 1).v, 3) : oil[1];
     } catch (const CalcError&) {
         oil[1] = oil[2] = oil[0];
     }
-    const int strongest = work.FanHeatTransferCoef > 0 ? 2 : 1;
+    work.FanHeatTransferCoef = 0;
+    const int strongest = fanCoef > 0 ? 2 : 1;
     v.cooling = static_cast<std::uint8_t>(strongest);
     for (int c = 0; c <= strongest; ++c) {
         if (!(oil[static_cast<std::size_t>(c)] > kOilTempLimit)) {
