@@ -129,6 +129,24 @@ private slots:
         QVERIFY(sink_.messages.empty());
     }
 
+    void aChangeOfTheLoadMakesTheTableOutOfDateUntilSearchedAgain() {
+        VariantsWindow& variants = Search(QStringLiteral("0,5"));
+        auto* take = Control<QPushButton>(variants, "VariantsTake");
+        auto* rerun = Control<QPushButton>(variants, "VariantsRerun");
+        QVERIFY(take->isEnabled() && !variants.stale() && rerun->isHidden());
+        // Taking a row writes its threads, teeth and q on tab 1: no change of the load.
+        take->click();
+        QVERIFY(!variants.stale());
+        TypeAndLeave(w(), "Edit1", QStringLiteral("0,6"));
+        QVERIFY(variants.stale());
+        QVERIFY(!take->isEnabled());
+        QVERIFY(Control<QLabel>(variants, "VariantsSummary")->text().contains(QStringLiteral("застаріла")));
+        QSignalSpy finished(&variants, &VariantsWindow::searchFinished);
+        rerun->click();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!variants.stale() && take->isEnabled() && rerun->isHidden());
+    }
+
     void takeButtonTakesAFailedRowWithItsReasons() {
         VariantsWindow& variants = Search(QStringLiteral("0,5"));
         Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
