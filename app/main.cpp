@@ -1,6 +1,10 @@
 // The program's entry: splash, main window and About window, then the event loop.
 #include <malloc.h>
 
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -12,6 +16,7 @@
 #include "app/DrawingViewer.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
+#include "app/ManualWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
 #include "app/Translations.h"
@@ -19,6 +24,34 @@
 #include "drawing/DrawWormWheel.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Використання: tarnelo [ФАЙЛ]\n"
+    "Розрахунок черв'ячної передачі (вікно програми).\n"
+    "\n"
+    "  ФАЙЛ         файл проєкту (.tarnelo або .json), який відкрити на початку\n"
+    "  --version    показати версію й вийти\n"
+    "  --help       показати цю довідку й вийти\n"
+    "\n"
+    "Посібник користувача відкривається клавішею F1 у вікні програми.\n"
+    "Розрахунок без вікна: tarnelo-cli --help.\n";
+
+// --help and --version print and end before any window (or window system) is needed.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("tarnelo %s\n", TARNELO_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
 
 std::filesystem::path DocumentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -32,6 +65,7 @@ int main(int argc, char* argv[]) {
     // Keep freed heap instead of handing it back at once: the report's zip compression takes and
     // frees a large buffer per package entry, and trimming each time costs more than the work.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     tarnelo::app::InitResources();
     tarnelo::app::InstallQtTranslations();
@@ -69,6 +103,10 @@ int main(int argc, char* argv[]) {
         if (!designFile.isEmpty()) mainWindow.OpenDesign(designFile);
     });
     tarnelo::app::AboutWindow about(&mainWindow);
+    // F1: the user manual, at the field that has the focus.
+    auto* manual = new tarnelo::app::ManualHelp(
+        &mainWindow, tarnelo::app::ManualPath(QApplication::applicationDirPath()));
+    Q_UNUSED(manual);
 
     QObject::connect(&mainWindow, &tarnelo::app::MainWindow::aboutRequested, &about,
                      &QDialog::exec);
