@@ -66,8 +66,7 @@ inline constexpr auto kControls = [] {
         {"Label50", K::Label}, {"Label52", K::Label},
         // Tab 4
         {"Edit7", K::Edit}, {"Edit12", K::Edit}, {"Edit13", K::Edit}, {"Edit33", K::Edit},
-        {"Edit34", K::Edit}, {"CheckBox1", K::Check}, {"Label66", K::Label},
-        {"Label67", K::Label}, {"Label68", K::Label}, {"Label69", K::Label},
+        {"Edit34", K::Edit}, {"CheckBox1", K::Check}, {"Label69", K::Label},
         {"Label10", K::Label}, {"Label53", K::Label}, {"Label54", K::Label}, {"Label55", K::Label},
         {"Label56", K::Label}, {"Label57", K::Label}, {"Label58", K::Label}, {"Label59", K::Label},
         {"Label60", K::Label}, {"Label62", K::Label}, {"Label63", K::Label},

@@ -59,9 +59,10 @@ Num OilTemperatureOf(const DesignState& s, bool fan, double finFactor) {
 
 void HeatBalance(DesignState& s, UiPort& ui) {
     using S = DesignState;
-    Store<&S::HousingArea>(s, ui, HousingAreaOf(s.Aw));
-    Store<&S::WormSpeed>(s, ui, 30 * Num(s.W1) / kPi);
-    Store<&S::FanHeatTransferCoef>(s, ui, s.Fan ? FanHeatTransferOf(s.WormSpeed) : 0.0);
+    // Stored for the note, the report and the remedies; the tab shows the oil temperature.
+    s.HousingArea = RoundDecimals(HousingAreaOf(s.Aw).v, 3);
+    s.WormSpeed = RoundDecimals((30 * Num(s.W1) / kPi).v, 3);
+    s.FanHeatTransferCoef = RoundDecimals(s.Fan ? FanHeatTransferOf(s.WormSpeed) : 0.0, 3);
     if (s.Fan && !FanCounts(s)) {
         Warn(ui,
              "Вентилятор на валу черв'яка при n1 = " + NumberText(s.WormSpeed) + " хв⁻¹ не враховано: "

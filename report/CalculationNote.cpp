@@ -556,10 +556,10 @@ void HeatBalance(NoteBuilder& b, const DesignState& s) {
     const std::string cooling =
         "ψ = " + b.V(&S::BaseHeatShare) + " (частка тепла через основу), k_{р} = " + b.V(&S::FinAreaFactor) +
         " (ребра корпусу)";
+    b.Result("Частота обертання черв'яка", "n_{1} = 30·ω_{1}/π", "30·" + b.P(&S::W1) + "/π",
+             b.V(&S::WormSpeed), "хв^{-1}");
     if (s.Fan && s.FanHeatTransferCoef > 0) {
         b.Paragraph("Корпус обдуває вентилятор на валу черв'яка; " + cooling + ".");
-        b.Result("Частота обертання черв'яка", "n_{1} = 30·ω_{1}/π", "30·" + b.P(&S::W1) + "/π",
-                 b.V(&S::WormSpeed), "хв^{-1}");
         b.Paragraph("Коефіцієнт теплопередачі обдуваної частини корпусу за n_{1}: K_{tв} = " +
                     b.V(&S::FanHeatTransferCoef) + " Вт/(м^{2}·°C).");
         b.Result("Температура мастила",
