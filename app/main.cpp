@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/AboutWindow.h"
@@ -53,6 +54,15 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     return std::nullopt;
 }
 
+// The example designs: installed in share/tarnelo/examples next to bin/, or beside the executable
+// in the build tree.
+QString ExamplesFolder() {
+    const QDir here(QApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(here.filePath(QStringLiteral("../share/tarnelo/examples")));
+    if (QDir(installed).exists()) return installed;
+    return here.filePath(QStringLiteral("examples"));
+}
+
 std::filesystem::path DocumentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
@@ -80,6 +90,7 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.openUrl = tarnelo::app::OpenWithDesktop;
     services.documentsFolder = DocumentsFolder();
+    services.examplesFolder = ExamplesFolder();
     // The program's own drawing application, with the sheet template beside the executable.
     tarnelo::cad::BuiltInDrawingApp drawingApp;
     services.drawingApp = &drawingApp;
@@ -89,8 +100,13 @@ int main(int argc, char* argv[]) {
     viewer.Attach(drawingApp);
     // Every way out of a drawing asks first about the unsaved ones.
     services.confirmDrawingsClosed = [&viewer] { return viewer.ConfirmClose(); };
+    services.printDrawing = [&viewer] { return viewer.Print(); };
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
+    // The size, place and tab of the last session, and the viewer's division.
+    QSettings settings;
+    mainWindow.RestoreWindowState(settings);
+    viewer.splitterState = settings.value(QStringLiteral("viewer/splitter")).toByteArray();
     messages.setParent(&mainWindow);
     viewer.designation = [&mainWindow] {
         return QString::fromStdString(mainWindow.state().StampDocumentCode);
@@ -106,7 +122,8 @@ int main(int argc, char* argv[]) {
     // F1: the user manual, at the field that has the focus.
     auto* manual = new tarnelo::app::ManualHelp(
         &mainWindow, tarnelo::app::ManualPath(QApplication::applicationDirPath()));
-    Q_UNUSED(manual);
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::manualRequested, manual,
+                     [manual] { manual->open(); });
 
     QObject::connect(&mainWindow, &tarnelo::app::MainWindow::aboutRequested, &about,
                      &QDialog::exec);
@@ -114,7 +131,9 @@ int main(int argc, char* argv[]) {
         mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
     });
     // The user has answered for the drawings already: they close without a second question.
-    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&viewer] {
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&] {
+        mainWindow.SaveWindowState(settings);
+        settings.setValue(QStringLiteral("viewer/splitter"), viewer.splitterState);
         viewer.CloseAll();
         QApplication::quit();
     });
