@@ -15,13 +15,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/FormStyle.h"
 #include "calc/NumberForms.h"
 
 namespace tarnelo::app {
 
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct ColumnInfo {
     const char* title;

@@ -16,7 +16,6 @@ namespace tarnelo::app {
 
 namespace {
 
-constexpr std::string_view kMpa = "(МПа)";
 constexpr std::string_view kVerdict = "Висновок";
 
 constexpr FormRow kTeethRows[] = {
