@@ -182,6 +182,11 @@ calc::DesignFile DesignDocument::current() const {
                 break;
             }
             case calc::DesignKey::Text: {
+                // A centre distance only when the user picked one: the box shows the sizing's.
+                if (key == "AwPick") {
+                    if (window_.state_.AwPick > 0) design.texts[key] = calc::NumberText(window_.state_.AwPick);
+                    break;
+                }
                 const std::string shown = window_.text(field.control);
                 // The module only when the user picked it; the rim grade once the load step
                 // has put one of its band into the box.
@@ -192,6 +197,9 @@ calc::DesignFile DesignDocument::current() const {
             }
             case calc::DesignKey::Choice:
                 if (window_.isChecked(field.control)) design.texts[key] = std::string(field.text);
+                break;
+            case calc::DesignKey::Flag:
+                design.numbers[key] = window_.isChecked(field.control) ? 1 : 0;
                 break;
             case calc::DesignKey::None:
                 break;

@@ -1,6 +1,7 @@
 // Rows of a tab built from a table.
 #include "app/FormRows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,23 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
             grid->addWidget(line, r++, c, 1, 3);
             continue;
         }
+        if (row.field == Field::Check) {
+            auto* box = new QCheckBox(Qs(row.description));
+            box->setObjectName(Qs(row.control));
+            box->setToolTip(Qs(row.hint));
+            box->setFont(FormFont(13));
+            grid->addWidget(box, r++, c, 1, 3);
+            continue;
+        }
+        if (row.field == Field::Note) {
+            auto* note = new QLabel;
+            note->setObjectName(Qs(row.control));
+            note->setWordWrap(true);
+            note->setFont(FormFont(12));
+            note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grid->addWidget(note, r++, c, 1, 3);
+            continue;
+        }
         if (!row.description.empty()) {
             QLabel* d = MakeDescription(row.description);
             if (!row.descriptionName.empty()) d->setObjectName(Qs(row.descriptionName));
@@ -52,6 +70,8 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
                 control = MakeValue(row.control, row.hint);
                 break;
             case Field::Conclusion:
+            case Field::Check:
+            case Field::Note:
             case Field::None:
                 break;
         }

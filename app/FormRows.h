@@ -9,7 +9,9 @@ class QGroupBox;
 
 namespace tarnelo::app {
 
-enum class Field { None, Edit, Combo, Value, Conclusion };
+// Check: a check box whose text is the description. Note: a wrapped text a step writes, across
+// the row.
+enum class Field { None, Edit, Combo, Value, Conclusion, Check, Note };
 
 struct FormRow {
     std::string_view description;  // bold black text; "\n" breaks the line

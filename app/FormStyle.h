@@ -15,6 +15,9 @@ class QWidget;
 
 namespace tarnelo::app {
 
+// The unit after a stress on the tabs.
+inline constexpr std::string_view kMpa = "(МПа)";
+
 inline QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -230,6 +231,8 @@ void MainWindow::applyFormDefaults() {
     for (const auto& [control, text] : calc::kFormStartTexts) {
         if (auto* radio = qobject_cast<QRadioButton*>(widget(control))) {
             radio->setChecked(text == "1");
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget(control))) {
+            box->setChecked(text == "1");
         } else {
             setText(control, text);
         }
@@ -277,6 +280,9 @@ void MainWindow::connectFields() {
                     } else {
                         connect(edit, &QLineEdit::textEdited, this, run);
                     }
+                } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                    // Ticked or cleared by the user: the box holds no text to read later.
+                    connect(box, &QCheckBox::clicked, this, run);
                 } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
                     // The program never selects a radio button after the start: any selection
                     // is the user's, by mouse or keyboard.
@@ -340,6 +346,20 @@ void MainWindow::openVariants() {
         variants_ = new VariantsWindow(
             [this](calc::VariantOptions options) { return calc::VariantSearch(state_, *this, options); }, this);
         connect(variants_, &VariantsWindow::taken, this, [this](const calc::Variant& v) { takeVariant(v); });
+        // The table holds gears for the load as it was: a change of tab 1 makes it out of date
+        // (a candidate taken writes its own threads, teeth and q there, which is no change of load).
+        for (const calc::FieldWiring& field : calc::kFieldWiring) {
+            if (field.feeds != calc::ChainStep::Load) continue;
+            auto stale = [this] {
+                if (!takingVariant_ && variants_) variants_->markStale();
+            };
+            QWidget* w = widget(field.control);
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                connect(edit, &QLineEdit::textChanged, variants_, stale);
+            } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                connect(combo, &QComboBox::currentTextChanged, variants_, stale);
+            }
+        }
     }
     variants_->show();
     variants_->raise();
@@ -348,6 +368,8 @@ void MainWindow::openVariants() {
 }
 
 void MainWindow::takeVariant(const calc::Variant& variant) {
+    takingVariant_ = true;
+    const auto taken = qScopeGuard([this] { takingVariant_ = false; });
     runCommand([&] {
         const auto select = [this](std::string_view radio) {
             if (auto* button = qobject_cast<QRadioButton*>(widget(radio))) button->setChecked(true);
@@ -507,6 +529,8 @@ void MainWindow::setText(std::string_view control, std::string_view text) {
         SetComboText(combo, t);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         memo->setPlainText(t);
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        box->setChecked(text == "1");  // the program ticks a box as the headless form holds it
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
         // A verdict reads at a glance: green when the condition holds, red when it fails.

@@ -163,6 +163,7 @@ private:
     ChecksTable* checks_ = nullptr;
     QWidget* variantsButton_ = nullptr;
     QAction* variantsAction_ = nullptr;
+    bool takingVariant_ = false;  // a candidate taken writes tab 1: no change of the load
     VariantsWindow* variants_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     FieldGuard* guard_ = nullptr;

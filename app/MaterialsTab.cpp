@@ -17,7 +17,6 @@ namespace tarnelo::app {
 
 namespace {
 
-constexpr std::string_view kMpa = "(МПа)";
 constexpr std::string_view kMm = "(мм)";
 
 // The worm, then the wheel rim and its wear coefficient.

@@ -15,13 +15,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/FormStyle.h"
 #include "calc/NumberForms.h"
 
 namespace tarnelo::app {
 
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct ColumnInfo {
     const char* title;
@@ -30,7 +30,7 @@ struct ColumnInfo {
 constexpr ColumnInfo kColumns[VariantsModel::ColumnCount] = {
     {"Матеріал вінця", "Марка бронзи або чавуну вінця колеса"},
     {"Відливання", "Спосіб відливання вінця"},
-    {"Сталь черв'яка, термообробка", ""},
+    {"Сталь черв'яка, термообробка", "Усі сталі й термообробки, що дають ці самі числа; найдешевша перша"},
     {"[б]f для", "Допустиме напруження на згин: для колеса з бронзи чи для зубців"},
     {"Z1", "Число заходів черв'яка"},
     {"Z2", "Число зубців колеса"},
@@ -44,7 +44,9 @@ constexpr ColumnInfo kColumns[VariantsModel::ColumnCount] = {
     {"ККД", "ККД передачі"},
     {"бн/[б]н", "Контактне напруження до допустимого"},
     {"бf/[б]f", "Напруження згину до допустимого"},
-    {"tm, 'С", "Температура мастила"},
+    {"tm, 'С", "Температура мастила з охолодженням, якого потребує варіант"},
+    {"Охолодження", "Чого потребує тепловий баланс: корпус без обдуву, ребра (площа в 1,5 раза більша) "
+                    "чи вентилятор на валу черв'яка"},
     {"Маса вінця, кг", "Об'єм вінця за кресленням (пояс під западинами 2,5·m і половина зубчастого "
                        "поясу) на густину: бронза 8800, чавун 7200 кг/м³"},
     {"daM2, мм", "Найбільший діаметр колеса"},
@@ -101,7 +103,8 @@ QVariant VariantsModel::data(const QModelIndex& index, int role) const {
             switch (column) {
                 case Grade: return Qs(calc::GradeOf(v));
                 case Casting: return Qs(calc::CastingOf(v));
-                case Steel: return Qs(calc::SteelOf(v)) + QStringLiteral(", ") + Qs(calc::TreatmentOf(v));
+                case Steel: return QString::fromStdString(calc::SteelsOf(v));
+                case Cooling: return stopped ? QString() : Qs(calc::CoolingOf(v));
                 case Bending: return v.bending == 0 ? QStringLiteral("бронзи") : QStringLiteral("зубців");
                 case Failed: return QString::fromStdString(calc::FailureText(v, *table_));
                 default:
@@ -112,11 +115,12 @@ QVariant VariantsModel::data(const QModelIndex& index, int role) const {
             switch (column) {
                 case Grade: case Casting: case Steel: case Bending: case Failed:
                     return data(index, Qt::DisplayRole);
+                case Cooling: return stopped ? QVariant(qInf()) : QVariant(v.cooling);
                 default:
                     return stopped && IsResult(column) ? QVariant(qInf()) : QVariant(Number(v, column));
             }
         case Qt::TextAlignmentRole:
-            return column >= Z1 && column <= DaM2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+            return column >= Z1 && column <= DaM2 && column != Cooling ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             return v.valid() ? QVariant() : QVariant(QBrush(QColor(0xfd, 0xe2, 0xe0)));
@@ -210,10 +214,15 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
     take_->setObjectName(QStringLiteral("VariantsTake"));
     take_->setDefault(true);
     take_->setToolTip(QStringLiteral("Перенести вибраний варіант у головне вікно і розрахувати його"));
+    rerun_ = new QPushButton(QStringLiteral("Шукати знову"));
+    rerun_->setObjectName(QStringLiteral("VariantsRerun"));
+    rerun_->setToolTip(QStringLiteral("Пошук за даними навантаження, як вони є зараз"));
+    rerun_->setVisible(false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(progress_, 1);
     bottom->addWidget(cancel_);
     bottom->addStretch();
+    bottom->addWidget(rerun_);
     bottom->addWidget(take_);
 
     auto* column = new QVBoxLayout(this);
@@ -232,9 +241,10 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
     connect(maxOil_, &QDoubleSpinBox::valueChanged, this, [this] { applyLimits(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(take_, &QPushButton::clicked, this, [this] { takeCurrent(); });
+    connect(rerun_, &QPushButton::clicked, this, [this] { search(); });
     connect(view_, &QTableView::doubleClicked, this, [this] { takeCurrent(); });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { take_->setEnabled(view_->currentIndex().isValid() && !searching()); });
+            [this] { take_->setEnabled(view_->currentIndex().isValid() && !searching() && !stale_); });
     // As large as the table wants at 100 %, never larger than the screen (150 % on a laptop).
     QSize size(1180, 560);
     if (const QScreen* screen = this->screen())
@@ -257,6 +267,9 @@ void VariantsWindow::search() {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     stop_ = stop;
     const int generation = ++generation_;
+    stale_ = false;
+    setWindowTitle(QStringLiteral("Варіанти передачі"));
+    rerun_->setVisible(false);
     model_.setTable(nullptr);
     summary_->setText(QStringLiteral("Пошук варіантів…"));
     progress_->setRange(0, 1);
@@ -311,7 +324,7 @@ void VariantsWindow::finish(std::shared_ptr<calc::VariantTable> table) {
     filter_.sort(-1);
     showSummary();
     if (filter_.rowCount() > 0) view_->selectRow(0);
-    take_->setEnabled(view_->currentIndex().isValid());
+    take_->setEnabled(view_->currentIndex().isValid() && !stale_);
     emit searchFinished();
 }
 
@@ -323,9 +336,15 @@ void VariantsWindow::showSummary() {
     if (!none.empty()) {
         text = QString::fromStdString(none);
     } else {
-        text = QStringLiteral("Проходять усі перевірки %1 з %2 варіантів; упорядковано за aw, потім за масою вінця.")
+        text = QStringLiteral("Проходять усі перевірки %1 з %2 варіантів; упорядковано за aw, потім за масою вінця "
+                              "і охолодженням.")
                    .arg(table->validCount())
                    .arg(table->rows.size());
+    }
+    if (stale_) {
+        text = QStringLiteral("Таблиця застаріла: дані навантаження на першій вкладці змінилися після пошуку. "
+                              "Натисніть «Шукати знову». ") +
+               text;
     }
     if (table->cancelled) {
         text += QStringLiteral(" Пошук скасовано: перевірено %1 з %2.").arg(table->rows.size()).arg(table->gridSize);
@@ -337,9 +356,18 @@ void VariantsWindow::applyLimits() {
     filter_.setLimits(maxAw_->value(), maxOil_->value());
 }
 
+void VariantsWindow::markStale() {
+    if (stale_) return;
+    stale_ = true;
+    setWindowTitle(QStringLiteral("Варіанти передачі (застаріла)"));
+    take_->setEnabled(false);
+    rerun_->setVisible(true);
+    showSummary();
+}
+
 void VariantsWindow::takeCurrent() {
     const QModelIndex current = view_->currentIndex();
-    if (!current.isValid() || searching()) return;
+    if (!current.isValid() || searching() || stale_) return;
     const QModelIndex source = filter_.mapToSource(current);
     emit taken(model_.variant(source.row()));
 }

@@ -26,7 +26,7 @@ class VariantsModel : public QAbstractTableModel {
 public:
     enum Column {
         Grade, Casting, Steel, Bending, Z1, Z2, Q, ModuleCoef, Aw, M, X, Da2, B2,
-        Efficiency, ContactRatio, BendingRatio, OilTemp, RimMass, DaM2, Failed, ColumnCount
+        Efficiency, ContactRatio, BendingRatio, OilTemp, Cooling, RimMass, DaM2, Failed, ColumnCount
     };
     static constexpr int kSortRole = Qt::UserRole;
 
@@ -76,6 +76,10 @@ public:
     QTableView& view() { return *view_; }
     // Hands the candidate of the view's current row to whoever takes it.
     void takeCurrent();
+    // The load data of tab 1 changed after the search: the table is marked out of date, nothing
+    // of it can be taken, and one click searches again.
+    void markStale();
+    bool stale() const { return stale_; }
 
 signals:
     void taken(const calc::Variant& variant);
@@ -98,6 +102,8 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* take_ = nullptr;
+    QPushButton* rerun_ = nullptr;
+    bool stale_ = false;
     QLabel* summary_ = nullptr;
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_;

@@ -1,7 +1,10 @@
 // Tab 4 "Перевірочний розрахунок".
 #include "app/VerificationTab.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,7 +16,6 @@ namespace tarnelo::app {
 
 namespace {
 
-constexpr std::string_view kMpa = "(МПа)";
 constexpr std::string_view kVerdict = "Висновок";
 
 constexpr FormRow kTeethRows[] = {
@@ -40,21 +42,67 @@ constexpr FormRow kStiffnessRows[] = {
     {kVerdict, "", "fcLabel167", Field::Conclusion},
 };
 
-constexpr FormRow kHeatRows[] = {
-    {"Коефіцієнт теплопередачі", "", "Edit12", Field::Edit, "(9...17) Вт/(м*м*С)"},
+constexpr FormRow kHeatInputRows[] = {
+    {"Коефіцієнт теплопередачі", "", "Edit12", Field::Edit,
+     "(9...17) Вт/(м*м*С): корпус без обдуву, більші значення при добрій циркуляції повітря"},
     {"температура середовища в якому працює передача", "", "Edit13", Field::Edit, "'С"},
+};
+
+constexpr FormRow kHeatResultRows[] = {
     {"температура мастила", "tm=", "Label63", Field::Value, "'С"},
     {kVerdict, "", "fcLabel173", Field::Conclusion},
 };
+
+// The heat balance: its inputs, the base's share, fins and the fan on one line, the oil
+// temperature and its verdict.
+QGroupBox* HeatGroup() {
+    QGroupBox* box = MakeGroup("Тепловий розрахунок передачі");
+    auto* grid = new QGridLayout(box);
+    int row = AddRows(grid, kHeatInputRows);
+    auto* cooling = new QWidget;
+    auto* line = new QHBoxLayout(cooling);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(MakeSymbol("ψ=", "частка тепла через основу: 0...0,3 (0 - бетон чи дерево, до 0,3 - металева плита)"));
+    line->addWidget(MakeEdit("Edit33", "0...0,3: частка тепла, що відходить через основу (плиту, раму)"));
+    line->addWidget(MakeSymbol("kр=", "ребра корпусу: 1...1,5, ребра враховують половиною їхньої площі"));
+    line->addWidget(MakeEdit("Edit34", "1...1,5: 1 - без ребер; ребра враховують половиною їхньої площі"));
+    auto* fan = new QCheckBox(QStringLiteral("вентилятор на валу черв'яка"));
+    fan->setObjectName(QStringLiteral("CheckBox1"));
+    fan->setFont(FormFont(13));
+    fan->setToolTip(QStringLiteral("обдув корпусу вентилятором на валу черв'яка: Ktв за частотою обертання черв'яка"));
+    line->addWidget(fan);
+    line->addStretch();
+    grid->addWidget(cooling, row++, 0, 1, 3);
+    AddRows(grid, kHeatResultRows, row);
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(0, 1);
+    return box;
+}
+
+// Under the heat balance's verdict, what would make a failed balance pass; room for it is kept
+// from the start, so nothing moves when it is written.
+QLabel* HeatRemedy() {
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("Label69"));
+    label->setWordWrap(true);
+    label->setFont(FormFont(12));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFixedHeight(label->fontMetrics().lineSpacing() * 8);
+    return label;
+}
 
 }  // namespace
 
 VerificationTab::VerificationTab(QWidget* parent) : QWidget(parent) {
     auto* right = new QVBoxLayout;
     right->addWidget(RowsGroup("Перевірка черв'яка на жорсткість", kStiffnessRows));
-    right->addWidget(RowsGroup("Тепловий розрахунок передачі", kHeatRows));
+    right->addWidget(HeatGroup());
+    auto* left = new QVBoxLayout;
+    left->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kTeethRows));
+    left->addWidget(HeatRemedy());
     auto* columns = new QHBoxLayout;
-    columns->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kTeethRows), 1);
+    columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns, 1);

@@ -25,12 +25,20 @@ void RunGrid(benchmark::State& state, VariantOptions options) {
     StartLoad start;
     const VariantSearch search(start.s, start.form, options);
     std::size_t count = 0;
+    std::size_t choices = 0;
+    std::size_t gears = 0;
     for (auto _ : state) {
         VariantTable table = search.Run();
-        count = table.rows.size();
+        count = table.gridSize;
+        choices = table.choices;
+        gears = table.rows.size();
         benchmark::DoNotOptimize(table.rows.data());
     }
+    // Candidates run through the chain (every centre-distance step); the grid as a person would
+    // set it (every steel and treatment, every cooling); distinct gears in the table.
     state.counters["candidates"] = static_cast<double>(count);
+    state.counters["choices"] = static_cast<double>(choices);
+    state.counters["gears"] = static_cast<double>(gears);
     state.counters["us_per_candidate"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);

@@ -15,6 +15,7 @@ enum class ControlKind {
     List,      // editable drop-down list
     Memo,      // several lines of text
     Radio,     // radio button
+    Check,     // check box
     Label,     // text the steps write (a value, a verdict, a caption they show or hide)
     Link,      // the home-page link
     Button,    // push button: a command
@@ -64,7 +65,8 @@ inline constexpr auto kControls = [] {
         {"Label46", K::Label}, {"Label47", K::Label}, {"Label48", K::Label}, {"Label49", K::Label},
         {"Label50", K::Label}, {"Label52", K::Label},
         // Tab 4
-        {"Edit7", K::Edit}, {"Edit12", K::Edit}, {"Edit13", K::Edit},
+        {"Edit7", K::Edit}, {"Edit12", K::Edit}, {"Edit13", K::Edit}, {"Edit33", K::Edit},
+        {"Edit34", K::Edit}, {"CheckBox1", K::Check}, {"Label69", K::Label},
         {"Label10", K::Label}, {"Label53", K::Label}, {"Label54", K::Label}, {"Label55", K::Label},
         {"Label56", K::Label}, {"Label57", K::Label}, {"Label58", K::Label}, {"Label59", K::Label},
         {"Label60", K::Label}, {"Label62", K::Label}, {"Label63", K::Label},

@@ -250,6 +250,7 @@ std::vector<std::string_view> AcceptedTexts(std::string_view key) {
     if (key == "BronzeKind") Append(texts, kBronzeKinds, [](std::string_view t) { return t; });
     if (key == "BendingBasis") texts = {kBendingOfBronze, kBendingOfTeeth};
     if (key == "ModulePick") Append(texts, kModuleSeries, [](std::string_view t) { return t; });
+    if (key == "AwPick") Append(texts, kCentreDistanceSeries, [](std::string_view t) { return t; });
     return texts;
 }
 
@@ -266,6 +267,9 @@ DesignFile ParseDesignFile(const Json& document) {
         if (field && field->keyKind == DesignKey::Number) {
             if (!value.is_number()) Reject(key, value, "не є числом", "число JSON, наприклад 10 або 0.82");
             design.numbers[key] = value.get<double>();
+        } else if (field && field->keyKind == DesignKey::Flag) {
+            if (!value.is_boolean()) Reject(key, value, "не є логічним значенням", "true або false");
+            design.numbers[key] = value.get<bool>() ? 1 : 0;
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");
             CheckLength(key, value, kMaxTextCharacters);
@@ -273,7 +277,9 @@ DesignFile ParseDesignFile(const Json& document) {
             const std::vector<std::string_view> accepted = AcceptedTexts(key);
             if (!accepted.empty() && std::find(accepted.begin(), accepted.end(), text) == accepted.end()) {
                 Reject(key, value,
-                       key == "ModulePick" ? "не є стандартним модулем" : "немає в каталозі",
+                       key == "ModulePick" ? "не є стандартним модулем"
+                       : key == "AwPick"   ? "не є стандартною міжосьовою відстанню"
+                                           : "немає в каталозі",
                        ListOf(accepted, true));
             }
             if (IsStampKey(key) && text.find_first_of("\r\n") != std::string::npos) {
@@ -360,8 +366,13 @@ std::string DesignFileText(const DesignFile& design) {
     document[std::string(kVersionKey)] = kDesignVersion;
     for (std::string_view key : AllKeys()) {
         const std::string name(key);
+        const FieldWiring* field = WiringOf(key);
         if (const auto number = design.numbers.find(name); number != design.numbers.end()) {
             const double v = number->second;
+            if (field && field->keyKind == DesignKey::Flag) {
+                document[name] = v != 0;
+                continue;
+            }
             // Whole numbers as the person typed them: 300, not 300.0.
             if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15) {
                 document[name] = static_cast<long long>(v);

@@ -21,6 +21,9 @@ std::optional<StepOutcome> ReplayField(const FieldWiring& field, const DesignFil
     if (field.keyKind == DesignKey::Choice) {
         if (!given || text->second != field.text) return std::nullopt;
         input.check(field.control);
+    } else if (field.keyKind == DesignKey::Flag) {
+        if (!given) return std::nullopt;
+        input.tick(field.control, number->second != 0);
     } else if (given) {
         input.type(field.control,
                    number != design.numbers.end() ? NumberText(number->second) : text->second);

@@ -19,6 +19,9 @@ public:
     virtual ~FormInput() = default;
     virtual void type(std::string_view control, std::string_view text) = 0;
     virtual void check(std::string_view radio) = 0;
+    // Ticks a check box or clears it; a form that holds a box's state as its text "1" or "0"
+    // takes it typed.
+    virtual void tick(std::string_view box, bool on) { type(box, on ? "1" : "0"); }
 };
 
 // The input of a headless form (the batch command, the tests and benchmarks).

@@ -21,9 +21,9 @@ namespace tarnelo::calc {
     F(Efficiency) F(Ft2) F(Ft1) F(Fr) F(V2) F(KLoad) F(SigmaHAllow) F(SigmaH) F(SigmaHmax)       \
     F(SigmaF) F(YF2) F(SigmaFmax) F(FWorm) F(I0) F(SupportSpan) F(Deflection) F(ESteel)          \
     F(DeflectionAllow) F(OilTemp) F(AmbientTemp) F(HeatTransferCoef) F(DaM2) F(OverloadPercent)  \
-    F(HousingArea)
+    F(HousingArea) F(BaseHeatShare) F(FinAreaFactor) F(WormSpeed) F(FanHeatTransferCoef) F(AwPick)
 
-#define TARNELO_INT_FIELDS(F) F(Z1) F(HardnessHRC) F(SigmaB) F(SigmaT)
+#define TARNELO_INT_FIELDS(F) F(Z1) F(HardnessHRC) F(SigmaB) F(SigmaT) F(Fan)
 
 #define TARNELO_TEXT_FIELDS(F)                                                                   \
     F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WheelMaterial)               \
@@ -37,8 +37,27 @@ namespace tarnelo::calc {
 // strengths are looked up with it. BronzeKind is the text of the bronze-kind box, BendingBasis
 // kBendingOfBronze or kBendingOfTeeth by the radio button of tab 2.
 //
+// The heat balance's inputs: BaseHeatShare is the share psi of the heat that leaves through the
+// base (0 ... 0.3), FinAreaFactor what fins add to the housing's cooling area (1: none), Fan 1
+// for a fan on the worm shaft. AwPick is a centre distance the user picked on tab 2 (0: none):
+// the sizing takes it when it is larger than the contact strength needs.
+//
 // Zero-filled at program start; ResetToDefaults puts the inputs to their start values. The
 // drawing application's handle is not part of it: the window's drawing link owns that.
+// What would make a failed heat balance pass, each as a number (the verification of a form that
+// shows something works them out; the variant search does not).
+struct HeatRemedies {
+    bool computed = false;
+    double areaNeeded = 0;      // m², the housing area the chosen cooling needs; 0: none helps
+    double coefNeeded = 0;      // W/(m²·°C), the Kt the housing's area needs; 0: none helps
+    bool fanCounted = false;    // the worm turns fast enough for a fan to count
+    double oilTempWithFan = 0;  // °C, with a fan on the worm shaft at this centre distance
+    double awBare = 0;          // the smallest standard aw that passes without a fan; 0: none
+    double awFan = 0;           // and with a fan; 0: none
+    double coilHeat = 0;        // W, what a cooling coil in the oil must take away; 0: none
+    bool operator==(const HeatRemedies&) const = default;
+};
+
 struct DesignState {
 #define TARNELO_DECLARE_DOUBLE(name) double name = 0;
 #define TARNELO_DECLARE_INT(name) std::int32_t name = 0;
@@ -59,6 +78,7 @@ struct DesignState {
     // The design checks made after the geometry and again after the verification, in the order
     // of CheckKind; empty after a reset.
     std::vector<DesignCheck> Checks;
+    HeatRemedies Heat;
 
     bool operator==(const DesignState&) const = default;
 };

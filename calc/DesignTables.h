@@ -196,12 +196,30 @@ inline constexpr std::array<BandValue, 12> kToothFormFactor{{
 }};
 inline constexpr double kToothFormFactorAbove = 1.24;
 
-// Cooling surface of the housing, m², by centre distance (mm, upper bound inclusive).
-inline constexpr std::array<BandValue, 10> kHousingArea{{
-    {80, 0.16}, {110, 0.24}, {125, 0.35}, {140, 0.42}, {160, 0.53},
-    {180, 0.65}, {200, 0.78}, {225, 0.95}, {250, 1.14}, {280, 1.34},
+// Cooling surface of the housing, m²: A = 12 aw^1.7 with aw in metres for every centre distance,
+// the law the course books' table of housing areas follows (aw 80 ... 280 mm: 0.16 ... 1.34 m²).
+inline constexpr double kHousingAreaFactor = 12;
+inline constexpr double kHousingAreaExponent = 1.7;
+
+// ---- Heat balance: the base, fins, a fan on the worm shaft --------------------------------
+
+// The share psi of the heat that leaves through the base into a metal plate or frame.
+inline constexpr Range kBaseHeatShareRange{0, 0.3};
+// Fins count with half their surface: a factor on the housing's area from 1 (none) up to fins
+// as large as the housing's own surface.
+inline constexpr Range kFinAreaFactorRange{1, 1.5};
+// With a fan on the worm shaft the blown part of the housing, 0.35 of its surface, gives its heat
+// with Ktв by the fan's speed, the rest with Kt (1 + psi).
+inline constexpr double kStillShare = 0.65;
+inline constexpr double kBlownShare = 0.35;
+struct FanCoefRow {
+    double rpm;   // speed of the worm shaft, min⁻¹
+    double coef;  // Ktв, W/(m²·°C)
+};
+// Linear between the rows, the last row beyond it; below the first the fan is not counted.
+inline constexpr std::array<FanCoefRow, 4> kFanHeatTransfer{{
+    {750, 17}, {1000, 21}, {1500, 29}, {3000, 40},
 }};
-inline constexpr double kHousingAreaAbove = 1.4;
 
 // ---- Verification limits and the ranges of the checked entries ----------------------------
 
@@ -214,7 +232,7 @@ inline constexpr double kOilTempLimit = 85;
 inline constexpr Range kWearCoefRange{0.8, 0.95};          // Cv
 inline constexpr Range kModuleCoefRange{1.5, 1.7};         // m = coef * aw / z2
 inline constexpr Range kLoadFactorRange{1.1, 1.3};         // K
-inline constexpr Range kHeatTransferCoefRange{9, 17};      // W/(m²·°C)
+inline constexpr Range kHeatTransferCoefRange{9, 17};      // W/(m²·°C), a housing in still air
 
 // ---- Drawing scales (GOST 2.302), in the order of the scale list ----------------------------
 

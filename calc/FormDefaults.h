@@ -44,7 +44,8 @@ inline constexpr ControlText kFormStartTexts[] = {
     {"ComboBox6", kStartCasting}, {"Edit6", "0,9"}, {"ComboBox8", kStartBronzeKind},
     {"Edit10", "1,5"}, {"ComboBox9", ""}, {"ComboBox11", ""},
     // Tab 4
-    {"Edit7", "1,1"}, {"Edit12", "12"}, {"Edit13", "22"},
+    {"Edit7", "1,1"}, {"Edit12", "12"}, {"Edit13", "22"}, {"Edit33", "0"}, {"Edit34", "1"},
+    {"CheckBox1", "0"},
     // Tab 5: title block
     {"Edit22", " "}, {"Edit26", " "}, {"Edit21", " "}, {"Edit20", " "}, {"Edit19", " "},
     {"Edit28", " "}, {"Edit14", "ВЕЛКО.ДМ."}, {"Edit18", "  Колесо черв'ячне"}, {"Edit27", " "},
@@ -133,12 +134,13 @@ inline constexpr std::array<std::string_view, 3> kBendingLifeFactorRow{"fcLabel6
 
 // Controls hidden until a step shows them: those rows and the verdicts.
 inline constexpr auto kStartHidden = [] {
-    std::array<std::string_view, 9 + kVerdictLabels.size()> hidden{};
+    std::array<std::string_view, 10 + kVerdictLabels.size()> hidden{};
     std::size_t n = 0;
     for (const auto& row : {kWearCoefRow, kContactLifeFactorRow, kBendingLifeFactorRow}) {
         for (std::string_view control : row) hidden[n++] = control;
     }
     for (const auto& verdict : kVerdictLabels) hidden[n++] = verdict.control;
+    hidden[n++] = kHeatRemedyLabel;
     return hidden;
 }();
 

@@ -111,7 +111,9 @@ bool ReadListNumber(UiPort& ui, std::string_view list, double& target) {
     return true;
 }
 
-void ComboBox11Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox11", s.AwStd); }
+// A centre distance picked before the sizing: the sizing takes it when the contact strength
+// needs less.
+void ComboBox11Change(DesignState& s, UiPort& ui) { ReadListNumber(ui, "ComboBox11", s.AwPick); }
 
 void ReadBendingBasis(DesignState& s, UiPort& ui) {
     s.BendingBasis = ui.isChecked("RadioButton1") ? kBendingOfBronze : kBendingOfTeeth;
@@ -125,6 +127,21 @@ void Edit7Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit7", s.KLoad, k
 void Edit12Exit(DesignState& s, UiPort& ui) {
     ReadInRange(ui, "Edit12", s.HeatTransferCoef, kHeatTransferCoefRange);
 }
+// The share of heat through the base: zero is the default, a text that is no number keeps the
+// value before it.
+void Edit33Exit(DesignState& s, UiPort& ui) {
+    const auto value = ReadNumber(ui, "Edit33");
+    if (!value) return;
+    s.BaseHeatShare = *value;
+    if (s.BaseHeatShare < kBaseHeatShareRange.low || s.BaseHeatShare > kBaseHeatShareRange.high) {
+        Warn(ui, text::kOutOfRange, false);
+        ui.focus("Edit33");
+    }
+}
+void Edit34Exit(DesignState& s, UiPort& ui) {
+    ReadInRange(ui, "Edit34", s.FinAreaFactor, kFinAreaFactorRange);
+}
+void CheckBox1Click(DesignState& s, UiPort& ui) { s.Fan = ui.isChecked("CheckBox1") ? 1 : 0; }
 // A temperature: zero and frost are valid, only a text that is no number is refused.
 void Edit13Change(DesignState& s, UiPort& ui) {
     if (const auto value = ReadNumber(ui, "Edit13")) s.AmbientTemp = *value;

@@ -1,6 +1,7 @@
 // A form that shows nothing, for the variant search.
 #include "QuietForm.h"
 
+#include "Controls.h"
 #include "FormDefaults.h"
 #include "ResultLabels.h"
 #include "Steps.h"
@@ -14,7 +15,8 @@ QuietForm::QuietForm() {
 QuietForm::QuietForm(const UiPort& source) {
     for (const auto& entry : kFormStartTexts) {
         const std::string_view control = entry.control;
-        if (control == "RadioButton1" || control == "RadioButton2") {
+        const Control* kind = FindControl(control);
+        if (kind && (kind->kind == ControlKind::Radio || kind->kind == ControlKind::Check)) {
             texts_.emplace(control, source.isChecked(control) ? "1" : "0");
         } else {
             texts_.emplace(control, source.text(control));

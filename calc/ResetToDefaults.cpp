@@ -48,12 +48,19 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
         {&DesignState::OverloadPercent, 150, "Edit5"}, {&DesignState::Q, 13, "Edit8"},
         {&DesignState::EfficiencyInput, 0.82, "Edit9"}, {&DesignState::KLoad, 1.1, "Edit7"},
         {&DesignState::HeatTransferCoef, 14, "Edit12"}, {&DesignState::ModuleCoef, 1.5, "Edit10"},
-        {&DesignState::AmbientTemp, 23, "Edit13"},
+        {&DesignState::AmbientTemp, 23, "Edit13"},  {&DesignState::BaseHeatShare, 0, "Edit33"},
+        {&DesignState::FinAreaFactor, 1, "Edit34"},
     };
     for (const auto& input : kInputs) {
         s.*input.field = input.value;
         ui.setText(input.control, NumberText(input.value));
     }
+    s.Fan = 0;
+    ui.setText("CheckBox1", "0");
+    s.AwPick = 0;  // the sizing takes the distance the contact strength needs
+    s.Heat = {};
+    ui.setText(kHeatRemedyLabel, "");
+    ui.setVisible(kHeatRemedyLabel, false);
     s.Z1 = 2;
     Show<&DesignState::Z1>(s, ui);
     s.Z2 = 50;

@@ -72,6 +72,7 @@ inline constexpr auto kResultLabels = [] {
         Rounded("Label57", &S::FWorm), Rounded("Label58", &S::I0),
         Rounded("Label59", &S::SupportSpan), Rounded("Label60", &S::Deflection),
         Rounded("Label62", &S::DeflectionAllow), Rounded("Label63", &S::OilTemp),
+
         // Shown values the reset leaves as they are
         Whole("Label9", &S::Z1, false), AsIs("Label10", &S::ESteel, false),
         Whole("Label11", &S::HardnessHRC, false), AsIs("fcLabel81", &S::OverloadPercent, false),
@@ -114,6 +115,9 @@ constexpr const ResultLabel& ResultLabelOf(std::int32_t DesignState::*field) {
 inline constexpr std::array<std::string_view, 10> kVerificationLabels{
     "Label53", "Label54", "Label55", "Label56", "Label57",
     "Label58", "Label59", "Label60", "Label62", "Label63"};
+
+// Under the heat balance's verdict: what would make a failed balance pass.
+inline constexpr std::string_view kHeatRemedyLabel = "Label69";
 
 // The verdicts of the verification, each a sentence in its own label: the prefix, then the verdict.
 enum class Verdict { ContactFatigue, ContactPeak, BendingFatigue, BendingPeak, Stiffness, Heat };

@@ -36,6 +36,8 @@ void Sizing(DesignState& s, UiPort& ui) {
     } else {
         s.AwStd = aw.value;
     }
+    // A larger standard distance the user picked stands: a gearbox that must shed more heat.
+    if (s.AwPick > s.AwStd) s.AwStd = s.AwPick;
     Show<&S::AwStd>(s, ui);
 
     if (s.Z2 == 0) throw CalcError(std::string(text::kZeroTeeth));

@@ -67,6 +67,9 @@ StepOutcome ComputeGeometry(DesignState& s, UiPort& ui);
 void Edit7Exit(DesignState& s, UiPort& ui);    // KLoad
 void Edit12Exit(DesignState& s, UiPort& ui);   // HeatTransferCoef
 void Edit13Change(DesignState& s, UiPort& ui); // AmbientTemp, any number
+void Edit33Exit(DesignState& s, UiPort& ui);   // BaseHeatShare, 0 ... 0.3
+void Edit34Exit(DesignState& s, UiPort& ui);   // FinAreaFactor
+void CheckBox1Click(DesignState& s, UiPort& ui);  // Fan
 StepOutcome Button5Click(DesignState& s, UiPort& ui);
 // The verdict word of a verification check on the stored results ("забезпечується", "достатня").
 std::string_view VerdictWord(const DesignState& s, Verdict verdict);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "DesignTables.h"
 #include "DesignState.h"
 #include "QuietForm.h"
 #include "Steps.h"
@@ -29,6 +30,14 @@ inline constexpr std::array<int, 3> kWormThreadCounts{1, 2, 4};
 // Casting methods by index; 0: none shown.
 inline constexpr std::array<std::string_view, 4> kCastingNames{"", kCastCentrifugal, kCastChill,
                                                                kCastSand};
+
+// The cooling a candidate needs, tried in this order: a bare housing, fins of the largest area
+// factor, a fan on the worm shaft.
+inline constexpr std::array<std::string_view, 3> kCoolingNames{"без обдуву", "ребра", "вентилятор"};
+inline constexpr double kFinnedAreaFactor = kFinAreaFactorRange.high;
+// Centre distances tried above the contact strength's: at least this many standard steps, and on
+// while a bare housing does not pass the heat balance.
+inline constexpr int kLeastCentreDistanceSteps = 2;
 
 struct VariantOptions {
     bool allGrades = false;  // every grade of the catalogue, not only the two of the speed band
@@ -54,8 +63,13 @@ struct Variant {
     double OilTemp = 0;
     double RimMass = 0;  // kg
     double DaM2 = 0;     // greatest diameter of the wheel
+    double AwPick = 0;   // the centre distance picked above the contact strength's; 0: none
+    // How far a failed candidate misses: the largest ratio of value to limit among its failed
+    // verdicts and checks (a stopped one: infinity).
+    double miss = 0;
     std::uint32_t failures = 0;  // bit per reason
     std::uint32_t order = 0;     // place in the grid
+    std::uint16_t steels = 0;    // bit 2 steel + treatment of every pair that gives these numbers
     std::uint16_t error = 0;     // stopped: 1 + index into VariantTable::errors
     std::uint8_t grade = 0;      // kRimGrades
     std::uint8_t casting = 0;    // kCastingNames
@@ -63,15 +77,19 @@ struct Variant {
     std::uint8_t treatment = 0;  // kHeatTreatments
     std::uint8_t Z1 = 0;
     std::uint8_t bending = 0;  // 0: kBendingOfBronze, 1: kBendingOfTeeth
+    std::uint8_t cooling = 0;  // kCoolingNames
+    std::uint8_t awStep = 0;   // standard steps above the contact strength's centre distance
 
     bool valid() const { return failures == 0; }
     bool fails(int reason) const { return (failures >> reason) & 1U; }
 };
 
 struct VariantTable {
-    std::vector<Variant> rows;        // valid first, by Aw, then rim mass, then grid order
+    std::vector<Variant> rows;        // one per distinct gear, in the order of SortByDefault
     std::vector<std::string> errors;  // the texts of the errors that stopped candidates
-    std::size_t gridSize = 0;         // candidates in the grid
+    std::size_t gridSize = 0;         // candidates run through the chain
+    // The grid as a person would set it: every steel and treatment, every cooling.
+    std::size_t choices = 0;
     bool cancelled = false;           // rows holds those evaluated before the cancel
     std::string loadError;            // the load step failed: nothing was searched
     bool allGrades = false;
@@ -86,6 +104,10 @@ std::string_view SteelOf(const Variant& v);
 std::string_view TreatmentOf(const Variant& v);
 std::string_view BendingBasisOf(const Variant& v);
 std::string_view BronzeKindOf(const Variant& v);  // tin bronze by the grade, else tin-free
+std::string_view CoolingOf(const Variant& v);
+// Every steel and treatment that gives the candidate's numbers, cheapest first: "Cталь 45
+// нормализация; Cталь 50 нормализация".
+std::string SteelsOf(const Variant& v);
 
 // What a failure is called ("Температурна умова роботи", "Коефіцієнт зсуву").
 std::string FailureName(int reason);
@@ -129,12 +151,17 @@ double RimVolume(const DesignState& s);
 // The sentence for a table without a valid candidate: the reason that failed most often.
 std::string NoVariantSentence(const VariantTable& table);
 
-// Sorts valid first, by Aw, then rim mass, then grid order.
+// Sorts valid first, by Aw, then rim mass, then cooling (bare before fins before a fan); failed
+// rows after them by how far they miss, then the same; ties by grid order.
 void SortByDefault(std::vector<Variant>& rows);
 
+// Keeps the first row of every gear (Z1, Z2, q, m, x, aw, grade, casting, cooling) of sorted rows.
+void KeepDistinctGears(std::vector<Variant>& rows);
+
 // Takes a candidate into a form as a person sets it: Z1, Z2 and q on tab 1, the load step, the
-// materials, the bronze kind, the bending basis (`select` selects a radio button on the form)
-// and the module coefficient on tab 2, the sizing and the verification.
+// materials, the bronze kind, the bending basis (`select` selects a radio button on the form),
+// the module coefficient and the centre distance on tab 2, the sizing, the cooling on tab 4 and
+// the verification.
 StepOutcome TakeVariant(DesignState& s, UiPort& ui, const Variant& v,
                         const std::function<void(std::string_view radio)>& select);
 

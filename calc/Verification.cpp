@@ -5,8 +5,9 @@
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": sH = 480 / d2 (T2 K 10^3 /
 // d1)^(1/2), sF = 0.7 YF2 Ft2 K / (b2 m), worm deflection under the resultant force between
-// supports 0.8 d2 apart, allowed 0.01 m; Chernavsky et al. for the oil temperature
-// t = (1 - eta) P1 10^3 / (Kt A) + t0. Scales by GOST 2.302: the largest at which the views fit.
+// supports 0.8 d2 apart, allowed 0.01 m; the heat balance in HeatBalance.h. Scales by GOST
+// 2.302: the largest at which the views fit.
+#include "HeatBalance.h"
 #include "SheetScale.h"
 #include "StepSupport.h"
 
@@ -77,11 +78,17 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
         Store<&S::DeflectionAllow>(s, ui, 0.01 * M);
         Conclude(s, ui, Verdict::Stiffness);
 
-        s.HousingArea = BandValueUpTo(kHousingArea, s.Aw, kHousingAreaAbove);
-        Store<&S::OilTemp>(s, ui,
-                           (1 - Num(s.Efficiency)) * s.P1 * 1000 / (Num(s.HeatTransferCoef) * s.HousingArea) +
-                               s.AmbientTemp);
+        HeatBalance(s, ui);
         Conclude(s, ui, Verdict::Heat);
+        // What would make a failed balance pass, under its verdict; the variant search, which
+        // shows nothing, steps the centre distance and the cooling itself.
+        s.Heat = {};
+        if (!ui.quiet()) {
+            s.Heat = FindHeatRemedies(s, ui);
+            const std::string remedy = HeatRemedyText(s);
+            ui.setText(kHeatRemedyLabel, remedy);
+            ui.setVisible(kHeatRemedyLabel, !remedy.empty());
+        }
 
         s.DaM2 = GreatestWheelDiameter(s);
         // The largest scale at which the drawing's views fit its sheet.

@@ -49,7 +49,8 @@ enum class Trigger { Left, Changed, UserPick };
 
 // What the design file gives for a control: a number, typed in the number text form; a text,
 // typed as it is; or a choice, whose value selects one radio button of a group.
-enum class DesignKey { None, Number, Text, Choice };
+// A flag is a check box, true or false in the file.
+enum class DesignKey { None, Number, Text, Choice, Flag };
 
 // What the batch replay does when the design file does not give the key.
 enum class WhenAbsent {
@@ -107,7 +108,7 @@ inline constexpr auto kFieldWiring = [] {
          K::Choice, A::Skip, kBendingOfBronze},
         {"RadioButton2", T::UserPick, AsStep<RadioButton2Click>, C::Sizing, "BendingBasis",
          K::Choice, A::Skip, kBendingOfTeeth},
-        {"ComboBox11", T::UserPick, AsStep<ComboBox11Change>, C::Sizing},
+        {"ComboBox11", T::UserPick, AsStep<ComboBox11Change>, C::Sizing, "AwPick", K::Text, A::Skip},
         // The module list is the sizing's result: a pick in it comes after the sizing and
         // recomputes the geometry.
         {"ComboBox9", T::UserPick, ComboBox9Change, C::Verification, "ModulePick", K::Text,
@@ -116,6 +117,9 @@ inline constexpr auto kFieldWiring = [] {
         {"Edit7", T::Left, AsStep<Edit7Exit>, C::Verification, "KLoad", K::Number},
         {"Edit12", T::Left, AsStep<Edit12Exit>, C::Verification, "HeatTransferCoef", K::Number},
         {"Edit13", T::Changed, AsStep<Edit13Change>, C::Verification, "AmbientTemp", K::Number},
+        {"Edit33", T::Left, AsStep<Edit33Exit>, C::Verification, "BaseHeatShare", K::Number},
+        {"Edit34", T::Left, AsStep<Edit34Exit>, C::Verification, "FinAreaFactor", K::Number},
+        {"CheckBox1", T::UserPick, AsStep<CheckBox1Click>, C::Verification, "Fan", K::Flag},
     });
 }();
 

@@ -18,6 +18,7 @@
 #include "calc/Catalogue.h"
 #include "calc/DesignChecks.h"
 #include "calc/FormDefaults.h"
+#include "calc/HeatBalance.h"
 #include "calc/NumberForms.h"
 #include "calc/ResultLabels.h"
 #include "calc/Steps.h"
@@ -42,6 +43,43 @@ nlohmann::ordered_json ChecksJson(const DesignState& s) {
                           {"text", calc::CheckText(check)}});
     }
     return checks;
+}
+
+// The heat balance: its inputs, the oil temperature against its limit, and what would make a
+// failed balance pass (null before a verification); a centre distance that none of the series
+// reaches is null.
+nlohmann::ordered_json HeatJson(const DesignState& s) {
+    nlohmann::ordered_json heat;
+    heat["HeatTransferCoef"] = s.HeatTransferCoef;
+    heat["AmbientTemp"] = s.AmbientTemp;
+    heat["BaseHeatShare"] = s.BaseHeatShare;
+    heat["FinAreaFactor"] = s.FinAreaFactor;
+    heat["Fan"] = s.Fan != 0;
+    heat["HousingArea"] = s.HousingArea;
+    heat["WormSpeed"] = s.WormSpeed;
+    heat["FanHeatTransferCoef"] = s.FanHeatTransferCoef;
+    heat["OilTemp"] = s.OilTemp;
+    heat["limit"] = calc::kOilTempLimit;
+    const calc::HeatRemedies& r = s.Heat;
+    if (!r.computed) {
+        heat["holds"] = nullptr;
+        heat["remedies"] = nullptr;
+        return heat;
+    }
+    heat["holds"] = !(s.OilTemp > calc::kOilTempLimit);
+    auto aw = [](double value) { return value > 0 ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr); };
+    heat["remedies"] = {
+        {"areaNeeded", r.areaNeeded},
+        {"coefNeeded", r.coefNeeded},
+        {"fanCounted", r.fanCounted},
+        {"oilTempWithFan", r.fanCounted ? nlohmann::ordered_json(r.oilTempWithFan) : nlohmann::ordered_json(nullptr)},
+        {"fanEnough", r.fanCounted && !(r.oilTempWithFan > calc::kOilTempLimit)},
+        {"awWithoutFan", aw(r.awBare)},
+        {"awWithFan", aw(r.awFan)},
+        {"coilHeat", r.coilHeat},
+        {"text", calc::HeatRemedyText(s)},
+    };
+    return heat;
 }
 
 }  // namespace
@@ -77,6 +115,7 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
     results["messages"] = std::move(messages);
     results["conclusions"] = std::move(conclusions);
     results["checks"] = ChecksJson(state);
+    results["heat"] = HeatJson(state);
     results["scale"] = form.text("ComboBox10");
     results["stopped"] = stop ? nlohmann::ordered_json{{"step", stop->step}, {"error", stop->error}}
                               : nlohmann::ordered_json(nullptr);

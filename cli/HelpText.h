@@ -47,14 +47,13 @@ the drawing. The results are those of the window for the same file, to the last 
     {"Design file", R"(DESIGN is a design file as the window saves it (NAME.tarnelo) or a .json of the
 same content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1
 first (a file without "format" is read as version 1). Every other key is optional
-and a missing key keeps the window's start value.
-
-Limits: a regular file (not a pipe or a device) of at most 1 MB (1048576 bytes),
-nesting at most 16 levels, a text at most 500 characters, a line of the requirements
-at most 2000; no key twice, nothing after the object, no NUL byte, UTF-8 only. Numbers are JSON numbers, texts
-JSON strings; the texts of the lists must be those of the window's lists, character
-for character (the error message lists the accepted ones). The keys, in the order
-they are replayed:
+and a missing key keeps the window's start value. Numbers are JSON numbers, Fan is
+true or false, texts JSON strings; the texts of the lists must be those of the window's lists, character
+for character (the error message lists the accepted ones). Limits: a regular file
+(not a pipe or a device) of at most 1 MB (1048576 bytes), nesting at most 16 levels, a
+text at most 500 characters, a line of the requirements at most 2000; no key twice,
+nothing after the object, no NUL byte, UTF-8 only. The keys, in the order they are
+replayed:
 
 @KEYS@
 
@@ -67,15 +66,17 @@ place together; a file that cannot be written leaves the earlier files as they w
 and the message says so. A regular file of the names below that the run did not write
 (note.pdf of an earlier --note run too) is removed; a folder or a link stays:
 
-  results.json    the design state, messages, conclusions, checks, scale, where the
-                  chain stopped (or null) and the drawing's sizes and points
+  results.json    the design state, messages, conclusions, checks, the heat balance
+                  with what would make it pass (heat), scale, where the chain
+                  stopped (or null) and the drawing's sizes and points
   report.xlsx     the calculation report
   drawing.scr     the drawing's command text (CR LF)
   drawing.dxf     the drawing of the worm wheel on an A2 sheet, also as drawing.svg
                   and drawing.pdf
   note.pdf        with --note: the calculation note, every formula with its numbers
                   (also for a design whose calculation stopped), also as note.odt
-  variants.csv    with --variants: every candidate gear, also as variants.json
+  variants.csv    with --variants: every candidate gear, also as variants.json and
+                  variants.xlsx
 
 Every message of the run and the reason of a stop are printed on standard error, one
 line each, every control character shown escaped ("\x1B"), a refused value cut to 80
@@ -84,9 +85,12 @@ takes every typed text as written, never as a Lisp expression. The scale of the 
 drawn k times enlarged around full-size views and plotted on A2 at 1:k.)"},
     {"Variants", R"(With --variants it searches every gear for the design's load instead of replaying
 one (rim grades of the speed band with their castings, steels and treatments, Z1 1,
-2, 4, the standard q, module coefficients 1.5 to 1.7, both bending bases) and writes
-variants.csv and variants.json into DIR, valid candidates first, by Aw, then rim
-mass; --all-grades tries every rim grade, those of other bands marked as refused.)"},
+2, 4, the standard q, module coefficients 1.5 to 1.7, both bending bases, the
+centre distance of the contact strength and larger standard ones, a bare housing,
+fins or a fan) and writes variants.csv, variants.xlsx and variants.json into DIR,
+one row per gear with the steels that give it and the cooling it needs: valid ones
+first, by Aw, rim mass, cooling; failed ones by how far they miss; --all-grades
+tries every rim grade, those of other bands marked as refused.)"},
     {"Exit status", R"(  0    the chain ran to the end and every file was written
   1    a step stopped on an error or the drawing application refused an answer
        (what ran is still written and the reason is printed), or an output could

@@ -14,12 +14,13 @@ namespace {
 using calc::Variant;
 using calc::VariantTable;
 
-// The columns, named as the state's fields; the ratios, the rim mass and the choice of the
-// bending basis have no field of their own.
+// The columns, named as the state's fields; the ratios, the rim mass, the cooling, how far a
+// candidate misses and the choice of the bending basis have no field of their own.
 constexpr const char* kColumns[] = {
     "WheelMaterial", "CastingMethod", "WormMaterial", "HeatTreatment", "BendingBasis", "Z1", "Z2", "Q",
     "ModuleCoef", "Aw", "M", "X", "Da2", "B2", "Efficiency", "SigmaHRatio", "SigmaFRatio", "OilTemp",
-    "RimMass", "DaM2", "valid", "failed"};
+    "RimMass", "DaM2", "Cooling", "valid", "failed", "Miss", "Steels"};
+constexpr std::size_t kFirstResult = 9;
 
 // A number as the window shows it (fifteen significant digits), with "." as the decimal point.
 std::string PointNumber(double value) {
@@ -47,6 +48,23 @@ std::vector<double> Results(const Variant& v) {
     return {v.Aw, v.M, v.X, v.Da2, v.B2, v.Efficiency, v.SigmaHRatio, v.SigmaFRatio, v.OilTemp, v.RimMass, v.DaM2};
 }
 
+using Cell = std::variant<std::monostate, std::string, double>;
+
+// One row's cells in the order of kColumns; a result a stopped candidate lacks is empty.
+std::vector<Cell> Cells(const Variant& v, const VariantTable& table) {
+    std::vector<Cell> cells{std::string(calc::GradeOf(v)), std::string(calc::CastingOf(v)),
+                            std::string(calc::SteelOf(v)), std::string(calc::TreatmentOf(v)),
+                            std::string(calc::BendingBasisOf(v)), static_cast<double>(v.Z1), v.Z2, v.Q,
+                            v.ModuleCoef};
+    for (double value : Results(v)) cells.emplace_back(Computed(v) ? Cell(value) : Cell());
+    cells.emplace_back(Computed(v) ? Cell(std::string(calc::CoolingOf(v))) : Cell());
+    cells.emplace_back(std::string(v.valid() ? "true" : "false"));
+    cells.emplace_back(calc::FailureText(v, table));
+    cells.emplace_back(Computed(v) ? Cell(v.miss) : Cell());
+    cells.emplace_back(calc::SteelsOf(v));
+    return cells;
+}
+
 }  // namespace
 
 std::string VariantsCsv(const VariantTable& table) {
@@ -57,19 +75,26 @@ std::string VariantsCsv(const VariantTable& table) {
     }
     csv += "\r\n";
     for (const Variant& v : table.rows) {
-        csv += CsvText(calc::GradeOf(v)) + ',' + CsvText(calc::CastingOf(v)) + ',' + CsvText(calc::SteelOf(v)) +
-               ',' + CsvText(calc::TreatmentOf(v)) + ',' + CsvText(calc::BendingBasisOf(v)) + ',' +
-               std::to_string(v.Z1) + ',' + PointNumber(v.Z2) + ',' + PointNumber(v.Q) + ',' +
-               PointNumber(v.ModuleCoef);
-        for (double value : Results(v)) {
-            csv += ',';
-            if (Computed(v)) csv += PointNumber(value);
+        bool first = true;
+        for (const Cell& cell : Cells(v, table)) {
+            if (!first) csv += ',';
+            first = false;
+            if (const auto* text = std::get_if<std::string>(&cell)) csv += CsvText(*text);
+            if (const double* number = std::get_if<double>(&cell)) csv += PointNumber(*number);
         }
-        csv += v.valid() ? ",true," : ",false,";
-        csv += CsvText(calc::FailureText(v, table));
         csv += "\r\n";
     }
     return csv;
+}
+
+report::Table VariantsWorkbook(const VariantTable& table) {
+    report::Table sheet;
+    sheet.sheetName = "Варіанти";
+    sheet.header.assign(std::begin(kColumns), std::end(kColumns));
+    sheet.columnWidths = {12, 12, 14, 24, 30, 4, 6, 6, 6, 7, 6, 8, 9, 8, 8, 8, 8, 9, 9, 7, 12, 7, 60, 7, 60};
+    sheet.rows.reserve(table.rows.size());
+    for (const Variant& v : table.rows) sheet.rows.push_back(Cells(v, table));
+    return sheet;
 }
 
 nlohmann::ordered_json VariantsJson(const VariantTable& table) {
@@ -87,8 +112,13 @@ nlohmann::ordered_json VariantsJson(const VariantTable& table) {
         row["ModuleCoef"] = v.ModuleCoef;
         const std::vector<double> results = Results(v);
         for (std::size_t i = 0; i < results.size(); ++i) {
-            row[kColumns[9 + i]] = Computed(v) ? nlohmann::ordered_json(results[i]) : nlohmann::ordered_json(nullptr);
+            row[kColumns[kFirstResult + i]] =
+                Computed(v) ? nlohmann::ordered_json(results[i]) : nlohmann::ordered_json(nullptr);
         }
+        row["Cooling"] = Computed(v) ? nlohmann::ordered_json(calc::CoolingOf(v)) : nlohmann::ordered_json(nullptr);
+        row["AwPick"] = v.AwPick;
+        row["Miss"] = Computed(v) ? nlohmann::ordered_json(v.miss) : nlohmann::ordered_json(nullptr);
+        row["Steels"] = calc::SteelsOf(v);
         row["valid"] = v.valid();
         nlohmann::ordered_json failed = nlohmann::ordered_json::array();
         for (int reason = 0; reason < calc::kFailureCount; ++reason) {
@@ -102,6 +132,8 @@ nlohmann::ordered_json VariantsJson(const VariantTable& table) {
     }
     nlohmann::ordered_json json;
     json["candidates"] = table.gridSize;
+    json["choices"] = table.choices;
+    json["gears"] = table.rows.size();
     json["valid"] = table.validCount();
     json["allGrades"] = table.allGrades;
     json["sentence"] = calc::NoVariantSentence(table);
@@ -124,7 +156,8 @@ int RunVariants(const DesignFile& design, const std::filesystem::path& outDir, c
         OutputFolder folder(outDir, run.wait);
         WriteFileAtomically(folder.staging() / kVariantFiles[0], VariantsCsv(table));
         WriteFileAtomically(folder.staging() / kVariantFiles[1], VariantsJson(table).dump(2) + "\n");
-        folder.Commit({kVariantFiles[0], kVariantFiles[1]}, OwnFileNames());
+        report::WriteTableWorkbook(VariantsWorkbook(table), folder.staging() / kVariantFiles[2]);
+        folder.Commit({kVariantFiles[0], kVariantFiles[1], kVariantFiles[2]}, OwnFileNames());
     } catch (const OutputFolderBusy& e) {
         if (log) *log << LogLine(e.what());
         return 3;

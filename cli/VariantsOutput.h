@@ -9,15 +9,19 @@
 
 #include "calc/VariantSearch.h"
 #include "cli/BatchRun.h"
+#include "report/TableWorkbook.h"
 
 namespace tarnelo::cli {
 
 // The files of a variant search.
-inline constexpr const char* kVariantFiles[] = {"variants.csv", "variants.json"};
+inline constexpr const char* kVariantFiles[] = {"variants.csv", "variants.json", "variants.xlsx"};
 
 // The table as CSV: UTF-8, a header of the state's field names, one row per candidate, "." as
 // the decimal point, texts quoted where they hold a comma or a quote.
 std::string VariantsCsv(const calc::VariantTable& table);
+// The table as a workbook: the CSV's columns, numbers as numbers, the header row frozen (a
+// spreadsheet set to Ukrainian reads the CSV's 1.6 as a date).
+report::Table VariantsWorkbook(const calc::VariantTable& table);
 // The table as JSON: the grid's size, the valid count, the sentence of an empty table, and the
 // candidates with their failures by name.
 nlohmann::ordered_json VariantsJson(const calc::VariantTable& table);

@@ -2,9 +2,12 @@
 // three decimals and formatted as the program shows numbers; and the sheet of the design checks.
 #include "report/ReportSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/DesignChecks.h"
+#include "calc/DesignTables.h"
+#include "calc/HeatBalance.h"
 #include "calc/NumberForms.h"
 #include "report/ReportRows.h"
 
@@ -254,26 +257,57 @@ ReportSheet BuildChecksSheet(const calc::DesignState& state) {
     headings.height = 15.75;
     sheet.rows.push_back(headings);
 
-    for (const calc::DesignCheck& check : state.Checks) {
+    // A spreadsheet does not grow a row to its wrapped text: as many lines as the text needs at
+    // about 1.1 characters per unit of the column's width, each line break starting a line.
+    const auto perLine = static_cast<std::size_t>(sheet.columnWidths[3] * 1.1);
+    auto addRow = [&](std::string name, Cell value, Cell limit, const std::string& text, bool ok) {
         SheetRow r;
-        r.cells[0].value = std::string(calc::CheckName(check.kind));
+        r.cells[0].value = std::move(name);
         r.cells[0].format = TableFormat(HAlign::General);
-        r.cells[1] = NumberWithWords(calc::CheckValueText(check), check.value);
-        r.cells[2] = NumberWithWords(calc::CheckLimitText(check), check.limit);
-        const std::string conclusion =
-            CellText(std::string(calc::CheckVerdict(check)) + " — " + calc::CheckText(check));
-        // A spreadsheet does not grow a row to its wrapped text: as many lines as the text needs
-        // at about 1.1 characters per unit of the column's width.
+        r.cells[1] = std::move(value);
+        r.cells[2] = std::move(limit);
+        const std::string conclusion = CellText(text);
+        std::size_t lines = 0;
         std::size_t characters = 0;
-        for (unsigned char c : conclusion) characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        const auto perLine = static_cast<std::size_t>(sheet.columnWidths[3] * 1.1);
-        r.height = 15 * static_cast<double>((characters + perLine - 1) / perLine);
+        for (std::size_t i = 0; i <= conclusion.size(); ++i) {
+            if (i == conclusion.size() || conclusion[i] == '\n') {
+                lines += std::max<std::size_t>(1, (characters + perLine - 1) / perLine);
+                characters = 0;
+            } else if ((static_cast<unsigned char>(conclusion[i]) & 0xC0) != 0x80) {
+                ++characters;
+            }
+        }
+        r.height = 15 * static_cast<double>(lines);
         r.cells[3].value = conclusion;
         r.cells[3].format = TableFormat(HAlign::Left);
         r.cells[3].format.wrap = true;
         for (Cell& cell : r.cells) cell.format.alignTop = true;
-        r.cells[3].format.fontColour = check.ok ? kHoldsColour : kFailsColour;
+        r.cells[3].format.fontColour = ok ? kHoldsColour : kFailsColour;
         sheet.rows.push_back(r);
+    };
+    for (const calc::DesignCheck& check : state.Checks) {
+        addRow(std::string(calc::CheckName(check.kind)), NumberWithWords(calc::CheckValueText(check), check.value),
+               NumberWithWords(calc::CheckLimitText(check), check.limit),
+               std::string(calc::CheckVerdict(check)) + " — " + calc::CheckText(check), check.ok);
+    }
+    // The heat balance after a verification: its cooling, and what would make it pass.
+    if (state.Heat.computed) {
+        const bool holds = !(state.OilTemp > calc::kOilTempLimit);
+        std::string text = std::string(holds ? "виконується" : "не виконується") +
+                           " — A = " + calc::NumberText(state.HousingArea) + " м², Kt = " +
+                           calc::NumberText(state.HeatTransferCoef) + " Вт/(м²·°C), ψ = " +
+                           calc::NumberText(state.BaseHeatShare) + ", kр = " +
+                           calc::NumberText(state.FinAreaFactor) + ", вентилятор: " +
+                           (state.Fan ? "так, Ktв = " + calc::NumberText(state.FanHeatTransferCoef) +
+                                            " Вт/(м²·°C)"
+                                      : std::string("ні")) +
+                           ".";
+        if (const std::string remedy = calc::HeatRemedyText(state); !remedy.empty()) {
+            text += "\n" + remedy;
+        }
+        addRow("Тепловий баланс", NumberWithWords("tм = " + calc::NumberText(state.OilTemp) + " °C", state.OilTemp),
+               NumberWithWords("tм ≤ " + calc::NumberText(calc::kOilTempLimit) + " °C", calc::kOilTempLimit), text,
+               holds);
     }
 
     sheet.marginInches = 0.44;

@@ -1,5 +1,6 @@
 // The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
 // Messages go to a recorder; no modal box is ever opened.
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -168,6 +169,7 @@ private slots:
                 case ControlKind::List: kind = qobject_cast<QComboBox*>(o); break;
                 case ControlKind::Memo: kind = qobject_cast<QPlainTextEdit*>(o); break;
                 case ControlKind::Radio: kind = qobject_cast<QRadioButton*>(o); break;
+                case ControlKind::Check: kind = qobject_cast<QCheckBox*>(o); break;
                 case ControlKind::Label:
                 case ControlKind::Link: kind = qobject_cast<QLabel*>(o); break;
                 case ControlKind::Button: kind = qobject_cast<QPushButton*>(o); break;

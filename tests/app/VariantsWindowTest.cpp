@@ -129,6 +129,24 @@ private slots:
         QVERIFY(sink_.messages.empty());
     }
 
+    void aChangeOfTheLoadMakesTheTableOutOfDateUntilSearchedAgain() {
+        VariantsWindow& variants = Search(QStringLiteral("0,5"));
+        auto* take = Control<QPushButton>(variants, "VariantsTake");
+        auto* rerun = Control<QPushButton>(variants, "VariantsRerun");
+        QVERIFY(take->isEnabled() && !variants.stale() && rerun->isHidden());
+        // Taking a row writes its threads, teeth and q on tab 1: no change of the load.
+        take->click();
+        QVERIFY(!variants.stale());
+        TypeAndLeave(w(), "Edit1", QStringLiteral("0,6"));
+        QVERIFY(variants.stale());
+        QVERIFY(!take->isEnabled());
+        QVERIFY(Control<QLabel>(variants, "VariantsSummary")->text().contains(QStringLiteral("застаріла")));
+        QSignalSpy finished(&variants, &VariantsWindow::searchFinished);
+        rerun->click();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!variants.stale() && take->isEnabled() && rerun->isHidden());
+    }
+
     void takeButtonTakesAFailedRowWithItsReasons() {
         VariantsWindow& variants = Search(QStringLiteral("0,5"));
         Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
@@ -154,13 +172,16 @@ private slots:
         Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
         QAbstractItemModel* shown = variants.view().model();
         const int all = shown->rowCount();
-        // The smallest centre distance and oil temperature of the table as the limits.
+        // The smallest centre distance of the table and the lowest oil temperature at it as the
+        // limits.
         double leastAw = 1e9, mostAw = 0, leastOil = 1e9;
         for (const auto& v : variants.model().table()->rows) {
             if (v.fails(tarnelo::calc::kFailureStopped)) continue;
             leastAw = std::min(leastAw, v.Aw);
             mostAw = std::max(mostAw, v.Aw);
-            leastOil = std::min(leastOil, v.OilTemp);
+        }
+        for (const auto& v : variants.model().table()->rows) {
+            if (!v.fails(tarnelo::calc::kFailureStopped) && v.Aw <= std::ceil(leastAw)) leastOil = std::min(leastOil, v.OilTemp);
         }
         QVERIFY(mostAw > std::ceil(leastAw));
         auto* maxAw = Control<QDoubleSpinBox>(variants, "VariantsMaxAw");
@@ -186,11 +207,10 @@ private slots:
     }
 
     void noValidCandidateLeavesAnEmptyTableAndASentence() {
-        VariantsWindow& variants = Search(QStringLiteral("10"));
+        // 90 kW: no housing of the series sheds the heat, even with a fan.
+        VariantsWindow& variants = Search(QStringLiteral("90"));
         QCOMPARE(variants.view().model()->rowCount(), 0);
-        QCOMPARE(Control<QLabel>(variants, "VariantsSummary")->text(),
-                 QStringLiteral("Жоден із 9072 варіантів не проходить усіх перевірок. Найчастіше не "
-                                "виконується «Температурна умова роботи» (у 9072 варіантах)."));
+        QVERIFY(Control<QLabel>(variants, "VariantsSummary")->text().startsWith(QStringLiteral("Жоден із ")));
     }
 };
 

@@ -55,6 +55,7 @@ std::string Trimmed(std::string text) {
 }
 
 std::string StartValue(const Key& key) {
+    if (key.kind == DesignKey::Flag) return StartText(key.control) == "1" ? "`true`" : "`false`";
     if (key.kind == DesignKey::Choice) {
         for (const FieldWiring& field : kFieldWiring) {
             if (field.key == key.name && StartText(field.control) == "1") return "`" + std::string(field.text) + "`";
@@ -75,6 +76,7 @@ std::string StartValue(const Key& key) {
 
 std::string Accepted(const Key& key) {
     if (key.kind == DesignKey::Number) return "a JSON number";
+    if (key.kind == DesignKey::Flag) return "`true`, `false`";
     if (key.name == "Requirements") return "an array of one-line texts";
     if (key.kind == DesignKey::Choice) {
         std::string list;

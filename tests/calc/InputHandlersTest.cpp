@@ -273,7 +273,7 @@ TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
     form.type("ComboBox11", "200");
     ComboBox11Change(s, form);
-    EXPECT_EQ(Shown(s.AwStd), Shown(200));
+    EXPECT_EQ(Shown(s.AwPick), Shown(200));  // the next sizing takes it when the strength needs less
 }
 
 TEST_F(Handlers, ResetAfterAFullChain) {

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <set>
+#include <tuple>
 #include <numbers>
 
 #include "calc/HeadlessForm.h"
@@ -31,10 +33,10 @@ struct StartForm {
     HeadlessForm form;
 };
 
+// The start design's choices; its steel and treatment among those the candidate stands for.
 bool IsStartChoice(const Variant& v) {
-    return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && SteelOf(v) == "Сталь 40Х" &&
-           TreatmentOf(v) == kNormalised && v.Z1 == 2 && v.Q == 13 && v.ModuleCoef == 1.5 &&
-           v.bending == 0;
+    return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && SteelsOf(v).find("Сталь 40Х нормализация") != std::string::npos &&
+           v.Z1 == 2 && v.Q == 13 && v.ModuleCoef == 1.5 && v.bending == 0 && v.awStep == 0;
 }
 
 // Every field of a state as text, doubles by their bits.
@@ -72,25 +74,36 @@ TEST(VariantSearch, StartDesignIsACandidateWithTheWindowsNumbers) {
     std::vector<Variant> grid = search.Grid();
     const auto it = std::find_if(grid.begin(), grid.end(), IsStartChoice);
     ASSERT_NE(it, grid.end());
+    Variant start40X = *it;  // evaluated as the cheapest steel of its kind, set here as the window's
+    start40X.steel = 3;
+    start40X.treatment = 1;
+    ASSERT_EQ(SteelOf(start40X), "Сталь 40Х");
     DesignState work;
     QuietForm quiet = search.form();
-    ASSERT_TRUE(search.Evaluate(*it, work, quiet).ok);
+    ASSERT_TRUE(search.Evaluate(start40X, work, quiet).ok);
     EXPECT_EQ(DifferingFields(work, chain), std::vector<std::string>{});
+    // The cheapest steel of the class gives the same numbers.
+    Variant cheapest = *it;
+    DesignState other;
+    ASSERT_TRUE(search.Evaluate(cheapest, other, quiet).ok);
+    EXPECT_EQ(cheapest.Aw, start40X.Aw);
+    EXPECT_EQ(cheapest.SigmaHRatio, start40X.SigmaHRatio);
+    EXPECT_EQ(cheapest.OilTemp, start40X.OilTemp);
 
-    // Its row in the ranked table: the window's numbers, and the heat balance fails.
+    // Its gear in the ranked table: the window's numbers; the oil too hot even with a fan.
     const VariantTable table = search.Run();
-    EXPECT_EQ(table.gridSize, grid.size());
-    const auto row = std::find_if(table.rows.begin(), table.rows.end(), IsStartChoice);
+    const auto row = std::find_if(table.rows.begin(), table.rows.end(), [&](const Variant& v) {
+        return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && v.Z1 == 2 && v.Q == 13 && v.Aw == chain.Aw &&
+               v.M == chain.M;
+    });
     ASSERT_NE(row, table.rows.end());
-    EXPECT_EQ(row->Aw, chain.Aw);
-    EXPECT_EQ(row->M, chain.M);
     EXPECT_EQ(row->X, chain.X);
     EXPECT_EQ(row->Da2, chain.Da2);
     EXPECT_EQ(row->B2, chain.B2);
     EXPECT_EQ(row->Efficiency, chain.Efficiency);
-    EXPECT_EQ(row->OilTemp, chain.OilTemp);
     EXPECT_EQ(row->DaM2, chain.DaM2);
-    EXPECT_EQ(row->SigmaHRatio, RoundDecimals(chain.SigmaH / chain.SigmaHAllow, 3));
+    EXPECT_EQ(CoolingOf(*row), "вентилятор");
+    EXPECT_LT(row->OilTemp, chain.OilTemp);
     EXPECT_FALSE(row->valid());
     EXPECT_TRUE(row->fails(static_cast<int>(Verdict::Heat)));
     EXPECT_NE(FailureText(*row, table).find("Температурна умова роботи"), std::string::npos);
@@ -104,31 +117,41 @@ TEST(VariantSearch, StartDesignIsACandidateWithTheWindowsNumbers) {
 // Half a kilowatt: a load light enough for some gears to keep their oil below 85 °C.
 constexpr std::string_view kLightPower = "0,5";
 
-TEST(VariantSearch, ValidFirstThenByCentreDistanceAndRimMass) {
+TEST(VariantSearch, RankedOneRowPerGearWithItsSteelsAndCooling) {
     StartForm start(kLightPower, "300");
     const VariantTable table = VariantSearch(start.s, start.form).Run();
-    // The middle band offers БрА10Ж4Н4 and БрА10Ж3Мц1, two castings each: 4 rims, 12 steels and
-    // treatments, 3 thread counts, 13 standard q and the entered 13, 3 module coefficients, 2
-    // bending bases.
-    EXPECT_EQ(table.gridSize, 4U * 12 * 3 * 14 * 3 * 2);
     ASSERT_GT(table.validCount(), 0U);
+    // Valid first by aw, rim mass, cooling; failed ones by how far they miss.
     for (std::size_t i = 1; i < table.rows.size(); ++i) {
         const Variant& a = table.rows[i - 1];
         const Variant& b = table.rows[i];
         ASSERT_GE(a.valid(), b.valid()) << i;
         if (a.valid() != b.valid()) continue;
-        ASSERT_LE(a.Aw, b.Aw) << i;
-        if (a.Aw == b.Aw) {
-            ASSERT_LE(a.RimMass, b.RimMass) << i;
+        if (!a.valid()) {
+            ASSERT_LE(a.miss, b.miss) << i;
+            if (a.miss != b.miss) continue;
         }
+        ASSERT_LE(a.Aw, b.Aw) << i;
+        if (a.Aw == b.Aw) ASSERT_LE(a.RimMass, b.RimMass) << i;
+        if (a.Aw == b.Aw && a.RimMass == b.RimMass) ASSERT_LE(a.cooling, b.cooling) << i;
     }
     for (std::size_t i = 0; i < table.validCount(); ++i) EXPECT_EQ(FailureText(table.rows[i], table), "");
+    for (std::size_t i = table.validCount(); i < table.rows.size(); ++i) {
+        EXPECT_GT(table.rows[i].miss, 0) << FailureText(table.rows[i], table);
+    }
+    // No gear twice; each row names every steel that gives it, its own cheapest first.
+    std::set<std::tuple<int, double, double, double, double, double, int, int, int>> gears;
+    for (const Variant& v : table.rows) {
+        EXPECT_TRUE(gears.insert({v.Z1, v.Z2, v.Q, v.M, v.X, v.Aw, v.grade, v.casting, v.cooling}).second);
+        ASSERT_TRUE(SteelsOf(v).starts_with(std::string(SteelOf(v)) + " " + std::string(TreatmentOf(v))));
+    }
+    // The centre distance steps up: at least two standard steps above the strength's.
+    EXPECT_TRUE(std::any_of(table.rows.begin(), table.rows.end(), [](const Variant& v) { return v.awStep >= 2; }));
 }
 
 TEST(VariantSearch, AllGradesStopsThoseOfOtherBandsWithTheirReason) {
     StartForm start;
     const VariantTable table = VariantSearch(start.s, start.form, {.allGrades = true}).Run();
-    EXPECT_EQ(table.gridSize, 9U * 12 * 3 * 14 * 3 * 2);  // 9 grade and casting pairs
     std::size_t offBand = 0;
     for (const Variant& v : table.rows) {
         if (kRimGrades[v.grade].band == SpeedBand::High) continue;
@@ -136,25 +159,43 @@ TEST(VariantSearch, AllGradesStopsThoseOfOtherBandsWithTheirReason) {
         ASSERT_TRUE(v.fails(kFailureStopped));
         ASSERT_NE(FailureText(v, table).find("не підходить для швидкості ковзання"), std::string::npos);
     }
-    EXPECT_EQ(offBand, 6U * 12 * 3 * 14 * 3 * 2);
+    // A gear that cannot be sized has no module, shift or distance: one row per threads and q.
+    EXPECT_EQ(offBand, 6U * 3 * 14);
 }
 
 TEST(VariantSearch, TakenCandidateShowsItsRowOnTheForm) {
-    StartForm start(kLightPower, "300");
+  // The light load's gears, then the start load's, which need fins or a fan.
+  for (const char* power : {kLightPower.data(), "10"}) {
+    StartForm start(power, "300");
     const VariantTable table = VariantSearch(start.s, start.form).Run();
     // The best valid one; the best of another thread count than the gear ratio proposes (2),
     // valid or not; a failed one on the bending of the teeth alone.
     std::vector<Variant> picks{table.rows.front()};
     for (const Variant& v : table.rows) {
-        if (v.Z1 == 4 && !v.fails(kFailureStopped)) { picks.push_back(v); break; }
+        if (v.Z1 == 4 && !v.fails(kFailureStopped) && power == kLightPower) { picks.push_back(v); break; }
     }
     for (const Variant& v : table.rows) {
-        if (v.bending == 1 && !v.valid() && !v.fails(kFailureStopped)) { picks.push_back(v); break; }
+        if (v.bending == 1 && !v.valid() && !v.fails(kFailureStopped) && power == kLightPower) {
+            picks.push_back(v);
+            break;
+        }
     }
-    ASSERT_EQ(picks.size(), 3U);
+    // A larger centre distance than the strength needs, and each cooling.
+    for (const Variant& v : table.rows) {
+        if (v.awStep > 0 && !v.fails(kFailureStopped)) { picks.push_back(v); break; }
+    }
+    for (std::uint8_t cooling : {1, 2}) {
+        for (const Variant& v : table.rows) {
+            if (v.cooling == cooling && !v.fails(kFailureStopped) && power != kLightPower) {
+                picks.push_back(v);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(picks.size(), 3U);
     for (const Variant& v : picks) {
         SCOPED_TRACE(std::string(GradeOf(v)) + " Z1=" + std::to_string(v.Z1) + " q=" + NumberText(v.Q));
-        StartForm taken(kLightPower, "300");
+        StartForm taken(power, "300");
         ASSERT_TRUE(TakeVariant(taken.s, taken.form, v, [&](std::string_view radio) { taken.form.check(radio); }).ok);
         const DesignState& s = taken.s;
         EXPECT_EQ(s.Z1, v.Z1);
@@ -176,27 +217,44 @@ TEST(VariantSearch, TakenCandidateShowsItsRowOnTheForm) {
         EXPECT_EQ(taken.form.text("Label44"), NumberText(v.X));
         EXPECT_EQ(taken.form.text("Label63"), NumberText(v.OilTemp));
         EXPECT_EQ(taken.form.isChecked("RadioButton2"), v.bending == 1);
+        EXPECT_EQ(taken.form.isChecked("CheckBox1"), v.cooling == 2);
+        EXPECT_EQ(s.FinAreaFactor, v.cooling == 1 ? kFinnedAreaFactor : 1);
         // The verdicts the table gave.
         for (std::size_t i = 0; i < kVerdictLabels.size(); ++i) {
             const std::string verdict = taken.form.text(kVerdictLabels[i].control);
             EXPECT_EQ(verdict.ends_with(kVerdictLabels[i].fails), v.fails(static_cast<int>(i))) << verdict;
         }
     }
+  }
 }
 
 TEST(VariantSearch, LoadWithoutValidCandidateSaysWhatFailedMostOften) {
-    // The start load: 10 kW lose about 2 kW in the mesh, more than the largest housing of the
-    // table gives off below 85 °C, whatever the gear.
-    StartForm start;
+    // 90 kW at 300 rad/s: no housing of the series sheds the heat, even with a fan.
+    StartForm start("90", "300");
     const VariantTable table = VariantSearch(start.s, start.form).Run();
-    ASSERT_EQ(table.rows.size(), 3U * 12 * 3 * 14 * 3 * 2);
     EXPECT_EQ(table.validCount(), 0U);
-    EXPECT_EQ(NoVariantSentence(table),
-              "Жоден із 9072 варіантів не проходить усіх перевірок. Найчастіше не виконується "
-              "«Температурна умова роботи» (у 9072 варіантах).");
+    EXPECT_TRUE(NoVariantSentence(table).starts_with("Жоден із " + std::to_string(table.rows.size()) +
+                                                     " варіантів не проходить усіх перевірок."))
+        << NoVariantSentence(table);
     // With a valid candidate there is nothing to say.
     StartForm light(kLightPower, "300");
     EXPECT_EQ(NoVariantSentence(VariantSearch(light.s, light.form).Run()), "");
+}
+
+// Loads that found no valid gear before the search stepped the centre distance and the cooling.
+TEST(VariantSearch, OrdinaryLoadsHaveValidGears) {
+    const struct {
+        const char* power;
+        const char* speed;
+        const char* ratio;
+    } loads[] = {{"10", "300", "25"}, {"4", "150", "20"}, {"15", "150", "31,5"}};
+    for (const auto& load : loads) {
+        StartForm start(load.power, load.speed);
+        start.form.type("Edit3", load.ratio);
+        Edit3Exit(start.s, start.form);
+        const VariantTable table = VariantSearch(start.s, start.form).Run();
+        EXPECT_GT(table.validCount(), 0U) << load.power << " kW " << NoVariantSentence(table);
+    }
 }
 
 TEST(VariantSearch, CancelKeepsWhatWasDoneAndALoadErrorSearchesNothing) {
@@ -204,7 +262,8 @@ TEST(VariantSearch, CancelKeepsWhatWasDoneAndALoadErrorSearchesNothing) {
     const VariantSearch search(start.s, start.form);
     const VariantTable cancelled = search.Run([](std::size_t done, std::size_t) { return done < 512; });
     EXPECT_TRUE(cancelled.cancelled);
-    EXPECT_EQ(cancelled.rows.size(), 512U);
+    EXPECT_FALSE(cancelled.rows.empty());
+    EXPECT_LT(cancelled.gridSize, search.Run().gridSize);
 
     start.form.type("Edit3", "0");  // no gear ratio: the load step divides by zero
     Edit3Exit(start.s, start.form);

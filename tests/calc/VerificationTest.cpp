@@ -24,7 +24,7 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Shown(s.FWorm), Shown(2238.49));
     EXPECT_EQ(Shown(s.SupportSpan), Shown(200));
     EXPECT_EQ(Shown(s.DeflectionAllow), Shown(0.05));
-    EXPECT_EQ(Shown(s.HousingArea), Shown(0.53));
+    EXPECT_EQ(Shown(s.HousingArea), Shown(0.532));
     EXPECT_EQ(Shown(s.DaM2), Shown(272));
     EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування забезпечується");
     EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість червяка достатня");
@@ -83,10 +83,12 @@ TEST_F(Verification, ToothFormFactorTable) {
     }
 }
 
-TEST_F(Verification, HousingAreaTable) {
+// The table's floor and ceiling (0.16 m² for aw 40 ... 80, 1.4 m² for aw 315 and 400) gave small
+// gears too much area and large ones too little; 12 aw^1.7 holds for every centre distance.
+TEST_F(Verification, HousingAreaByItsLawNotTheTablesFloor016OrCeiling14) {
     const struct {
         double aw, area;
-    } cases[] = {{80, 0.16}, {80.5, 0.24}, {160, 0.53}, {280, 1.34}, {281, 1.4}};
+    } cases[] = {{40, 0.05}, {80, 0.164}, {160, 0.532}, {280, 1.378}, {315, 1.684}, {400, 2.527}};
     for (const auto& c : cases) {
         s.Aw = c.aw;
         ASSERT_TRUE(Button5Click(s, form).ok);
@@ -95,12 +97,15 @@ TEST_F(Verification, HousingAreaTable) {
 }
 
 TEST_F(Verification, OilTemperatureLimitIsInclusive) {
-    // (1 - 0.797) * 10 * 1000 / (14 * 0.53) = 273.5849...; the ambient makes it 85 or 85.001.
+    // With the ambient at 0 the oil warms by `rise`; an ambient of 85 - rise gives 85 exactly.
+    s.AmbientTemp = 0;
+    ASSERT_TRUE(Button5Click(s, form).ok);
+    const double rise = s.OilTemp;
     const struct {
         double ambient;
         const char* verdict;
-    } cases[] = {{-188.5849, "Температурна умова роботи виконується"},
-                 {-188.5839, "Температурна умова роботи не виконується"}};
+    } cases[] = {{RoundDecimals(85 - rise, 3), "Температурна умова роботи виконується"},
+                 {RoundDecimals(85.001 - rise, 3), "Температурна умова роботи не виконується"}};
     for (const auto& c : cases) {
         s.AmbientTemp = c.ambient;
         ASSERT_TRUE(Button5Click(s, form).ok);

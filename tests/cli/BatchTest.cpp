@@ -778,8 +778,8 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     const auto json = nlohmann::ordered_json::parse(std::ifstream(dir / "light" / "variants.json"));
     ASSERT_EQ(lines.front(),
               "WheelMaterial,CastingMethod,WormMaterial,HeatTreatment,BendingBasis,Z1,Z2,Q,ModuleCoef,Aw,M,X,"
-              "Da2,B2,Efficiency,SigmaHRatio,SigmaFRatio,OilTemp,RimMass,DaM2,valid,failed");
-    ASSERT_EQ(lines.size(), json["candidates"].get<std::size_t>() + 1);
+              "Da2,B2,Efficiency,SigmaHRatio,SigmaFRatio,OilTemp,RimMass,DaM2,Cooling,valid,failed,Miss,Steels");
+    ASSERT_EQ(lines.size(), json["gears"].get<std::size_t>() + 1);
     const auto valid = json["valid"].get<std::size_t>();
     ASSERT_GT(valid, 0U);
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -803,12 +803,21 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     // A failed row names what failed, quoted where the text has a comma.
     EXPECT_NE(lines.back().find(",false,"), std::string::npos);
 
-    // The start load: nothing passes, and the sentence says what fails most.
+    // The workbook beside it: the same table, numbers as numbers, the header frozen.
+    const std::string check = std::string("/usr/bin/python3 -c \"import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; ") +
+                              "assert ws.freeze_panes=='A2', ws.freeze_panes; " +
+                              "assert isinstance(ws['J2'].value,(int,float)), ws['J2'].value; " +
+                              "assert ws.max_row==" + std::to_string(lines.size()) + ", ws.max_row\" '" +
+                              (dir / "light" / "variants.xlsx").string() + "'";
+    EXPECT_EQ(std::system(check.c_str()), 0);
+
+    // The start load: fins, a fan or a larger centre distance make some gears pass.
     ASSERT_EQ(run("{}", dir / "start", err), 0);
-    EXPECT_NE(err.find("Найчастіше не виконується «Температурна умова роботи»"), std::string::npos) << err;
-    EXPECT_EQ(CsvLines(dir / "start" / "variants.csv").size(), 9072U + 1);
+    EXPECT_EQ(err, "");
+    const auto start = nlohmann::ordered_json::parse(std::ifstream(dir / "start" / "variants.json"));
+    EXPECT_GT(start["valid"].get<std::size_t>(), 0U);
     ASSERT_EQ(run("{}", dir / "all", err, " --all-grades"), 0);
-    EXPECT_EQ(CsvLines(dir / "all" / "variants.csv").size(), 27216U + 1);
+    EXPECT_GT(CsvLines(dir / "all" / "variants.csv").size(), CsvLines(dir / "start" / "variants.csv").size());
 
     // No gear ratio: the load step stops and nothing is searched.
     ASSERT_EQ(run(R"({"U": 0})", dir / "stopped", err), 1);
