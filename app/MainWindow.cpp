@@ -52,7 +52,7 @@ namespace {
 
 // Client area of the window at start, without the menu bar.
 constexpr int kStartWidth = 734;
-constexpr int kStartHeight = 497;
+constexpr int kStartHeight = 617;  // tab 4 keeps room for the heat balance's remedies
 constexpr int kLinkPanelHeight = 41;
 
 // A tab page that scrolls rather than clipping when the window is made small.

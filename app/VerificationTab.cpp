@@ -88,7 +88,7 @@ QLabel* HeatRemedy() {
     label->setFont(FormFont(12));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFixedHeight(label->fontMetrics().lineSpacing() * 8);
+    label->setFixedHeight(label->fontMetrics().lineSpacing() * 6);
     return label;
 }
 
@@ -100,12 +100,12 @@ VerificationTab::VerificationTab(QWidget* parent) : QWidget(parent) {
     right->addWidget(HeatGroup());
     auto* left = new QVBoxLayout;
     left->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kTeethRows));
-    left->addWidget(HeatRemedy());
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns, 1);
+    page->addWidget(HeatRemedy());
     page->addWidget(MakeButton("Button5", "&Розрахувати"), 0, Qt::AlignHCenter);
 }
 
