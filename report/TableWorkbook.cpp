@@ -35,13 +35,13 @@ private:
     locale_t previous_;
 };
 
-void Check(lxw_error error) {
+void CheckTable(lxw_error error) {
     if (error == LXW_NO_ERROR) return;
     if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) ThrowSystemError(ENOMEM);
     throw WriteFailure(std::string("помилка побудови аркуша (") + lxw_strerror(error) + ")");
 }
 
-void Compose(const Table& table, const std::filesystem::path& file) {
+void ComposeTable(const Table& table, const std::filesystem::path& file) {
     CNumbers cLocale;
     lxw_workbook_options options{};
     lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
@@ -55,7 +55,7 @@ void Compose(const Table& table, const std::filesystem::path& file) {
     if (const auto when = calc::PinnedCreationTime()) {
         lxw_doc_properties properties{};
         properties.created = *when;
-        Check(workbook_set_properties(wb, &properties));
+        CheckTable(workbook_set_properties(wb, &properties));
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, table.sheetName.c_str());
     if (ws == nullptr) throw WriteFailure("не вдалося створити аркуш");
@@ -63,25 +63,25 @@ void Compose(const Table& table, const std::filesystem::path& file) {
     if (bold == nullptr) ThrowSystemError(ENOMEM);
     format_set_bold(bold);
     for (lxw_col_t col = 0; col < table.columnWidths.size(); ++col) {
-        Check(worksheet_set_column(ws, col, col, table.columnWidths[col], nullptr));
+        CheckTable(worksheet_set_column(ws, col, col, table.columnWidths[col], nullptr));
     }
     for (lxw_col_t col = 0; col < table.header.size(); ++col) {
-        Check(worksheet_write_string(ws, 0, col, XmlSafeText(table.header[col]).c_str(), bold));
+        CheckTable(worksheet_write_string(ws, 0, col, XmlSafeText(table.header[col]).c_str(), bold));
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 1);
         for (lxw_col_t col = 0; col < table.rows[r].size(); ++col) {
             const auto& cell = table.rows[r][col];
             if (const auto* text = std::get_if<std::string>(&cell)) {
-                Check(worksheet_write_string(ws, row, col, XmlSafeText(*text).c_str(), nullptr));
+                CheckTable(worksheet_write_string(ws, row, col, XmlSafeText(*text).c_str(), nullptr));
             } else if (const double* number = std::get_if<double>(&cell)) {
-                Check(worksheet_write_number(ws, row, col, *number, nullptr));
+                CheckTable(worksheet_write_number(ws, row, col, *number, nullptr));
             }
         }
     }
     worksheet_freeze_panes(ws, 1, 0);
     if (!table.header.empty()) {
-        Check(worksheet_autofilter(ws, 0, 0, static_cast<lxw_row_t>(table.rows.size()),
+        CheckTable(worksheet_autofilter(ws, 0, 0, static_cast<lxw_row_t>(table.rows.size()),
                                    static_cast<lxw_col_t>(table.header.size() - 1)));
     }
     errno = 0;
@@ -99,7 +99,7 @@ void Compose(const Table& table, const std::filesystem::path& file) {
 void WriteTableWorkbook(const Table& table, const std::filesystem::path& file) {
     try {
         PendingFile done(file);
-        Compose(table, done.temporaryPath());
+        ComposeTable(table, done.temporaryPath());
         done.Commit();
     } catch (const FileWriteError& e) {
         throw std::runtime_error("Не вдалося записати файл «" + e.file().string() + "»: " + e.reason() + ".");
