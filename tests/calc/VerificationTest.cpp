@@ -20,7 +20,7 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Shown(s.SigmaH), Shown(206.47));
     EXPECT_EQ(Shown(s.SigmaHmax), Shown(252.873));
     EXPECT_EQ(Shown(s.YF2), Shown(1.4));
-    EXPECT_EQ(Shown(s.SigmaF), Shown(20.75));
+    EXPECT_EQ(Shown(s.SigmaF), Shown(20.953));
     EXPECT_EQ(Shown(s.FWorm), Shown(2238.49));
     EXPECT_EQ(Shown(s.SupportSpan), Shown(200));
     EXPECT_EQ(Shown(s.DeflectionAllow), Shown(0.05));
@@ -95,12 +95,12 @@ TEST_F(Verification, HousingAreaTable) {
 }
 
 TEST_F(Verification, OilTemperatureLimitIsInclusive) {
-    // (1 - 0.797) * 10 * 1000 / (14 * 0.53) = 273.5849...; the ambient makes it 85 or 85.001.
+    // (1 - 0.858) * 10 * 1000 / (14 * 0.53) = 191.3746...; the ambient makes it 85 or 85.001.
     const struct {
         double ambient;
         const char* verdict;
-    } cases[] = {{-188.5849, "Температурна умова роботи виконується"},
-                 {-188.5839, "Температурна умова роботи не виконується"}};
+    } cases[] = {{-106.3747, "Температурна умова роботи виконується"},
+                 {-106.3737, "Температурна умова роботи не виконується"}};
     for (const auto& c : cases) {
         s.AmbientTemp = c.ambient;
         ASSERT_TRUE(Button5Click(s, form).ok);
