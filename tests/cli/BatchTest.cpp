@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include "cad/BuiltInDrawingApp.h"
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
+#include "drawing/DrawWormWheel.h"
+#include "report/Report.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -77,8 +80,8 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"]["DaM2"], 272);
     EXPECT_EQ(r["state"]["StampDeveloper"], "Коваленко");
     EXPECT_EQ(r["state"]["StampMaterial"], "Бр010Ф1 ГОСТ 613-79");
-    EXPECT_EQ(r["state"]["StampScale"], "1:2");
-    EXPECT_EQ(r["scale"], "1:2");
+    EXPECT_EQ(r["state"]["StampScale"], "1:1");
+    EXPECT_EQ(r["scale"], "1:1");
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
@@ -111,9 +114,8 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     const std::string text = script.str();
-    // The start design's scale 1:2: the sheet is enlarged first, then the layers are set.
-    EXPECT_EQ(text.rfind("_.-layer\r\n_u\r\n", 0), 0u);
-    EXPECT_NE(text.find("_.scale\r\n_all\r\n\r\n0,0\r\n2\r\n"), std::string::npos);
+    // The start design's scale 1:1: the sheet stays as the template has it.
+    EXPECT_EQ(text.find("_.scale\r\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
     const auto r = Results(out);
@@ -125,6 +127,26 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     for (const char* file : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
         EXPECT_GT(fs::file_size(out / file), 1000u) << file;
     }
+}
+
+// The report is the same whenever it is made: the drawing only reads the design.
+TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const DesignFile design =
+        ReadDesignFile((fs::path(TARNELO_EXAMPLES) / "start-design.json").string());
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    ASSERT_FALSE(Replay(design, state, form));
+    auto bytes = [&](const char* name) {
+        report::WriteReport(state, dir / name);
+        std::stringstream buffer;
+        buffer << std::ifstream(dir / name, std::ios::binary).rdbuf();
+        return buffer.str();
+    };
+    const std::string before = bytes("before.xlsx");
+    cad::BuiltInDrawingApp app;
+    drawing::DrawWormWheel(state, app, TARNELO_TEMPLATE, {"1. Вимога."});
+    EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
 // The drawing's refusal is a message as well, and is printed; the command stops at the drawing
@@ -157,8 +179,8 @@ TEST_F(BatchCommand, RequirementLinesKeptAsGiven) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     EXPECT_NE(
-        script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
-                          "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
+        script.str().find("_.-text\r\n404,87\r\n5\r\n0\r\n\r\n_.-text\r\n404,94\r\n5\r\n0\r\nb\r\n"
+                          "_.-text\r\n404,101\r\n5\r\n0\r\na\r\n"),
         std::string::npos);
 }
 
@@ -396,6 +418,75 @@ std::set<std::string> Names(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
+}
+
+// A command line as the shell runs it; returns the exit status, stdout and stderr.
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+Outcome Shell(const fs::path& dir, const std::string& arguments) {
+    const std::string command = "SOURCE_DATE_EPOCH=1700000000 '" + std::string(TARNELO_CLI) + "' " + arguments +
+                                " >'" + (dir / "stdout.txt").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    auto read = [](const fs::path& file) {
+        std::stringstream buffer;
+        buffer << std::ifstream(file).rdbuf();
+        return buffer.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(dir / "stdout.txt"), read(dir / "stderr.txt")};
+}
+
+TEST_F(BatchCommand, VersionAndHelpPrintAndExit) {
+    const Outcome version = Shell(dir, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tarnelo-cli 1.")) << version.out;
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Shell(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"--note", "--variants", "--all-grades", "--version", "Exit status", "standard input"}) {
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    }
+}
+
+// A design on standard input gives the same files as the same design named on the command line.
+TEST_F(BatchCommand, DesignFromStandardInput) {
+    const fs::path design = fs::path(TARNELO_EXAMPLES) / "four-threads.json";
+    ASSERT_EQ(Run(design, dir / "named"), 0);
+    const Outcome piped = Shell(dir, "- --out '" + (dir / "piped").string() + "' <'" + design.string() + "'");
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    for (const char* file : {"results.json", "drawing.scr", "drawing.svg"}) {
+        EXPECT_EQ(Bytes(dir / "piped" / file), Bytes(dir / "named" / file)) << file;
+    }
+    // A malformed design on standard input: exit 2, named as such, nothing written.
+    const fs::path malformed = Write("bad.json", R"({"P1": "10"})");
+    const Outcome bad = Shell(dir, "- --out '" + (dir / "bad").string() + "' <'" + malformed.string() + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.starts_with("tarnelo-cli: стандартний вхід: ключ \"P1\"")) << bad.err;
+    EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
+// A wrong command line: exit 2, the reason in Ukrainian and where to read more, nothing written.
+TEST_F(BatchCommand, ArgumentErrorsInUkrainian) {
+    const std::string design = "'" + (fs::path(TARNELO_EXAMPLES) / "start-design.json").string() + "'";
+    const std::string out = "'" + (dir / "out").string() + "'";
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"", "не вказано файл проєкту"},
+        {design, "не вказано теку результатів: --out ТЕКА"},
+        {design + " --out", "параметр --out потребує назви теки"},
+        {design + " --out " + out + " --colour", "невідомий параметр «--colour»"},
+        {design + " " + design + " --out " + out, "зайвий аргумент"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Shell(dir, c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments;
+        EXPECT_TRUE(o.err.starts_with(std::string("tarnelo-cli: ") + c.says)) << o.err;
+        EXPECT_TRUE(o.err.ends_with("Докладніше: tarnelo-cli --help\n")) << o.err;
+        EXPECT_FALSE(fs::exists(dir / "out")) << c.arguments;
+    }
 }
 
 // The entities of a kind in a DXF file ("LINE", "TEXT").
