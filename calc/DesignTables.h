@@ -57,6 +57,14 @@ inline constexpr std::array<RatioProposal, 10> kRatioProposals{{
     {63, 1, 63, &kEfficiencyBands[2], "12,5-14,0-16"},
 }};
 
+// The proposal of a gear ratio: its band, or the last one above the series.
+constexpr const RatioProposal& RatioProposalFor(double u) {
+    for (const RatioProposal& row : kRatioProposals) {
+        if (u <= row.upTo) return row;
+    }
+    return kRatioProposals.back();
+}
+
 // ---- Standard series (GOST 2144), as the item texts of the tab-2 lists ---------------------
 
 inline constexpr std::array<std::string_view, 11> kCentreDistanceSeries{

@@ -50,6 +50,7 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
             for (auto control : kWearCoefRow) ui.setVisible(control, true);
         }
         ui.setEnabled("Button6", true);
+        s.Loaded = true;
     });
 }
 

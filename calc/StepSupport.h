@@ -16,6 +16,7 @@
 #include "DesignChecks.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
+#include "InputLimits.h"
 #include "NumberForms.h"
 #include "ResultLabels.h"
 #include "Steps.h"
@@ -103,21 +104,15 @@ inline void MakeChecks(DesignState& s, UiPort& ui) {
     ui.showChecks(s.Checks);
 }
 
-// Reads a field into `target` when it converts.
-inline void ReadInto(UiPort& ui, std::string_view field, double& target) {
-    if (const auto value = ReadPositiveNumber(ui, field)) target = *value;
-}
-
-// Reads a field and, when it converted, checks the value against the range.
-inline void ReadInRange(UiPort& ui, std::string_view field, double& target, Range range) {
-    const auto value = ReadPositiveNumber(ui, field);
-    if (!value) return;
-    target = *value;
-    if (target < range.low || target > range.high) {
-        Warn(ui, text::kOutOfRange, false);
-        ui.focus(field);
-    }
-}
+// Reads an entry field by its limits (InputLimits.h) into its field of the state; a text that is
+// no number or a value outside the limits is refused with a box naming the input, the text and
+// what is accepted, the field shows the value kept again and keeps the focus (false).
+bool ReadInto(DesignState& s, UiPort& ui, std::string_view field);  // InputHandlers.cpp
+// ReadInto, then the advisory range of the method: outside it a warning, the value stays.
+bool ReadInRange(DesignState& s, UiPort& ui, std::string_view field, Range range);
+// The refusal box of an entry field, the value kept shown again, the focus back.
+void RefuseEntry(const DesignState& s, UiPort& ui, const InputLimit& limit, std::string_view typed,
+                 std::string_view why);
 
 // Stores which radio button of the bending basis is selected.
 void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp

@@ -230,10 +230,8 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
         const char* step;  // nullptr: ran to the end
         std::vector<std::string> messages;
     } cases[] = {
-        // U = 0 also puts the start efficiency outside the band of small ratios.
-        {R"({"U": 0})", "load", {"Нуль недопустим!", "Вибране значення поза діапазоном", "Ділення на нуль"}},
-        {R"({"Z2": 0})", "sizing", {"Нуль недопустим!"}},
-        {R"({"Lh": 0})", "sizing", {"Нуль недопустим!"}},
+        // The torque T1 = P1·1000/w1 overflows. (A zero U, Z2 or Lh the file refuses now.)
+        {R"({"P1": 1e300, "W1": 1e-300})", "load", {}},
         {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
         // A grade the band does not offer stops the sizing; the load step replaces the one the
         // box shows, and a design without a grade of its own goes on with that.
@@ -352,13 +350,13 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
 
 TEST_F(BatchCommand, StoppedStepIsWrittenWithExitOne) {
     const fs::path out = dir / "out";
-    ASSERT_EQ(Run(Write("d.json", R"({"U": 0})"), out), 1);
+    // The torque T1 = P1·1000/w1 overflows.
+    ASSERT_EQ(Run(Write("d.json", R"({"P1": 1e300, "W1": 1e-300})"), out), 1);
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "load");
-    EXPECT_EQ(r["stopped"]["error"], "Ділення на нуль");
-    EXPECT_EQ(r["state"]["P2"], 8.2);
-    EXPECT_EQ(r["messages"][2]["kind"], "error");
-    EXPECT_EQ(r["messages"][0]["beep"], true);
+    EXPECT_EQ(r["state"]["P2"], 8.2e299);
+    EXPECT_EQ(r["messages"].back()["kind"], "error");
+    EXPECT_EQ(r["messages"].back()["text"], r["stopped"]["error"]);
     EXPECT_EQ(r["conclusions"][0], "");
 }
 
@@ -391,6 +389,21 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         {R"({"BendingBasis": "steel"})", "\"BendingBasis\""},
         {R"({"Requirements": "one line"})", "\"Requirements\""},
         {R"({"StampMass": "1\n2"})", "\"StampMass\""},
+        // Values the calculation cannot use, which the window refuses too: they were used, or
+        // replaced by the start value without a word (P1 became 10).
+        {R"({"EfficiencyInput": 1.5})",
+         "ключ \"EfficiencyInput\": значення 1.5 поза межами, у яких можливий розрахунок; допустимі: "
+         "більше 0 і менше 1"},
+        {R"({"P1": 1.7976931348623157e308})", "ключ \"P1\""},
+        {R"({"U": 0})", "ключ \"U\": значення 0"},
+        {R"({"Z2": 0})", "ключ \"Z2\": значення 0"},
+        {R"({"Lh": 0})", "ключ \"Lh\": значення 0"},
+        {R"({"Z2": 50.5})", "ключ \"Z2\": значення 50.5"},
+        {R"({"Z2": 51})", "допустимі: ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
+        {R"({"AmbientTemp": -300})", "більше -273,15"},
+        {R"({"KLoad": 0})", "ключ \"KLoad\""},
+        {R"({"HeatTransferCoef": -1})", "ключ \"HeatTransferCoef\""},
+        {R"({"Cv": 1.2})", "ключ \"Cv\""},
     };
     for (const auto& c : cases) {
         const fs::path out = dir / "out";
@@ -819,8 +832,8 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     ASSERT_EQ(run("{}", dir / "all", err, " --all-grades"), 0);
     EXPECT_GT(CsvLines(dir / "all" / "variants.csv").size(), CsvLines(dir / "start" / "variants.csv").size());
 
-    // No gear ratio: the load step stops and nothing is searched.
-    ASSERT_EQ(run(R"({"U": 0})", dir / "stopped", err), 1);
+    // The load step stops (T1 overflows) and nothing is searched.
+    ASSERT_EQ(run(R"({"P1": 1e300, "W1": 1e-300})", dir / "stopped", err), 1);
     EXPECT_EQ(CsvLines(dir / "stopped" / "variants.csv").size(), 1U);
     fs::remove_all(dir);
 }
