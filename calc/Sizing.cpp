@@ -27,7 +27,7 @@ const auto kModules = SeriesNumbers(kModuleSeries);
 void Sizing(DesignState& s, UiPort& ui) {
     using S = DesignState;
     const Num allow = s.SigmaHAllow;
-    Store<&S::AwMin>(s, ui, 61 * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
+    Store<&S::AwMin>(s, ui, kCentreDistanceFactor * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
 
     const PickedValue aw = PickStandardValue(kCentreDistances, s.AwMin);
     if (aw.overflow) {
@@ -53,7 +53,7 @@ void Sizing(DesignState& s, UiPort& ui) {
     Show<&S::M>(s, ui);
 
     Store<&S::Z2>(s, ui, s.Z2);
-    Store<&S::QMin>(s, ui, 0.212 * Num(s.Z2));
+    Store<&S::QMin>(s, ui, kMinWormCoefPerTooth * Num(s.Z2));
     s.QAccepted = s.Q;
     Show<&S::QAccepted>(s, ui);
     Store<&S::UActual>(s, ui, Num(s.Z2) / s.Z1);

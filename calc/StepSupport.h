@@ -40,6 +40,13 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     ui.setText(row.control, rounded.text);
 }
 
+// A value rounded to n decimals, never above the value: a bound that must hold after rounding.
+inline ShownNumber RoundedDown(double value, int n) {
+    double rounded = RoundDecimals(value, n);
+    if (rounded > value) rounded = RoundDecimals(rounded - std::pow(10.0, -n), n);
+    return {rounded, NumberText(rounded)};
+}
+
 // Stores and shows a result already rounded, with its text.
 template <double DesignState::*Field>
 void StoreShown(DesignState& s, UiPort& ui, const ShownNumber& rounded) {
@@ -122,10 +129,14 @@ void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
 bool ReadListNumber(UiPort& ui, std::string_view list, double& target);  // InputHandlers.cpp
 
 // Contact life factor of the rim, KHL = (10^7 / NHE2)^(1/8), unrounded.
-inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 8.0); }
+inline Num ContactLifeFactor(double nhe2) {
+    return Power(BaseCycles(kContactLifeLaw) / Num(nhe2), 1.0 / kContactLifeLaw.root);
+}
 
 // Bending life factor of the rim, KFL = (10^6 / NFE2)^(1/9), unrounded.
-inline Num BendingLifeFactor(double nfe2) { return Power(1e6 / Num(nfe2), 1.0 / 9.0); }
+inline Num BendingLifeFactor(double nfe2) {
+    return Power(BaseCycles(kBendingLifeLaw) / Num(nfe2), 1.0 / kBendingLifeLaw.root);
+}
 
 // A life factor rounded to three decimals and held to its range, as the textbooks limit it:
 // outside, the nearer bound is taken, with a beep and an error box that names the range and the

@@ -220,26 +220,27 @@ private slots:
     // when not, the sentence as the hint; "&Спочатку" clears them.
     void designChecksAreShownAfterTheSizingRun() {
         QCOMPARE(Label(w(), "CheckName1"), "---");
+        Type(w(), "Edit9", "0,75");  // an efficiency 12,6 % below the one the angles give
         Click(w(), "Button4");
         Click(w(), "Button6");
         QCOMPARE(Label(w(), "CheckName1"), "Ширина вінця колеса");
-        QCOMPARE(Label(w(), "CheckValue1"), "b2 = 56,8 мм");
+        QCOMPARE(Label(w(), "CheckValue1"), "b2 = 56,25 мм");
         QCOMPARE(Label(w(), "CheckLimit1"), "≤ 0,75·da1 = 56,25 мм");
-        QCOMPARE(Label(w(), "CheckVerdict1"), "не виконується");
+        QCOMPARE(Label(w(), "CheckVerdict1"), "виконується");
         const auto colour = [this](const char* name) {
             return Control<QLabel>(w(), name)->palette().color(QPalette::WindowText);
         };
-        QCOMPARE(colour("CheckVerdict1"), QColor(192, 0, 0));
-        QCOMPARE(Label(w(), "CheckVerdict2"), "виконується");
-        QCOMPARE(colour("CheckVerdict2"), QColor(0, 128, 0));
-        QVERIFY(Control(w(), "CheckValue1")->toolTip().endsWith("Збільште q або зменште Z2."));
+        QCOMPARE(colour("CheckVerdict1"), QColor(0, 128, 0));
+        QCOMPARE(Label(w(), "CheckVerdict6"), "не виконується");
+        QCOMPARE(colour("CheckVerdict6"), QColor(192, 0, 0));
+        QVERIFY(Control(w(), "CheckValue6")->toolTip().endsWith("і повторіть розрахунок."));
         QCOMPARE(Label(w(), "CheckName7"), "Самогальмування");
         QCOMPARE(Label(w(), "CheckVerdict7"), "не самогальмівна");
 
         Trigger(w(), "N3");
         QCOMPARE(Label(w(), "CheckName1"), "---");
         QCOMPARE(Label(w(), "CheckVerdict1"), "");
-        QVERIFY(Control(w(), "CheckValue1")->toolTip().isEmpty());
+        QVERIFY(Control(w(), "CheckValue6")->toolTip().isEmpty());
     }
 
     // The bending basis follows the radio button the user selects.

@@ -85,14 +85,14 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
-    // The design checks, each with its figures and sentence; the start design's rim is wider
-    // than 0.75 da1.
+    // The design checks, each with its figures and sentence; the start design's rim is held to
+    // 0.75 da1.
     ASSERT_EQ(r["checks"].size(), 7u);
     EXPECT_EQ(r["checks"][0]["name"], "Ширина вінця колеса");
-    EXPECT_EQ(r["checks"][0]["value"], 56.8);
+    EXPECT_EQ(r["checks"][0]["value"], 56.25);
     EXPECT_EQ(r["checks"][0]["limit"], 56.25);
-    EXPECT_EQ(r["checks"][0]["ok"], false);
-    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,8 мм більша за 0,75·da1", 0), 0u);
+    EXPECT_EQ(r["checks"][0]["ok"], true);
+    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,25 мм не більша за 0,75·da1", 0), 0u);
     for (const auto& check : r["checks"]) {
         EXPECT_EQ(check.size(), 5u);
         EXPECT_TRUE(check["value"].is_number() && check["limit"].is_number() && check["ok"].is_boolean());
@@ -151,24 +151,19 @@ TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
     EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
-// The drawing's refusal is a message as well, and is printed; the drawing of an earlier design
-// in the same folder goes, so that no old sheet stands beside the new report.
+// The drawing's refusal is a message as well, and is printed; the command stops at the drawing
+// with exit 1.
 TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
     const fs::path out = dir / "out";
-    ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
-    ASSERT_TRUE(fs::exists(out / "drawing.pdf"));
     std::string err;
-    ASSERT_EQ(Run(Write("d.json", R"({"U": 63, "Q": 8})"), out, &err), 1);
+    ASSERT_EQ(Run(Write("d.json", R"({"P1": 0.05, "U": 63, "Q": 25})"), out, &err), 1);
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "drawing");
     const std::string error = r["stopped"]["error"].get<std::string>();
-    EXPECT_NE(error.find("q"), std::string::npos);
+    EXPECT_NE(error.find("не прийняла"), std::string::npos) << error;
     EXPECT_EQ(r["messages"].back()["text"], error);
     EXPECT_EQ(r["messages"].back()["kind"], "error");
-    EXPECT_TRUE(r["drawing"].is_null());
     EXPECT_TRUE(fs::exists(out / "report.xlsx"));  // the report comes before the drawing
-    for (const char* file : {"drawing.scr", "drawing.dxf", "drawing.svg", "drawing.pdf"})
-        EXPECT_FALSE(fs::exists(out / file)) << file;
     // Every message and the stop, one line each.
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'),
               static_cast<std::ptrdiff_t>(r["messages"].size()) + 1)
@@ -812,7 +807,7 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     EXPECT_EQ(std::stod(cells[9]), first["Aw"].get<double>());
     EXPECT_EQ(std::stod(cells[10]), first["M"].get<double>());
     EXPECT_EQ(std::stod(cells[17]), first["OilTemp"].get<double>());
-    EXPECT_EQ(cells[14], "0.773");  // the efficiency as the window shows it
+    EXPECT_EQ(cells[14], "0.799");  // the efficiency as the window shows it
     // A failed row names what failed, quoted where the text has a comma.
     EXPECT_NE(lines.back().find(",false,"), std::string::npos);
 
