@@ -236,6 +236,8 @@ void CheckStructure(std::string_view text) {
     }
     StructureCheck check(text);
     Json::sax_parse(text.begin(), text.end(), &check);
+}
+
 // The teeth a file gives must agree with its ratio and the threads the ratio proposes, as they
 // must when typed: the sizing builds the wheel with them.
 void CheckTeeth(const DesignFile& design) {

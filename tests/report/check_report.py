@@ -135,7 +135,8 @@ def check_checks_sheet(ws):
              "Відхилення передаточного числа", "Коефіцієнт зсуву", "ККД за кутом тертя",
              "Самогальмування"]
     got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
-    check(got == names, f"check names {got}")
+    # A heat balance that fails adds its remedies as one more row.
+    check(got in (names, names + ["Тепловий баланс"]), f"check names {got}")
     for r in range(3, ws.max_row + 1):
         d = ws[f"D{r}"]
         text = d.value or ""
