@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
 
 #include "app/FormStyle.h"
 
@@ -30,13 +31,16 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
         }
         if (!row.description.empty()) {
             QLabel* d = MakeDescription(row.description);
+            if (!row.unit.empty()) d->setText(d->text() + QStringLiteral(", ") + Qs(row.unit));
             if (!row.descriptionName.empty()) d->setObjectName(Qs(row.descriptionName));
             // A caption alone on its row spans the row.
             const bool alone = row.symbol.empty() && row.field == Field::None;
             grid->addWidget(d, r, c, 1, alone ? 3 : 1);
         }
         if (!row.symbol.empty()) {
-            QLabel* s = MakeSymbol(row.symbol, row.hint);
+            // A result reads "symbol = value"; an entry field stands after its symbol alone.
+            QLabel* s = MakeSymbol(row.field == Field::Value ? std::string(row.symbol) + " =" : std::string(row.symbol),
+                                   row.hint);
             if (!row.symbolName.empty()) s->setObjectName(Qs(row.symbolName));
             grid->addWidget(s, r, c + 1, Qt::AlignRight);
         }

@@ -138,7 +138,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
     if (!services_.drawingApp)
         throw std::invalid_argument("MainWindow needs a drawing application");
-    setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
+    setWindowTitle(Qs(calc::text::kProgramTitle));
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -147,8 +147,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     tabFont.setBold(false);
     tabs_->tabBar()->setFont(tabFont);
     tabs_->addTab(Scrolled(new LoadTab), QStringLiteral("Параметри навантаження"));
-    tabs_->addTab(Scrolled(new MaterialsTab), QStringLiteral("Матеріалиы"));
-    tabs_->addTab(Scrolled(new DesignTab), QStringLiteral("Проектний розрахунок"));
+    tabs_->addTab(Scrolled(new MaterialsTab), QStringLiteral("Матеріали"));
+    tabs_->addTab(Scrolled(new DesignTab), QStringLiteral("Проєктний розрахунок"));
     tabs_->addTab(Scrolled(new VerificationTab), QStringLiteral("Перевірочний розрахунок"));
     tabs_->addTab(Scrolled(new DrawingTab), QStringLiteral("Креслення"));
 
@@ -212,17 +212,17 @@ void MainWindow::buildMenu() {
     action(calculation, "N3", "&Спочатку");
     variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
     variantsAction_->setEnabled(false);
-    QMenu* drawing = menuBar()->addMenu(QStringLiteral("Накреслити"));
-    action(drawing, "N8", "&Запам'ятати дані штампу");
-    action(drawing, "N9", "&Накреслити в AutoCAD");
-    action(drawing, "N10", "&Закрити AutoCAD");
+    QMenu* drawing = menuBar()->addMenu(QStringLiteral("Креслення"));
+    action(drawing, "N8", "&Запам'ятати дані основного напису");
+    action(drawing, "N9", "&Накреслити");
+    action(drawing, "N10", "&Закрити креслення");
     QAction* report = action(nullptr, "N4", "&Звіт");
     // The note is made of the same finished calculation as the report: on and off with it.
     QAction* note = action(nullptr, "N11", "&Пояснювальна записка");
     note->setEnabled(report->isEnabled());
     connect(report, &QAction::enabledChanged, note, &QAction::setEnabled);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-    action(help, "N5", "&О програмі");
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Довідка"));
+    action(help, "N5", "&Про програму");
     action(nullptr, "N6", "&Вихід");
 }
 
@@ -231,7 +231,7 @@ QWidget* MainWindow::buildLinkPanel() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(kLinkPanelHeight);
     auto* link = new LinkLabel(
-        QStringLiteral("Пример программы с сайта ") + QString::fromUtf8(kHomePageUrl), 24);
+        QStringLiteral("Сторінка програми: ") + QString::fromUtf8(kHomePageUrl), 24);
     link->setObjectName(QStringLiteral("Label28"));
     link->fitToWidth(kStartWidth - 24);
     connect(link, &LinkLabel::clicked, this,

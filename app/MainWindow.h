@@ -110,7 +110,7 @@ public:
     using QMainWindow::setVisible;
 
 signals:
-    void aboutRequested();  // "&О програмі"
+    void aboutRequested();  // "&Про програму"
     void closed();          // "&Вихід" or the close box
 
 protected:

@@ -38,7 +38,7 @@ inline constexpr ControlText kFormStartTexts[] = {
     // Tab 1
     {"Edit1", "10"}, {"Edit2", "300"}, {"Edit3", "25"}, {"Edit4", "20000"}, {"Edit5", "150"},
     {"Edit8", "13"}, {"Edit9", "0,82"}, {"Edit15", "50"},
-    {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item},
+    {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item.text},
     // Tab 2
     {"ComboBox1", kStartSteel}, {"ComboBox2", kStartTreatment}, {"ComboBox5", kStartRimGrade},
     {"ComboBox6", kStartCasting}, {"Edit6", "0,9"}, {"ComboBox8", kStartBronzeKind},
@@ -52,8 +52,8 @@ inline constexpr ControlText kFormStartTexts[] = {
     {"Edit32", " 1"}, {"Edit24", "ВЕЛКО "},
     // Technical requirements, one line per line break
     {"Memo1",
-     "1. Неуказанные радиусы 5мм max.\n2. Уклоны формовочные 3'.\n"
-     "3. Неуказанные предельные отклонения размеров +t/2."},
+     "1. Невказані радіуси не більше 5 мм.\n2. Формувальні ухили 3°.\n"
+     "3. Невказані граничні відхилення розмірів ±t/2."},
     {"RadioButton1", "1"},  // checked
     {"RadioButton2", "0"},
 };
@@ -74,7 +74,9 @@ constexpr ControlItems Items(std::string_view control, const Tables&... tables) 
             if constexpr (requires { row.steel; }) {
                 list.items.at(list.count++) = row.steel;
             } else if constexpr (requires { row.item; }) {
-                list.items.at(list.count++) = row.item;
+                list.items.at(list.count++) = row.item.text;
+            } else if constexpr (requires { row.text; }) {
+                list.items.at(list.count++) = row.text;
             } else if constexpr (requires { row.scale; }) {
                 list.items.at(list.count++) = row.scale;
             } else {

@@ -26,9 +26,6 @@ inline constexpr std::array<double, 13> kWormDiameterCoefSeries{
 inline constexpr std::array<double, 3> kModuleCoefSeries{1.5, 1.6, 1.7};
 // Worm threads the gear-ratio proposal gives.
 inline constexpr std::array<int, 3> kWormThreadCounts{1, 2, 4};
-// Casting methods by index; 0: none shown.
-inline constexpr std::array<std::string_view, 4> kCastingNames{"", kCastCentrifugal, kCastChill,
-                                                               kCastSand};
 
 struct VariantOptions {
     bool allGrades = false;  // every grade of the catalogue, not only the two of the speed band
@@ -58,7 +55,7 @@ struct Variant {
     std::uint32_t order = 0;     // place in the grid
     std::uint16_t error = 0;     // stopped: 1 + index into VariantTable::errors
     std::uint8_t grade = 0;      // kRimGrades
-    std::uint8_t casting = 0;    // kCastingNames
+    std::uint8_t casting = 0;    // 0: none shown, else 1 + the index in kCastings
     std::uint8_t steel = 0;      // kSteels
     std::uint8_t treatment = 0;  // kHeatTreatments
     std::uint8_t Z1 = 0;
@@ -87,7 +84,7 @@ std::string_view TreatmentOf(const Variant& v);
 std::string_view BendingBasisOf(const Variant& v);
 std::string_view BronzeKindOf(const Variant& v);  // tin bronze by the grade, else tin-free
 
-// What a failure is called ("Температурна умова роботи", "Коефіцієнт зсуву").
+// What a failure is called ("Температурна умова роботи", "Коефіцієнт зміщення").
 std::string FailureName(int reason);
 // Every failure of a candidate, "; " between them; a stop gives its error text.
 std::string FailureText(const Variant& v, const VariantTable& table);

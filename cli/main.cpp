@@ -22,8 +22,9 @@ the results into the output folder.
 DESIGN is a design file as the window saves it (DESIGN.tarnelo) or a .json of the same
 content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1 first (a
 file without "format" is read as version 1). Every other key is optional and a missing
-key keeps the window's start value. Numbers are JSON numbers, texts JSON strings; the
-texts of the lists must be those of the window's lists.
+key keeps the window's start value. Numbers are JSON numbers, texts JSON strings; a
+list's value is its item's key as the window saves it ("steel-40Kh") or the text the
+window's list shows ("Сталь 40Х"), in any case and with look-alike letters.
   Load (tab 1):    P1, W1, U, Lh, OverloadPercent, Q, EfficiencyInput,
                    Z2 (after the gear-ratio proposal), LoadMode, DriveKind
   Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,

@@ -186,7 +186,7 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     const std::string values[] = {
         calc::NumberText(s.M),
         calc::NumberText(s.Z2),
-        "Правое",
+        "Правий",
         calc::NumberText(s.X),
         "ГОСТ 19036-94",
         "8-В",

@@ -5,21 +5,11 @@
 #include <string>
 
 #include "CommandText.h"
+#include "Layers.h"  // the template provides them; the text never creates one
 #include "WheelDrawing.h"
 #include "calc/DesignState.h"
 
 namespace tarnelo::drawing {
-
-// The layers the template provides; the text never creates one.
-inline constexpr const char* kLayerAxes = "Osevie";
-inline constexpr const char* kLayerOutlines = "Osnovnie";
-inline constexpr const char* kLayerHatching = "Shtrichovka";
-inline constexpr const char* kLayerAuxiliary = "Vspomogatelnie";
-inline constexpr const char* kLayerDimensions = "Razmery";
-inline constexpr const char* kLayerText = "Text";
-// The template's layers of the frame and the title block's grid, kept locked.
-inline constexpr const char* kLayerFrame = "Ramka";
-inline constexpr const char* kLayerGrid = "Ramka_tonka";
 
 // The 77 drawing steps for the wheel `w`, computed from `s` (which ComputeWheelDrawing has
 // already rewritten). The title block and the requirements follow (AppendAnnotations).

@@ -44,23 +44,23 @@ TEST_F(Geometry, WorkedExample) {
     EXPECT_NEAR(s.Fr, 1455.8809, 1e-3);
     EXPECT_EQ(form.text("Label26"), "11,31");
     EXPECT_TRUE(form.isEnabled("Button5"));
-    EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79");
+    EXPECT_EQ(form.text("Edit27"), "БрО10Ф1 ГОСТ 613-79");
 }
 
 TEST_F(Geometry, MaterialEntryNamesTheGradeAndItsStandard) {
-    // It was given the bronze kind: "безоловяна бронза" on a cast-iron wheel.
+    // It was given the bronze kind: "безолов'яна бронза" on a cast-iron wheel.
     const struct {
         const char* grade;
         const char* text;
     } cases[] = {
         {"СЧ18", "СЧ18 ГОСТ 1412-85"},
         {"БрА10Ж3Мц1", "БрА10Ж3Мц1 ГОСТ 493-79"},
-        {"Бр010Н1Ф1", "Бр010Н1Ф1 ГОСТ 613-79"},
+        {"БрО10Н1Ф1", "БрО10Н1Ф1 ГОСТ 613-79"},
         {"БрОФ10-1", "БрОФ10-1"},  // not in the catalogue: the grade alone
     };
     for (const auto& c : cases) {
         s.WheelMaterial = c.grade;
-        s.BronzeKind = "безоловяна бронза";
+        s.BronzeKind = "безолов'яна бронза";
         ASSERT_TRUE(ComputeGeometry(s, form).ok);
         EXPECT_EQ(form.text("Edit27"), c.text);
     }

@@ -32,7 +32,7 @@ struct StartForm {
 };
 
 bool IsStartChoice(const Variant& v) {
-    return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && SteelOf(v) == "Сталь 40Х" &&
+    return GradeOf(v) == "БрО10Ф1" && CastingOf(v) == kCastChill && SteelOf(v) == "Сталь 40Х" &&
            TreatmentOf(v) == kNormalised && v.Z1 == 2 && v.Q == 13 && v.ModuleCoef == 1.5 &&
            v.bending == 0;
 }
