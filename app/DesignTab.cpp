@@ -15,22 +15,37 @@ namespace {
 
 using S = calc::DesignState;
 
-constexpr FormRow Row(double S::*field, std::string_view control) {
-    return QuantityRow(field, control, Field::Value);
+// Short descriptions: the tab's columns are narrow; the quantity's words and unit are the hint.
+constexpr FormRow Row(double S::*field, std::string_view control, std::string_view description) {
+    return TerseRow(field, control, Field::Value, description);
 }
 
 constexpr FormRow kGeometryRows[] = {
-    Row(&S::D1, "Label29"),  Row(&S::D2, "Label30"),  Row(&S::Da1, "Label31"),
-    Row(&S::Da2, "Label32"), Row(&S::Df1, "Label33"), Row(&S::Df2, "Label34"),
-    Row(&S::Aw, "Label35"),  Row(&S::B2, "Label38"),  Row(&S::B1, "Label36"),
-    Row(&S::Ha, "Label37"),  Row(&S::Hf, "Label22"),  Row(&S::H, "Label23"),
-    Row(&S::S, "Label24"),
+    Row(&S::D1, "Label29", "Ділильний діаметр черв'яка"),
+    Row(&S::D2, "Label30", "Ділильний діаметр колеса"),
+    Row(&S::Da1, "Label31", "Діаметр вершин черв'яка"),
+    Row(&S::Da2, "Label32", "Діаметр вершин колеса"),
+    Row(&S::Df1, "Label33", "Діаметр западин черв'яка"),
+    Row(&S::Df2, "Label34", "Діаметр западин колеса"),
+    Row(&S::Aw, "Label35", "Міжосьова відстань"),
+    Row(&S::B2, "Label38", "Ширина вінця колеса"),
+    Row(&S::B1, "Label36", "Довжина нарізки черв'яка"),
+    Row(&S::Ha, "Label37", "Висота головки витка"),
+    Row(&S::Hf, "Label22", "Висота ніжки витка"),
+    Row(&S::H, "Label23", "Висота витка"),
+    Row(&S::S, "Label24", "Розрахункова товщина витка"),
 };
 
 constexpr FormRow kMeshRows[] = {
-    Row(&S::TanGamma, "Label25"), Row(&S::Gamma, "Label26"), Row(&S::Vs, "Label27"),
-    Row(&S::Zv2, "Label46"),      Row(&S::Efficiency, "Label47"), Row(&S::Ft2, "Label48"),
-    Row(&S::Ft1, "Label49"),      Row(&S::Fr, "Label50"),   Row(&S::V2, "Label52"),
+    Row(&S::TanGamma, "Label25", "Тангенс кута підйому"),
+    Row(&S::Gamma, "Label26", "Кут підйому витка"),
+    Row(&S::Vs, "Label27", "Швидкість ковзання"),
+    Row(&S::Zv2, "Label46", "Еквівалентне число зубців"),
+    Row(&S::Efficiency, "Label47", "ККД передачі"),
+    Row(&S::Ft2, "Label48", "Колова сила колеса,\nосьова сила черв'яка"),
+    Row(&S::Ft1, "Label49", "Колова сила черв'яка,\nосьова сила колеса"),
+    Row(&S::Fr, "Label50", "Радіальна сила"),
+    Row(&S::V2, "Label52", "Колова швидкість колеса"),
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ struct FormRow {
     std::string_view descriptionName = {};  // names of the two labels, where a step shows or
     std::string_view symbolName = {};       // hides the row together with its field
     std::string_view unit = {};             // after the description: "…, кВт"
+    bool unitInHint = false;                // after the hint instead: "…, мм" in the tooltip
 };
 
 // The row of a quantity: its words (or the description given), its symbol and its unit from
@@ -31,6 +32,18 @@ constexpr FormRow QuantityRow(Value calc::DesignState::*field, std::string_view 
                               std::string_view hint = {}, std::string_view description = {}) {
     const calc::Quantity& q = calc::QuantityOf(field);
     return {description.empty() ? q.words : description, q.symbol, control, kind, hint, {}, {}, q.unit};
+}
+
+// The row of a quantity under a short description where its words would wrap: its words stand
+// in the hint, with the unit (which the description then leaves out).
+template <typename Value>
+constexpr FormRow TerseRow(Value calc::DesignState::*field, std::string_view control, Field kind,
+                           std::string_view description) {
+    FormRow row = QuantityRow(field, control, kind);
+    row.hint = row.description;
+    row.description = description;
+    row.unitInHint = true;
+    return row;
 }
 
 // Adds the rows to the grid from `firstRow` on, in the columns description | symbol | control

@@ -25,7 +25,7 @@ constexpr FormRow kInputRows[] = {
     QuantityRow(&S::Lh, "Edit4", Field::Edit),
     QuantityRow(&S::LoadModeName, "ComboBox4", Field::Combo),
     QuantityRow(&S::DriveKind, "ComboBox3", Field::Combo),
-    QuantityRow(&S::OverloadPercent, "Edit5", Field::Edit, {}, "Можливі короткочасні\nперевантаження"),
+    QuantityRow(&S::OverloadPercent, "Edit5", Field::Edit),
     QuantityRow(&S::Q, "Edit8", Field::Edit, "8…10"),
     QuantityRow(&S::EfficiencyInput, "Edit9", Field::Edit),
 };
@@ -75,7 +75,7 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     QGroupBox* results = MakeGroup("Розраховані значення");
     auto* grid = new QGridLayout(results);
     int r = AddRows(grid, kTeethRows);
-    grid->addWidget(MakeDescription("Найбільший обертовий момент під час короткочасних "), r++, 0, 1, 3);
+    grid->addWidget(MakeDescription("Найбільший обертовий момент під час"), r++, 0, 1, 3);
     grid->addWidget(
         Sentence({MakeDescription("перевантажень до"),
                   Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%, Н·м")}),

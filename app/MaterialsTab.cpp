@@ -37,33 +37,36 @@ constexpr FormRow Brief(Value S::*field, std::string_view control) {
     return row;
 }
 
+template <typename Value>
+constexpr FormRow Terse(Value S::*field, std::string_view control, Field kind,
+                        std::string_view description) {
+    return TerseRow(field, control, kind, description);
+}
+
 // The worm, then the wheel rim and its wear coefficient.
 constexpr FormRow kMaterialRows[] = {
     QuantityRow(&S::WormMaterial, "ComboBox1", Field::Combo),
     QuantityRow(&S::HeatTreatment, "ComboBox2", Field::Combo, {}, "термообробка"),
     QuantityRow(&S::HardnessHRC, "Label11", Field::Value, {}, "твердість"),
-    QuantityRow(&S::WheelMaterial, "ComboBox5", Field::Combo),
+    QuantityRow(&S::WheelMaterial, "ComboBox5", Field::Combo, {}, "Матеріал вінця колеса"),
     QuantityRow(&S::CastingMethod, "ComboBox6", Field::Combo, {}, "спосіб відливання"),
-    QuantityRow(&S::SigmaB, "Label12", Field::Value, {}, "границя міцності"),
-    QuantityRow(&S::SigmaT, "Label13", Field::Value, {}, "границя текучості"),
-    Shown(QuantityRow(&S::Cv, "Edit6", Field::Edit, "0,8…0,95", "Коефіцієнт спрацювання"),
-          "fcLabel60", "fcLabel61"),
+    Brief(&S::SigmaB, "Label12"),
+    Brief(&S::SigmaT, "Label13"),
+    Shown(Terse(&S::Cv, "Edit6", Field::Edit, "Коефіцієнт"), "fcLabel60", "fcLabel61"),
 };
 
 constexpr FormRow kContactRows[] = {
     QuantityRow(&S::BronzeKind, "ComboBox8", Field::Combo),
     QuantityRow(&S::SigmaH0, "Label14", Field::Value, {}, "основне"),
     QuantityRow(&S::SigmaHmaxAllow, "Label16", Field::Value, {}, "граничне"),
-    Shown(QuantityRow(&S::KHL, "Label18", Field::Value, {}, "Коефіцієнт довговічності"),
-          "fcLabel65", "fcLabel66"),
+    Shown(Terse(&S::KHL, "Label18", Field::Value, "Коефіцієнт"), "fcLabel65", "fcLabel66"),
     QuantityRow(&S::SigmaHAllow, "Label19", Field::Value, {}, "допустиме"),
 };
 
 constexpr FormRow kBendingRows[] = {
     QuantityRow(&S::SigmaF0, "Label15", Field::Value, {}, "основне"),
     QuantityRow(&S::SigmaFmaxAllow, "Label17", Field::Value, {}, "граничне"),
-    Shown(QuantityRow(&S::KFL, "Label20", Field::Value, {}, "Коефіцієнт довговічності"),
-          "fcLabel63", "fcLabel62"),
+    Shown(Terse(&S::KFL, "Label20", Field::Value, "Коефіцієнт"), "fcLabel63", "fcLabel62"),
     QuantityRow(&S::SigmaFAllow, "Label21", Field::Value, {}, "допустиме"),
 };
 
@@ -75,8 +78,8 @@ constexpr FormRow kSizingComputed[] = {
 };
 
 constexpr FormRow kSizingAccepted[] = {
-    QuantityRow(&S::AwStd, "ComboBox11", Field::Combo, {}, "Приймаємо"),
-    QuantityRow(&S::M, "ComboBox9", Field::Combo, {}, "Приймаємо"),
+    Terse(&S::AwStd, "ComboBox11", Field::Combo, "Приймаємо"),
+    Terse(&S::M, "ComboBox9", Field::Combo, "Приймаємо"),
     QuantityRow(&S::ModuleCoef, "Edit10", Field::Edit, "1,5…1,7"),
     Brief(&S::QAccepted, "Label45"),
     Brief(&S::X, "Label44"),

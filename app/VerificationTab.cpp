@@ -33,13 +33,14 @@ constexpr FormRow kTeethRows[] = {
     {kVerdict, "", "fcLabel149", Field::Conclusion},
 };
 
+// Short descriptions: the quantity's words and unit are the hint.
 constexpr FormRow kStiffnessRows[] = {
-    Row(&S::FWorm, "Label57"),
-    Row(&S::I0, "Label58"),
-    Row(&S::SupportSpan, "Label59"),
-    Row(&S::ESteel, "Label10"),
-    Row(&S::Deflection, "Label60"),
-    Row(&S::DeflectionAllow, "Label62"),
+    TerseRow(&S::FWorm, "Label57", Field::Value, "Рівнодійна сил на черв'як"),
+    TerseRow(&S::I0, "Label58", Field::Value, "Момент інерції перерізу"),
+    TerseRow(&S::SupportSpan, "Label59", Field::Value, "Відстань між опорами"),
+    TerseRow(&S::ESteel, "Label10", Field::Value, "Модуль пружності сталі"),
+    TerseRow(&S::Deflection, "Label60", Field::Value, "Стрілка прогину черв'яка"),
+    TerseRow(&S::DeflectionAllow, "Label62", Field::Value, "Допустима стрілка прогину"),
     {kVerdict, "", "fcLabel167", Field::Conclusion},
 };
 

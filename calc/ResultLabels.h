@@ -128,9 +128,9 @@ inline constexpr std::string_view kSecuredUnderloaded = "забезпечуєт�
 
 inline constexpr std::array<VerdictLabel, 6> kVerdictLabels{{
     {"fcLabel138", "Стійкість зубців проти заїдання і втомного викришування ", kSecured, kNotSecured},
-    {"fcLabel142", "Контактна міцність зубців при найбільшому навантаженні ", kSecured, kNotSecured},
+    {"fcLabel142", "Контактна міцність зубців при перевантаженні ", kSecured, kNotSecured},
     {"fcLabel147", "Втомна міцність зубців при згині ", kSecured, kNotSecured},
-    {"fcLabel149", "Міцність зубців при згині найбільшим навантаженням ", kSecured, kNotSecured},
+    {"fcLabel149", "Міцність зубців на згин при перевантаженні ", kSecured, kNotSecured},
     {"fcLabel167", "Жорсткість черв'яка ", "достатня", "недостатня"},
     {"fcLabel173", "Температурна умова роботи ", "виконується", "не виконується"},
 }};

@@ -665,9 +665,12 @@ private slots:
                                         " outside the page"));
                     if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
                         const QRect room = label->contentsRect();
+                        // A symbol with sub- and superscripts is rich text: its layout's width.
                         const bool fits =
                             label->wordWrap()
                                 ? label->heightForWidth(label->width()) <= label->height()
+                            : label->textFormat() == Qt::RichText
+                                ? label->minimumSizeHint().width() <= label->width()
                                 : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
                         QVERIFY2(fits, qPrintable(at + "label \"" + label->text() + "\" cut"));
                     }

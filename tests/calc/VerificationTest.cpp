@@ -66,10 +66,12 @@ TEST_F(Verification, ContactBand) {
 TEST_F(Verification, EqualityGivesThePositiveVerdict) {
     s.SigmaHmaxAllow = 252.873;
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців забезпечується");
+    EXPECT_EQ(Verdict("fcLabel142"),
+              "Контактна міцність зубців при перевантаженні забезпечується");
     s.SigmaHmaxAllow = 252.872;
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців не забезпечується");
+    EXPECT_EQ(Verdict("fcLabel142"),
+              "Контактна міцність зубців при перевантаженні не забезпечується");
 }
 
 TEST_F(Verification, ToothFormFactorTable) {

@@ -348,13 +348,13 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         // A number beyond the doubles aborted the command.
         {R"({"Q": 10, "P1": 1e400})", "ключ \"P1\": значення 1e400"},
         // Unknown catalogue texts were kept or ended in a division by zero.
-        {R"({"LoadMode": "помірний"})", "\"помірний\" немає в каталозі; допустимі: \"легкий\""},
-        {R"({"DriveKind": "x"})", "\"нереверсивна\", \"реверсивна\""},
-        {R"({"WormMaterial": "Сталь 45"})", "\"Сталь 45\""},  // Cyrillic С: not the catalogue's
+        {R"({"LoadMode": "помірний"})", "\"помірний\" немає в переліку; допустимі: «легкий» (light)"},
+        {R"({"DriveKind": "x"})", "«нереверсивна» (non-reversing), «реверсивна» (reversing)"},
+        {R"({"WormMaterial": "Сталь 55"})", "\"Сталь 55\""},
         {R"({"HeatTreatment": "гартування"})", "\"HeatTreatment\""},
-        {R"({"WheelMaterial": "БрО10Ф1"})", "\"БрО10Ф1\""},
-        {R"({"CastingMethod": "лиття"})", "\"у землю\""},
-        {R"({"BronzeKind": "латунь"})", "\"безолов'яна бронза\""},
+        {R"({"WheelMaterial": "БрО10"})", "«БрО10Ф1» (BrO10F1)"},
+        {R"({"CastingMethod": "лиття"})", "«у землю» (sand)"},
+        {R"({"BronzeKind": "латунь"})", "«безолов'яна бронза» (tin-free)"},
         // Any module was taken: -5 passed the fatigue check, 99999 drew negative diameters.
         {R"({"ModulePick": "-5"})", "\"-5\" не є стандартним модулем; допустимі: \"2\", \"2,5\""},
         {R"({"ModulePick": "99999"})", "\"ModulePick\""},

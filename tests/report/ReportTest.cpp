@@ -329,7 +329,7 @@ TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
     EXPECT_EQ(std::get<double>(after.rows[36].cells[3].value), 158);
     EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
     EXPECT_EQ(std::get<double>(after.rows[38].cells[3].value), 0.5);  // D39
-    EXPECT_EQ(std::get<double>(after.rows[48].cells[3].value), 57);   // D49
+    EXPECT_EQ(std::get<double>(after.rows[45].cells[3].value), 57);   // D46
 }
 
 // The checks have a sheet of their own after the calculation, which they leave as it was.
@@ -379,7 +379,7 @@ TEST_F(ReportFiles, ReportOfACalculatedDesignChangesNothingInIt) {
     EXPECT_EQ(ReadBack(file, false), "");
     const ReportSheet sheet = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(sheet.rows[11].cells[3].value), 0.75);          // D12: as entered
-    EXPECT_EQ(std::get<double>(sheet.rows[57].cells[3].value), s.Efficiency);  // D58: computed
+    EXPECT_EQ(std::get<double>(sheet.rows[54].cells[3].value), s.Efficiency);  // D55: computed
     EXPECT_EQ(std::get<std::string>(sheet.rows[33].cells[3].value), "олов'яна бронза");
 }
 
