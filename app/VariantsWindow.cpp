@@ -15,14 +15,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/FormStyle.h"
 #include "calc/NumberForms.h"
 #include "calc/Quantities.h"
 
 namespace tarnelo::app {
 
 namespace {
-
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 using S = calc::DesignState;
 
