@@ -48,8 +48,8 @@ same content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1
 first (a file without "format" is read as version 1). Every other key is optional
 and a missing key keeps the window's start value. Numbers are JSON numbers, texts
 JSON strings; a list's value is its item's key as the window saves it ("steel-40Kh")
-or the text its list shows ("Сталь 40Х"), in any case, blanks and look-alike letters
-(the error message lists the accepted ones). The keys, in the order they are
+or the text its list shows, in any case, blanks and look-alike letters (the error
+message lists the accepted ones). The keys, in the order they are
 replayed:
 
 @KEYS@

@@ -37,7 +37,7 @@ TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     bool cyrillic = false;
     for (const Entity& e : d.entities)
         if (const auto* t = std::get_if<TextShape>(&e.shape))
-            cyrillic = cyrillic || t->text == "Делительный диаметр колеса";
+            cyrillic = cyrillic || t->text == "Ділильний діаметр колеса";
     EXPECT_TRUE(cyrillic);
 }
 
