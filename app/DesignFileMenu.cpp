@@ -26,6 +26,7 @@
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::app {
 
@@ -108,6 +109,7 @@ void MainWindow::watchDesignChanges() {
         if (!field.key.empty()) watch(widget(field.control));
     }
     for (const calc::StampEntry& entry : calc::kStampEntries) watch(widget(entry.control));
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) watch(widget(entry.control));
     watch(widget("Memo1"));
     // A module the user picks after the sizing is an input of the design; the next sizing
     // replaces it with its own.
@@ -168,6 +170,11 @@ calc::DesignFile MainWindow::CurrentDesign() const {
     }
     for (const calc::StampEntry& entry : calc::kStampEntries) {
         design.texts[std::string(entry.field)] = text(entry.control);
+    }
+    // A shaft size given on the tab; an empty entry stays out (the size is computed).
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (const std::optional<double> v = calc::ParseNumber(text(entry.control)); v && *v > 0)
+            design.numbers[std::string(entry.key)] = *v;
     }
     std::vector<std::string> lines;
     const std::string memo = text("Memo1");

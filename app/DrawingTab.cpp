@@ -39,6 +39,18 @@ constexpr FormRow kSheetRows[] = {
     {"Листів", "", "Edit32", Field::Edit},
 };
 
+// The worm's shaft: each size empty takes the one computed from the torque and the sizes above.
+constexpr std::string_view kShaftHint =
+    "мм; порожнє поле — розмір, обчислений за моментом T1 і розмірами вище";
+constexpr FormRow kShaftRows[] = {
+    {"Діаметр вихідного кінця", "d=", "Edit33", Field::Edit, kShaftHint},
+    {"Довжина вихідного кінця", "l=", "Edit34", Field::Edit, kShaftHint},
+    {"Діаметр цапф", "dп=", "Edit35", Field::Edit, kShaftHint},
+    {"Довжина цапфи", "lп=", "Edit36", Field::Edit, kShaftHint},
+    {"Діаметр буртів", "dбп=", "Edit37", Field::Edit, kShaftHint},
+    {"Довжина буртів", "lбп=", "Edit38", Field::Edit, kShaftHint},
+};
+
 QGridLayout* Column(std::span<const FormRow> rows) {
     auto* grid = new QGridLayout;
     AddRows(grid, rows);
@@ -75,7 +87,8 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     QGroupBox* cad = MakeGroup("Робота з AutoCAD");
     auto* cadButtons = new QHBoxLayout(cad);
     for (auto [name, caption] :
-         {std::pair{"Button2", "Накреслити"}, std::pair{"Button3", "Закрити AutoCad "}}) {
+         {std::pair{"Button2", "Накреслити"}, std::pair{"Button7", "Накреслити черв'як"},
+          std::pair{"Button3", "Закрити AutoCad "}}) {
         QPushButton* button = MakeButton(name, caption);
         button->setFont(PlainFont());
         cadButtons->addWidget(button);
@@ -85,8 +98,12 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     commands->addWidget(storePanel);
     commands->addWidget(cad);
     commands->addStretch();
+    QGroupBox* shaft = MakeGroup("Вал черв'яка");
+    (new QVBoxLayout(shaft))->addLayout(Column(kShaftRows));
+
     auto* lower = new QHBoxLayout;
     lower->addWidget(requirements, 1);
+    lower->addWidget(shaft);
     lower->addLayout(commands);
 
     // Names and titles are longer than numbers: these fields take the width there is.

@@ -40,6 +40,7 @@
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
 #include "drawing/DrawingCommands.h"
+#include "drawing/WormDrawing.h"
 #include "note/NoteWriter.h"
 #include "report/CalculationNote.h"
 #include "report/Report.h"
@@ -360,6 +361,7 @@ void MainWindow::connectCommands() {
     onCommand("N5", [this] { emit aboutRequested(); });
     onCommand("N6", [this] { close(); });
     for (auto name : {"Button2", "N9"}) onCommand(name, [this] { drawWheel(); });
+    onCommand("Button7", [this] { drawWorm(); });
     for (auto name : {"Button3", "N10"}) onCommand(name, [this] { closeDrawingApp(); });
 }
 
@@ -478,6 +480,16 @@ void MainWindow::drawWheel() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
+}
+
+void MainWindow::drawWorm() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    // The worm's sheet template lies beside the wheel's.
+    const std::filesystem::path wormTemplate =
+        std::filesystem::path(services_.templatePath).parent_path() /
+        drawing::kWormTemplateFileName;
+    drawing::Button7Click(state_, *this, *services_.drawingApp, wormTemplate.string());
 }
 
 void MainWindow::closeDrawingApp() {

@@ -148,6 +148,7 @@ private:
     void makeReport();
     void makeNote();  // "&Пояснювальна записка": PDF and ODT in the documents folder
     void drawWheel();
+    void drawWorm();
     void closeDrawingApp();
     void resetToDefaults();
     QObject* find(std::string_view name) const;

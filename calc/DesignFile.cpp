@@ -14,6 +14,7 @@
 #include "DesignTables.h"
 #include "FormDefaults.h"
 #include "Wiring.h"
+#include "WormShaft.h"
 
 namespace tarnelo::calc {
 namespace {
@@ -35,6 +36,13 @@ bool IsStampKey(std::string_view key) {
     return false;
 }
 
+bool IsShaftKey(std::string_view key) {
+    for (const ShaftEntry& entry : kShaftEntries) {
+        if (entry.key == key) return true;
+    }
+    return false;
+}
+
 constexpr std::string_view kRequirementsKey = "Requirements";
 constexpr std::string_view kFormatKey = "format";
 constexpr std::string_view kVersionKey = "version";
@@ -47,6 +55,7 @@ std::vector<std::string_view> AllKeys() {
         if (std::find(keys.begin(), keys.end(), field.key) == keys.end()) keys.push_back(field.key);
     }
     for (const StampEntry& entry : kStampEntries) keys.push_back(entry.field);
+    for (const ShaftEntry& entry : kShaftEntries) keys.push_back(entry.key);
     keys.push_back(kRequirementsKey);
     return keys;
 }
@@ -150,6 +159,10 @@ DesignFile ParseDesignFile(const Json& document) {
         const FieldWiring* field = WiringOf(key);
         if (field && field->keyKind == DesignKey::Number) {
             if (!value.is_number()) Reject(key, value, "не є числом", "число JSON, наприклад 10 або 0.82");
+            design.numbers[key] = value.get<double>();
+        } else if (IsShaftKey(key)) {
+            if (!value.is_number() || !(value.get<double>() > 0))
+                Reject(key, value, "не є додатним числом", "розмір у міліметрах, наприклад 28");
             design.numbers[key] = value.get<double>();
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");

@@ -50,6 +50,8 @@ inline constexpr ControlText kFormStartTexts[] = {
     {"Edit28", " "}, {"Edit14", "ВЕЛКО.ДМ."}, {"Edit18", "  Колесо черв'ячне"}, {"Edit27", " "},
     {"ComboBox7", kStampLiterals[0]}, {"Edit29", " "}, {"ComboBox10", ""}, {"Edit31", " 1"},
     {"Edit32", " 1"}, {"Edit24", "ВЕЛКО "},
+    // Tab 5: the worm's shaft, every size computed
+    {"Edit33", ""}, {"Edit34", ""}, {"Edit35", ""}, {"Edit36", ""}, {"Edit37", ""}, {"Edit38", ""},
     // Technical requirements, one line per line break
     {"Memo1",
      "1. Неуказанные радиусы 5мм max.\n2. Уклоны формовочные 3'.\n"

@@ -4,8 +4,8 @@
 // alone.
 //
 // Source: GOST 19650 worm geometry (d1 = q m, d2 = z2 m, tip and root diameters with the tool
-// shift x, profile angle 20°); Dunaev & Lelikov for the rim width and worm length by thread count
-// and the efficiency by sliding speed.
+// shift x, profile angle 20°); Dunaev & Lelikov for the rim width by thread count and the
+// efficiency by sliding speed; Chernavsky et al. for the worm length by thread count and shift.
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
@@ -25,9 +25,10 @@ void Geometry(DesignState& s, UiPort& ui) {
     for (const ThreadCountRow& row : kRimWidthAndWormLength) {
         if (s.Z1 < row.threadsFrom || s.Z1 > row.threadsTo) continue;
         Store<&S::B2>(s, ui, row.rimWidthPerAw * Num(s.Aw));
-        Store<&S::B1>(s, ui, (row.lengthPerTooth * Num(s.Z2) + row.lengthBase) * M);
         break;
     }
+    const WormLengthFactors length = WormLengthFor(s.Z1, s.X, s.Z2);
+    Store<&S::B1>(s, ui, (length.perTooth * Num(s.Z2) + length.base) * M);
     Store<&S::Ha>(s, ui, M);
     Store<&S::Hf>(s, ui, 1.2 * M);
     Store<&S::H>(s, ui, 2.2 * M);

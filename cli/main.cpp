@@ -10,6 +10,7 @@
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
 #include "cli/DrawingOutput.h"
+#include "cli/WormOutput.h"
 #include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
 #include "cli/VariantsOutput.h"
@@ -34,6 +35,9 @@ texts of the lists must be those of the window's lists.
                    StampNormControl, StampApprover, StampDocumentCode,
                    StampDrawingTitle, StampMaterial, StampLiteral, StampMass,
                    StampScale, StampSheet, StampSheets, StampOrganization
+  Worm's shaft:    ShaftEndDiameter, ShaftEndLength, ShaftJournalDiameter,
+                   ShaftJournalLength, ShaftCollarDiameter, ShaftCollarLength (mm;
+                   a size left out is computed from the torque and the sizes before it)
   Requirements:    array of the lines of the technical requirements
 
 Every value goes through the handler the window runs when a person sets it, in the
@@ -46,6 +50,8 @@ a file of the names below that the run did not write is removed):
                  stopped (or null) and the drawing's sizes and points
   report.xlsx    the calculation report
   drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
+  worm.scr       the worm's drawing (A3), worm.dxf/.svg/.pdf; its shaft sizes in
+                 results.json ("worm"); --no-worm leaves them out
   note.pdf, note.odt  with --note: the calculation note, every formula with its
                  numbers (also for a design whose calculation stopped)
 
@@ -87,6 +93,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, "the output folder")->required();
     bool writeNote = false;
     app.add_flag("--note", writeNote, "also write the calculation note (note.pdf, note.odt)");
+    bool noWorm = false;
+    app.add_flag("--no-worm", noWorm, "leave out the worm's drawing (worm.dxf, .svg, .pdf, .scr)");
     bool variants = false;
     app.add_flag("--variants", variants, "search the variants of the design's load");
     bool allGrades = false;
@@ -117,6 +125,8 @@ int main(int argc, char** argv) {
         std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
         outputs.push_back(&drawing);
+        tarnelo::cli::WormOutput worm;
+        if (!noWorm) outputs.push_back(&worm);
         return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "tarnelo-cli: " << e.what() << "\n";

@@ -14,6 +14,7 @@
 #include "calc/NumberForms.h"
 #include "calc/ResultLabels.h"
 #include "calc/Steps.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::report {
 
@@ -406,11 +407,12 @@ void Geometry(NoteBuilder& b, const DesignState& s) {
         const std::string perAw = calc::NumberText(row.rimWidthPerAw);
         b.Result("Ширина вінця колеса (z₁ = " + b.I(&S::Z1) + ")", "b_{2} = " + perAw + "·a_{w}",
                  perAw + "·" + b.P(&S::Aw), b.V(&S::B2), "мм");
-        const std::string perTooth = calc::NumberText(row.lengthPerTooth),
-                          base = calc::NumberText(row.lengthBase);
-        b.Result("Довжина нарізаної частини черв'яка",
-                 "b_{1} = (" + perTooth + "·z_{2} + " + base + ")·m",
-                 "(" + perTooth + "·" + b.P(&S::Z2) + " + " + base + ")·" + m, b.V(&S::B1), "мм");
+        const calc::WormLengthFactors length = calc::WormLengthFor(s.Z1, s.X, s.Z2);
+        const std::string perTooth = calc::NumberText(length.perTooth),
+                          base = calc::NumberText(length.base);
+        b.Result("Довжина нарізаної частини черв'яка (x = " + x + ")",
+                 "b_{1} = (" + base + " + " + perTooth + "·z_{2})·m",
+                 "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m, b.V(&S::B1), "мм");
         break;
     }
     b.Result("Висота головки витка і зубця", "h_{a} = m", "", b.V(&S::Ha), "мм");
@@ -564,6 +566,41 @@ void HeatBalance(NoteBuilder& b, const DesignState& s) {
     Conclusion(b, s, calc::Verdict::Heat);
 }
 
+// The worm's preliminary shaft and the two drawings of the pair. The sizes are those the worm's
+// drawing takes when tab 5 gives none of its own.
+void WormShaftAndDrawings(NoteBuilder& b, const DesignState& s) {
+    b.Section("Попередній розрахунок вала черв'яка і креслення");
+    calc::WormShaft w;
+    try {
+        w = calc::ComputeWormShaft(s);
+    } catch (const calc::CalcError& e) {
+        b.Verdict(std::string("Вал черв'яка не побудовано: ") + e.what());
+        return;
+    }
+    const std::string tau = calc::NumberText(w.AllowableShear);
+    using calc::Num;
+    const Num end = calc::Power(Num(s.T1) * 1000 / (0.2 * Num(w.AllowableShear)), 1.0 / 3);
+    b.Result("Діаметр вихідного кінця вала за крученням ([τ]_{к} = " + tau + " МПа)",
+             "d ≥ (T_{1}·10^{3}/(0,2·[τ]_{к}))^{1/3}",
+             "(" + b.P(&S::T1) + "·1000/(0,2·" + tau + "))^{1/3}",
+             calc::NumberText(calc::RoundDecimals(end.v, 3)), "мм");
+    b.Paragraph("Прийнято за ГОСТ 6636 (ряд Ra40) d = " + calc::NumberText(w.EndDiameter) +
+                " мм, довжина кінця l = 1,5·d = " + calc::NumberText(w.EndLength) +
+                " мм; шпонка за ГОСТ 23360 " + calc::NumberText(w.KeyWidth) + "×" +
+                calc::NumberText(w.KeyHeight) + "×" + calc::NumberText(w.KeyLength) +
+                ", глибина паза вала t_{1} = " + calc::NumberText(w.KeyDepth) + " мм.");
+    b.Paragraph("Діаметр цапф під підшипники d_{п} ≥ d + 2t, кратний 5: d_{п} = " +
+                calc::NumberText(w.JournalDiameter) + " мм; діаметр буртів d_{бп} ≥ d_{п} + 3r: d_{бп} = " +
+                calc::NumberText(w.CollarDiameter) + " мм; довжина буртів між підшипниками і "
+                "нарізкою l_{бп} = " + calc::NumberText(w.CollarLength) +
+                " мм; загальна довжина черв'яка L = " + calc::NumberText(w.TotalLength) + " мм.");
+    b.Paragraph("Розміри вала, задані на вкладці «Креслення», замінюють обчислені.");
+    const std::string code = Trimmed(s.StampDocumentCode);
+    const std::string worm = calc::WormDesignation(s.StampDocumentCode);
+    b.Paragraph("Креслення пари: колесо черв'ячне" + (code.empty() ? "" : " " + code) +
+                " (аркуш A2) і черв'як" + (worm.empty() ? "" : " " + worm) + " (аркуш A3).");
+}
+
 // The step of the chain as the user knows it.
 std::string StepName(std::string_view step) {
     if (step == "load")
@@ -629,6 +666,7 @@ CalculationNote BuildCalculationNote(const DesignState& s, const NoteProgress& p
         Verification(b, s);
         DesignChecks(b, s);
         HeatBalance(b, s);
+        WormShaftAndDrawings(b, s);
     }
     if (!progress.stoppedAt.empty()) Stopped(b, progress);
     Sources(b);
