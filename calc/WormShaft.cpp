@@ -103,7 +103,9 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
     // d = cbrt(T1 * 1000 / (0.2 [tau])), T1 in N m.
     const Num end = Power(Num(s.T1) * 1000 / (0.2 * Num(kShaftAllowableShear)), 1.0 / 3);
     w.EndDiameter = take(&WormShaft::EndDiameter, StandardDiameterAtLeast(end.v));
-    w.EndLength = take(&WormShaft::EndLength, RoundHalfEven(1.5 * w.EndDiameter));
+    // Long enough for the shortest standard key however thin the end.
+    const double endLength = RoundHalfEven(1.5 * w.EndDiameter);
+    w.EndLength = take(&WormShaft::EndLength, std::fmax(endLength, kKeyLengths[0] + kKeyClearance));
     const ShoulderRow& atEnd = ShoulderFor(w.EndDiameter);
     // Bearing bores are multiples of 5 mm.
     w.JournalDiameter = take(&WormShaft::JournalDiameter,

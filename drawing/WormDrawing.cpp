@@ -150,7 +150,7 @@ std::string WormMaterialEntry(std::string_view steel) {
 std::vector<std::string> WormRequirements(const calc::DesignState& s,
                                           const calc::WormShaft& shaft) {
     return {
-        "1. Твердость рабочих поверхностей витков не менее " + std::to_string(s.HardnessHRC) +
+        "1. Твердость витков не менее " + std::to_string(s.HardnessHRC) +
             " HRC (" + Trimmed(s.HeatTreatment) + ").",
         "2. Рабочие поверхности витков шлифовать и полировать.",
         "3. Неуказанные фаски " + calc::NumberText(EndChamfer(shaft.EndDiameter)) +

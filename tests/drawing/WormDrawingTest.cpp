@@ -7,6 +7,7 @@
 #include "StartDesign.h"
 #include "calc/DesignTables.h"
 #include "calc/WormShaft.h"
+#include "drawing/WheelDrawing.h"
 #include "drawing/WormDrawing.h"
 
 namespace tarnelo::drawing {
@@ -125,11 +126,14 @@ TEST(WormDrawing, LargestScaleThatFits) {
     const WormDrawing w = ComputeWormDrawing(d.state);
     EXPECT_EQ(w.ScaleText, "1:1");
     EXPECT_TRUE(w.Notes.empty());
-    // A worm three times longer does not fit at 1:1.
-    calc::ShaftInputs given;
-    given[5] = 300;  // collars
-    const WormDrawing longer = ComputeWormDrawing(d.state, given);
-    EXPECT_EQ(longer.ScaleText, "1:2");
+    // Longer collars: 366 mm of worm between 25 and 303 paper mm need 1:2, 766 mm 1:4.
+    for (const auto& [collars, scale] : {std::pair{100.0, "1:2"}, std::pair{300.0, "1:4"}}) {
+        calc::ShaftInputs given;
+        given[5] = collars;
+        const WormDrawing longer = ComputeWormDrawing(d.state, given);
+        EXPECT_EQ(longer.ScaleText, scale) << collars;
+        EXPECT_EQ(longer.SheetScale, ScaleDenominator(scale));
+    }
 }
 
 TEST(WormDrawing, TheTableHoldsTheCalculationsNumbers) {

@@ -11,7 +11,8 @@ TZ=UTC "$cli" "$design" --out "$work/first" >"$work/first.log" 2>&1
 TZ=Asia/Kolkata "$cli" "$design" --out "$work/second" >"$work/second.log" 2>&1
 
 failed=0
-for f in results.json report.xlsx drawing.scr drawing.dxf drawing.svg drawing.pdf; do
+for f in results.json report.xlsx drawing.scr drawing.dxf drawing.svg drawing.pdf worm.scr worm.dxf worm.svg \
+  worm.pdf; do
   if ! cmp "$work/first/$f" "$work/second/$f"; then
     echo "$f differs between two runs: $work/first/$f $work/second/$f"
     failed=1
