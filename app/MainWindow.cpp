@@ -4,13 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,13 +17,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <stdexcept>
 
 #include "app/ChecksTable.h"
+#include "app/DesignDocument.h"
+#include "app/FieldGuard.h"
 #include "app/DesignTab.h"
 #include "app/DrawingTab.h"
 #include "app/FormStyle.h"
@@ -73,72 +72,13 @@ void SetComboText(QComboBox* combo, const QString& text) {
 
 }  // namespace
 
-// The form as one field's handler sees it: everything goes to the window except the messages
-// and the focus, which follow the rules of the user's action. Quiet while the user types.
-class MainWindow::FieldPort : public calc::UiPort {
-public:
-    FieldPort(MainWindow& window, FieldRule& rule, QObject* field, bool quiet)
-        : window_(window), rule_(rule), field_(field), quiet_(quiet) {}
-
-    bool said() const { return said_; }
-    bool shownBox() const { return shown_; }
-    bool warned() const { return warnedNow_; }
-
-    std::string text(std::string_view c) const override { return window_.text(c); }
-    bool isChecked(std::string_view c) const override { return window_.isChecked(c); }
-    void setText(std::string_view c, std::string_view t) override { window_.setText(c, t); }
-    void setItems(std::string_view c, const std::vector<std::string>& items) override {
-        window_.setItems(c, items);
-    }
-    void setHint(std::string_view c, std::string_view h) override { window_.setHint(c, h); }
-    void setVisible(std::string_view c, bool v) override { window_.setVisible(c, v); }
-    void setEnabled(std::string_view c, bool on) override { window_.setEnabled(c, on); }
-    void showTab(int tab) override { window_.showTab(tab); }
-
-    void showMessage(const calc::Message& message) override {
-        said_ = true;
-        lastShown_ = false;
-        if (quiet_ || shown_) return;  // one box for one action
-        // A warning that only warns (no beep, no error icon) comes once for a text.
-        const bool warnOnly = message.kind == calc::MessageKind::Message && !message.beep;
-        if (warnOnly) {
-            const QString now = fieldText();
-            warnedNow_ = true;
-            if (rule_.warned && rule_.warnedText == now) return;
-            rule_.warned = true;
-            rule_.warnedText = now;
-        }
-        window_.showMessage(message);
-        shown_ = lastShown_ = true;
-    }
-    void focus(std::string_view control) override {
-        // The focus goes back with a box the user has seen, never after one left out.
-        if (quiet_ || (said_ && !lastShown_)) return;
-        window_.focus(control);
-    }
-
-private:
-    QString fieldText() const {
-        if (auto* edit = qobject_cast<QLineEdit*>(field_)) return edit->text();
-        if (auto* combo = qobject_cast<QComboBox*>(field_)) return combo->currentText();
-        return {};
-    }
-
-    MainWindow& window_;
-    FieldRule& rule_;
-    QObject* field_;
-    bool quiet_;
-    bool said_ = false;
-    bool shown_ = false;
-    bool lastShown_ = false;
-    bool warnedNow_ = false;
-};
-
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
     if (!services_.drawingApp)
         throw std::invalid_argument("MainWindow needs a drawing application");
+    guard_ = new FieldGuard(*this, *this, state_, [this](const auto& handler) { RunGuarded(handler); });
+    document_ = new DesignDocument(*this);
     setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
 
     tabs_ = new QTabWidget;
@@ -181,12 +121,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connectFields();
     connectCommands();
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
-    watchDesignChanges();
+    setAcceptDrops(true);
+    document_->watchChanges();
     focusFirstInput();
     // Presses and shortcuts are seen before they move the focus: leaving a field is checked
     // first, and a box shown for it ends the action there. The fields' focus changes come
-    // through here too.
-    qApp->installEventFilter(this);
+    // through here too, and files dragged over any part of the window.
+    qApp->installEventFilter(guard_);
+    qApp->installEventFilter(document_);
 
     resize(kStartWidth, kStartHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -196,8 +138,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // No field handler may run while the children are taken down.
-    qApp->removeEventFilter(this);
-    fields_.clear();
+    qApp->removeEventFilter(guard_);
+    qApp->removeEventFilter(document_);
+    guard_->clear();
 }
 
 void MainWindow::buildMenu() {
@@ -208,7 +151,7 @@ void MainWindow::buildMenu() {
         a->setParent(this);
         return a;
     };
-    buildFileMenu();
+    document_->buildMenu();
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("Розрахунок"));
     action(calculation, "N3", "&Спочатку");
     variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
@@ -282,14 +225,10 @@ void MainWindow::connectFields() {
         auto run = [this, handler] { RunGuarded([this, handler] { handler(state_, *this); }); };
         switch (field.trigger) {
             case calc::Trigger::Left:
-                fields_.emplace(w, FieldRule{handler});
+                guard_->addField(w, handler, false);
                 break;
             case calc::Trigger::Changed:
-                // Every complete number is stored at once; what the reading has to say about
-                // the text waits until the field is left.
-                fields_.emplace(w, FieldRule{handler, true});
-                connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
-                        [this, w] { readChangedField(w); });
+                guard_->addField(w, handler, true);
                 break;
             case calc::Trigger::UserPick:
                 if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -391,64 +330,14 @@ void MainWindow::takeVariant(const calc::Variant& variant) {
 }
 
 void MainWindow::resetToDefaults() {
-    for (auto& [field, rule] : fields_) {
-        rule.pending = false;
-        rule.warned = false;
-    }
-    modulePicked_ = false;
+    guard_->forgetWarnings();
+    document_->forgetModulePick();
     calc::ResetToDefaults(state_, *this);
     focusFirstInput();
 }
 
 void MainWindow::focusFirstInput() {
     focus("Edit1");
-}
-
-bool MainWindow::checkLeftField(QObject* field) {
-    auto it = fields_.find(field);
-    if (it == fields_.end()) return false;
-    FieldRule& rule = it->second;
-    if (rule.readOnChange && !rule.pending) return false;  // its value is already stored
-    FieldPort port(*this, rule, field, false);
-    RunGuarded([&] { rule.handler(state_, port); });
-    if (!port.warned()) rule.warned = false;
-    rule.pending = false;
-    return port.shownBox();
-}
-
-void MainWindow::readChangedField(QObject* field) {
-    auto it = fields_.find(field);
-    if (it == fields_.end()) return;
-    FieldRule& rule = it->second;
-    FieldPort port(*this, rule, field, true);
-    RunGuarded([&] { rule.handler(state_, port); });
-    rule.pending = port.said();
-}
-
-bool MainWindow::leavingFocusedField(QWidget* target, QEvent* event, QPoint at) {
-    QWidget* focused = QApplication::focusWidget();
-    if (!target || !focused || !fields_.contains(focused)) return false;
-    if (target == focused || focused->isAncestorOf(target)) return false;
-    bool leaves = false;
-    if (event->type() == QEvent::Shortcut) {
-        leaves = true;
-    } else if (auto* bar = qobject_cast<QTabBar*>(target)) {
-        const int tab = bar->tabAt(bar->mapFrom(this, at));
-        leaves = tab >= 0 && tab != bar->currentIndex();
-    } else {
-        // The widget that a click gives the focus to, as the application finds it.
-        for (QWidget* w = target; w; w = w->parentWidget()) {
-            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
-                QWidget* taker = w->focusProxy() ? w->focusProxy() : w;
-                leaves = taker != focused;
-                break;
-            }
-            if (w->isWindow()) break;
-        }
-    }
-    if (!leaves) return false;
-    checkedBeforeLeaving_ = focused;
-    return checkLeftField(focused);
 }
 
 void MainWindow::makeReport() {
@@ -517,60 +406,26 @@ void MainWindow::RunGuarded(const std::function<void()>& handler) {
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (handleFileDrop(watched, event)) return true;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto* press = static_cast<QMouseEvent*>(event);
-            if (watched == windowHandle()) {
-                // Seen at the window, before the press gives the focus to what it hits.
-                checkedBeforeLeaving_ = nullptr;
-                swallowPress_ = false;
-                const QPoint at = press->position().toPoint();
-                if (leavingFocusedField(childAt(at), event, at)) return true;
-            } else if (auto* w = qobject_cast<QWidget*>(watched);
-                       w && event->spontaneous() && w->window() == this) {
-                // A press handed to the widget directly: the focus has moved already, and a
-                // box shown for leaving the field ends the press here.
-                if (swallowPress_) {
-                    swallowPress_ = false;
-                    return true;
-                }
-                if (!checkedBeforeLeaving_ &&
-                    leavingFocusedField(w, event, w->mapTo(this, press->position().toPoint()))) {
-                    return true;
-                }
-            }
-            break;
-        }
-        case QEvent::KeyPress:
-            if (watched == windowHandle()) checkedBeforeLeaving_ = nullptr;
-            break;
-        case QEvent::Shortcut:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) {
-                checkedBeforeLeaving_ = nullptr;
-                if (leavingFocusedField(w, event, {})) return true;
-            }
-            break;
-        case QEvent::FocusOut: {
-            if (returningFocus_ || !fields_.contains(watched)) break;
-            // Leaving a field is a move of the focus inside the window by the user: a message
-            // box, a menu or another application taking the focus is not.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool inside = reason != Qt::ActiveWindowFocusReason &&
-                                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-            if (!inside) break;
-            if (checkedBeforeLeaving_ == watched) {
-                checkedBeforeLeaving_ = nullptr;  // checked when the press came
-                break;
-            }
-            if (checkLeftField(watched) && reason == Qt::MouseFocusReason) swallowPress_ = true;
-            break;
-        }
-        default:
-            break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+void MainWindow::startForm() {
+    // A new or opened design owes nothing to the one before: no result of it stays behind.
+    state_ = calc::DesignState{};
+    applyFormDefaults();
+    resetToDefaults();
+}
+
+bool MainWindow::OpenDesign(const QString& path) { return document_->open(path); }
+bool MainWindow::SaveDesign(const QString& path) { return document_->save(path); }
+calc::DesignFile MainWindow::CurrentDesign() const { return document_->current(); }
+QString MainWindow::designPath() const { return document_->path(); }
+QStringList MainWindow::recentFiles() const { return document_->recentFiles(); }
+bool MainWindow::ConfirmDesignClosed() { return document_->confirmClosed(); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    document_->handleFileDrop(this, event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    document_->handleFileDrop(this, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -689,9 +544,7 @@ void MainWindow::showMessage(const calc::Message& message) {
 
 void MainWindow::focus(std::string_view control) {
     // Giving the focus back to a field is no leaving of the field that had it meanwhile.
-    returningFocus_ = true;
-    const auto done = qScopeGuard([this] { returningFocus_ = false; });
-    widget(control)->setFocus(Qt::OtherFocusReason);
+    guard_->returnFocus(widget(control));
 }
 
 void MainWindow::showTab(int tab) {

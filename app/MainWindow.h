@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,6 +34,8 @@ class DrawingApp;
 namespace tarnelo::app {
 
 class ChecksTable;
+class DesignDocument;
+class FieldGuard;
 class VariantsWindow;
 
 // What the window needs from the desktop; tests pass recorders.
@@ -96,7 +97,7 @@ public:
     bool SaveDesign(const QString& path);
     // The inputs as the form holds them now, as a design file stores them.
     calc::DesignFile CurrentDesign() const;
-    QString designPath() const { return designPath_; }
+    QString designPath() const;
     QStringList recentFiles() const;
     // Asks about unsaved changes; true when the work may go on (saved or discarded).
     bool ConfirmDesignClosed();
@@ -114,27 +115,16 @@ signals:
     void closed();          // "&Вихід" or the close box
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class DesignDocument;
+
     void buildMenu();
-    // The menu "Файл" and the design file's title, recent files and unsaved-changes mark.
-    void buildFileMenu();
-    void watchDesignChanges();
-    void updateModified();
-    void updateTitle();
-    void rebuildRecentMenu();
-    void rememberRecent(const QString& path);
-    void newDesign();
-    void openDesignAsked();
-    bool saveDesign();
-    bool saveDesignAs();
+    // A new or opened design: the start values and no result of the design before.
     void startForm();
-    // A file dragged over any part of the window opens as a design.
-    bool handleFileDrop(QObject* watched, QEvent* event);
     QWidget* buildLinkPanel();
     void applyFormDefaults();
     void connectFields();
@@ -146,11 +136,12 @@ private:
     void showInOneBox(const std::vector<calc::Message>& said);
     void openVariants();
     void makeReport();
-    void makeNote();  // "&Пояснювальна записка": PDF and ODT in the documents folder
+    void makeNote();  // "&Пояснювальна записка": PDF and ODT
     void drawWheel();
     void drawWorm();
     void closeDrawingApp();
     void resetToDefaults();
+    void focusFirstInput();
     QObject* find(std::string_view name) const;
     QWidget* widget(std::string_view name) const;
 
@@ -162,40 +153,9 @@ private:
     QAction* variantsAction_ = nullptr;
     VariantsWindow* variants_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
-    // How a field's handler runs for the user: the messages of one action come as one box at
-    // most, a warning that only warns comes once for a text, and a field read on every change
-    // keeps what it has to say until it is left.
-    struct FieldRule {
-        calc::StepHandler handler;
-        bool readOnChange = false;
-        bool pending = false;  // read on change: the last reading had something to say
-        QString warnedText;    // the text the last warning that only warns was shown for
-        bool warned = false;
-    };
-    class FieldPort;
-    // Runs the field's handler as the user's leaving of it; true when a box was shown.
-    bool checkLeftField(QObject* field);
-    // Runs the field's handler while the user types: values are stored, nothing is shown.
-    void readChangedField(QObject* field);
-    // For a press (at a point of the window) or a shortcut aimed at `target`: when it takes the
-    // user out of the focused field, checks the field; true when a box ended the action.
-    bool leavingFocusedField(QWidget* target, QEvent* event, QPoint at);
-    void focusFirstInput();
-
-    std::map<QObject*, FieldRule> fields_;
-    QObject* checkedBeforeLeaving_ = nullptr;  // leave check already done for this action
-    bool swallowPress_ = false;  // the press that moved the focus was answered by a box
+    FieldGuard* guard_ = nullptr;
+    DesignDocument* document_ = nullptr;
     std::vector<calc::Message>* collecting_ = nullptr;  // a command's messages, for one box
-    bool returningFocus_ = false;
-
-    QString designPath_;             // the open design file; empty for a new design
-    calc::DesignFile savedDesign_;   // the inputs as last opened or saved
-    bool modulePicked_ = false;      // the user picked a module after the last sizing
-    bool replaying_ = false;
-    QMenu* recentMenu_ = nullptr;
-    // Kept for the window's life: Qt writes a change out from the event loop, not while a file
-    // is being opened.
-    QSettings* settings_ = nullptr;
 };
 
 }  // namespace tarnelo::app

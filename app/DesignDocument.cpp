@@ -1,5 +1,7 @@
-// The main window's design files: the menu "Файл", opening by replay, saving, recent files, the
-// title with the unsaved-changes mark and files dropped on the window.
+// The design on screen as a document: the menu "Файл", opening by replay, saving, recent files,
+// the title with the unsaved-changes mark and files dropped on the window.
+#include "app/DesignDocument.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -17,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QApplication>
 #include <cmath>
 #include <memory>
 
@@ -68,11 +72,13 @@ QString DroppedFile(const QMimeData* mime) {
 
 }  // namespace
 
-void MainWindow::buildFileMenu() {
-    settings_ = services_.settingsFile.isEmpty()
+DesignDocument::DesignDocument(MainWindow& window) : QObject(&window), window_(window) {}
+
+void DesignDocument::buildMenu() {
+    settings_ = window_.services_.settingsFile.isEmpty()
                     ? new QSettings(this)
-                    : new QSettings(services_.settingsFile, QSettings::IniFormat, this);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+                    : new QSettings(window_.services_.settingsFile, QSettings::IniFormat, this);
+    QMenu* file = window_.menuBar()->addMenu(QStringLiteral("&Файл"));
     auto item = [this, file](const char* name, const char* caption, QKeySequence keys, auto slot) {
         QAction* a = file->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
@@ -81,18 +87,17 @@ void MainWindow::buildFileMenu() {
         return a;
     };
     item("FileNew", "Новий", QKeySequence::New, [this] { newDesign(); });
-    item("FileOpen", "Відкрити…", QKeySequence::Open, [this] { openDesignAsked(); });
-    item("FileSave", "Зберегти", QKeySequence::Save, [this] { saveDesign(); });
+    item("FileOpen", "Відкрити…", QKeySequence::Open, [this] { openAsked(); });
+    item("FileSave", "Зберегти", QKeySequence::Save, [this] { saveCurrent(); });
     item("FileSaveAs", "Зберегти як…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         [this] { saveDesignAs(); });
+         [this] { saveAs(); });
     file->addSeparator();
     recentMenu_ = file->addMenu(QStringLiteral("Останні файли"));
     recentMenu_->setObjectName(QStringLiteral("FileRecent"));
     rebuildRecentMenu();
 }
 
-void MainWindow::watchDesignChanges() {
-    setAcceptDrops(true);
+void DesignDocument::watchChanges() {
     auto watch = [this](QWidget* w) {
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             connect(edit, &QLineEdit::textChanged, this, [this] { updateModified(); });
@@ -106,43 +111,43 @@ void MainWindow::watchDesignChanges() {
         }
     };
     for (const calc::FieldWiring& field : calc::kFieldWiring) {
-        if (!field.key.empty()) watch(widget(field.control));
+        if (!field.key.empty()) watch(window_.widget(field.control));
     }
-    for (const calc::StampEntry& entry : calc::kStampEntries) watch(widget(entry.control));
-    for (const calc::ShaftEntry& entry : calc::kShaftEntries) watch(widget(entry.control));
-    watch(widget("Memo1"));
+    for (const calc::StampEntry& entry : calc::kStampEntries) watch(window_.widget(entry.control));
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) watch(window_.widget(entry.control));
+    watch(window_.widget("Memo1"));
     // A module the user picks after the sizing is an input of the design; the next sizing
     // replaces it with its own.
-    auto* modules = qobject_cast<QComboBox*>(widget("ComboBox9"));
+    auto* modules = qobject_cast<QComboBox*>(window_.widget("ComboBox9"));
     auto picked = [this] {
         modulePicked_ = true;
         updateModified();
     };
     connect(modules, &QComboBox::textActivated, this, picked);
     connect(modules->lineEdit(), &QLineEdit::textEdited, this, picked);
-    connect(qobject_cast<QAbstractButton*>(widget("Button6")), &QAbstractButton::clicked, this,
+    connect(qobject_cast<QAbstractButton*>(window_.widget("Button6")), &QAbstractButton::clicked, this,
             [this] {
                 modulePicked_ = false;
                 updateModified();
             });
-    savedDesign_ = CurrentDesign();
+    saved_ = current();
     updateTitle();
 }
 
-calc::DesignFile MainWindow::CurrentDesign() const {
+calc::DesignFile DesignDocument::current() const {
     calc::DesignFile design;
     for (const calc::FieldWiring& field : calc::kFieldWiring) {
         if (field.key.empty()) continue;
         const std::string key(field.key);
         switch (field.keyKind) {
             case calc::DesignKey::Number: {
-                std::optional<double> value = calc::ParseNumber(text(field.control));
+                std::optional<double> value = calc::ParseNumber(window_.text(field.control));
                 if (!value || !std::isfinite(*value)) {
                     // A text that is no number leaves the value stored before it: that is what
                     // the calculation uses.
                     value.reset();
                     calc::ForEachField(
-                        state_,
+                        window_.state_,
                         [&](std::string_view name, const double& v) {
                             if (name == key) value = v;
                         },
@@ -153,31 +158,31 @@ calc::DesignFile MainWindow::CurrentDesign() const {
                 break;
             }
             case calc::DesignKey::Text: {
-                const std::string shown = text(field.control);
+                const std::string shown = window_.text(field.control);
                 // The module only when the user picked it; the rim grade once the load step
                 // has put one of its band into the box.
                 if (key == "ModulePick" && (!modulePicked_ || shown.empty())) break;
-                if (field.control == "ComboBox5" && !widget("Button6")->isEnabled()) break;
+                if (field.control == "ComboBox5" && !window_.widget("Button6")->isEnabled()) break;
                 design.texts[key] = shown;
                 break;
             }
             case calc::DesignKey::Choice:
-                if (isChecked(field.control)) design.texts[key] = std::string(field.text);
+                if (window_.isChecked(field.control)) design.texts[key] = std::string(field.text);
                 break;
             case calc::DesignKey::None:
                 break;
         }
     }
     for (const calc::StampEntry& entry : calc::kStampEntries) {
-        design.texts[std::string(entry.field)] = text(entry.control);
+        design.texts[std::string(entry.field)] = window_.text(entry.control);
     }
     // A shaft size given on the tab; an empty entry stays out (the size is computed).
     for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
-        if (const std::optional<double> v = calc::ParseNumber(text(entry.control)); v && *v > 0)
+        if (const std::optional<double> v = calc::ParseNumber(window_.text(entry.control)); v && *v > 0)
             design.numbers[std::string(entry.key)] = *v;
     }
     std::vector<std::string> lines;
-    const std::string memo = text("Memo1");
+    const std::string memo = window_.text("Memo1");
     std::size_t start = 0;
     while (start <= memo.size()) {
         std::size_t end = memo.find('\n', start);
@@ -191,61 +196,54 @@ calc::DesignFile MainWindow::CurrentDesign() const {
     return design;
 }
 
-void MainWindow::updateModified() {
+void DesignDocument::updateModified() {
     if (replaying_) return;
-    setWindowModified(CurrentDesign() != savedDesign_);
+    window_.setWindowModified(current() != saved_);
 }
 
-void MainWindow::updateTitle() {
-    const QString name = designPath_.isEmpty() ? QStringLiteral("Без назви")
-                                               : QFileInfo(designPath_).fileName();
-    setWindowTitle(name + QStringLiteral("[*] — ") + kWindowCaption);
+void DesignDocument::updateTitle() {
+    const QString name = path_.isEmpty() ? QStringLiteral("Без назви")
+                                               : QFileInfo(path_).fileName();
+    window_.setWindowTitle(name + QStringLiteral("[*] — ") + kWindowCaption);
     updateModified();
 }
 
-void MainWindow::startForm() {
-    // A new or opened design owes nothing to the one before: no result of it stays behind.
-    state_ = calc::DesignState{};
-    applyFormDefaults();
-    resetToDefaults();
-}
-
-bool MainWindow::OpenDesign(const QString& path) {
+bool DesignDocument::open(const QString& path) {
     calc::DesignFile design;
     try {
         design = calc::ReadDesignFile(path.toStdString());
     } catch (const calc::DesignFileError& e) {
         // Nothing of the design on screen has changed yet.
-        showMessage({"Не вдалося відкрити файл «" + path.toStdString() + "»: " + e.what(),
+        window_.showMessage({"Не вдалося відкрити файл «" + path.toStdString() + "»: " + e.what(),
                      calc::MessageKind::Error});
         return false;
     }
 
     std::vector<calc::Message> said;
     replaying_ = true;
-    collecting_ = &said;
-    RunGuarded([&] {
-        startForm();
-        QuietInput input([this](std::string_view c) { return widget(c); }, *this);
-        if (auto stop = calc::ReplayDesign(design, state_, *this, input)) {
-            showMessage({"Розрахунок за файлом зупинився: " + stop->error, calc::MessageKind::Error});
+    window_.collecting_ = &said;
+    window_.RunGuarded([&] {
+        window_.startForm();
+        QuietInput input([this](std::string_view c) { return window_.widget(c); }, window_);
+        if (auto stop = calc::ReplayDesign(design, window_.state_, window_, input)) {
+            window_.showMessage({"Розрахунок за файлом зупинився: " + stop->error, calc::MessageKind::Error});
         }
         // The module the file picks stays picked until the next sizing.
         modulePicked_ = design.texts.contains("ModulePick");
     });
-    collecting_ = nullptr;
+    window_.collecting_ = nullptr;
     replaying_ = false;
 
-    designPath_ = QFileInfo(path).absoluteFilePath();
-    savedDesign_ = CurrentDesign();
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = current();
     updateTitle();
-    rememberRecent(designPath_);
-    showInOneBox(said);
+    rememberRecent(path_);
+    window_.showInOneBox(said);
     return true;
 }
 
-bool MainWindow::SaveDesign(const QString& path) {
-    const calc::DesignFile design = CurrentDesign();
+bool DesignDocument::save(const QString& path) {
+    const calc::DesignFile design = current();
     const std::string text = calc::DesignFileText(design);
     const std::string target = path.toStdString();
     try {
@@ -253,7 +251,7 @@ bool MainWindow::SaveDesign(const QString& path) {
         // does not know, a module that is not standard.
         calc::ParseDesignText(text);
     } catch (const calc::DesignFileError& e) {
-        showMessage({"Файл «" + target + "» не збережено: " + e.what() +
+        window_.showMessage({"Файл «" + target + "» не збережено: " + e.what() +
                          ". Виправте поле й збережіть знову.",
                      calc::MessageKind::Error});
         return false;
@@ -261,55 +259,55 @@ bool MainWindow::SaveDesign(const QString& path) {
     try {
         WriteFileAtomically(target, text);
     } catch (const FileWriteError& e) {
-        showMessage({std::string(e.what()) + " Попередній файл залишився без змін.",
+        window_.showMessage({std::string(e.what()) + " Попередній файл залишився без змін.",
                      calc::MessageKind::Error});
         return false;
     }
-    designPath_ = QFileInfo(path).absoluteFilePath();
-    savedDesign_ = design;
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = design;
     updateTitle();
-    rememberRecent(designPath_);
+    rememberRecent(path_);
     return true;
 }
 
-bool MainWindow::saveDesign() {
-    if (designPath_.isEmpty()) return saveDesignAs();
-    return SaveDesign(designPath_);
+bool DesignDocument::saveCurrent() {
+    if (path_.isEmpty()) return saveAs();
+    return save(path_);
 }
 
-bool MainWindow::saveDesignAs() {
-    QString suggested = designPath_;
+bool DesignDocument::saveAs() {
+    QString suggested = path_;
     if (suggested.isEmpty()) {
-        suggested = QString::fromStdString(services_.documentsFolder.string()) +
+        suggested = QString::fromStdString(window_.services_.documentsFolder.string()) +
                     QStringLiteral("/проєкт") + QString::fromUtf8(calc::kDesignExtension.data(),
                                                                   calc::kDesignExtension.size());
     }
     QString path;
-    if (services_.chooseDesignFile) {
-        path = services_.chooseDesignFile(WindowServices::FileDialog::Save, suggested);
+    if (window_.services_.chooseDesignFile) {
+        path = window_.services_.chooseDesignFile(WindowServices::FileDialog::Save, suggested);
     } else {
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти проєкт як"), suggested,
+        path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Зберегти проєкт як"), suggested,
                                             QStringLiteral("Проєкти Tarnelo (*.tarnelo)"));
     }
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QString::fromUtf8(calc::kDesignExtension.data(), calc::kDesignExtension.size());
     }
-    return SaveDesign(path);
+    return save(path);
 }
 
-bool MainWindow::ConfirmDesignClosed() {
+bool DesignDocument::confirmClosed() {
     updateModified();
-    if (!isWindowModified()) return true;
-    const QString name = designPath_.isEmpty() ? QStringLiteral("Без назви")
-                                               : QFileInfo(designPath_).fileName();
+    if (!window_.isWindowModified()) return true;
+    const QString name = path_.isEmpty() ? QStringLiteral("Без назви")
+                                               : QFileInfo(path_).fileName();
     WindowServices::UnsavedAnswer answer = WindowServices::UnsavedAnswer::Cancel;
-    if (services_.askUnsavedChanges) {
-        answer = services_.askUnsavedChanges(name);
+    if (window_.services_.askUnsavedChanges) {
+        answer = window_.services_.askUnsavedChanges(name);
     } else {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnelo"),
                         QStringLiteral("Зміни в проєкті «%1» не збережено. Зберегти їх?").arg(name),
-                        QMessageBox::NoButton, this);
+                        QMessageBox::NoButton, &window_);
         QPushButton* save = box.addButton(QStringLiteral("Зберегти"), QMessageBox::AcceptRole);
         QPushButton* discard =
             box.addButton(QStringLiteral("Не зберігати"), QMessageBox::DestructiveRole);
@@ -321,7 +319,7 @@ bool MainWindow::ConfirmDesignClosed() {
     }
     switch (answer) {
         case WindowServices::UnsavedAnswer::Save:
-            return saveDesign();
+            return saveCurrent();
         case WindowServices::UnsavedAnswer::Discard:
             return true;
         case WindowServices::UnsavedAnswer::Cancel:
@@ -330,35 +328,35 @@ bool MainWindow::ConfirmDesignClosed() {
     return false;
 }
 
-void MainWindow::newDesign() {
-    if (!ConfirmDesignClosed()) return;
-    RunGuarded([this] { startForm(); });
-    designPath_.clear();
-    savedDesign_ = CurrentDesign();
+void DesignDocument::newDesign() {
+    if (!confirmClosed()) return;
+    window_.RunGuarded([this] { window_.startForm(); });
+    path_.clear();
+    saved_ = current();
     updateTitle();
 }
 
-void MainWindow::openDesignAsked() {
-    if (!ConfirmDesignClosed()) return;
-    const QString folder = designPath_.isEmpty()
-                               ? QString::fromStdString(services_.documentsFolder.string())
-                               : QFileInfo(designPath_).absolutePath();
+void DesignDocument::openAsked() {
+    if (!confirmClosed()) return;
+    const QString folder = path_.isEmpty()
+                               ? QString::fromStdString(window_.services_.documentsFolder.string())
+                               : QFileInfo(path_).absolutePath();
     QString path;
-    if (services_.chooseDesignFile) {
-        path = services_.chooseDesignFile(WindowServices::FileDialog::Open, folder);
+    if (window_.services_.chooseDesignFile) {
+        path = window_.services_.chooseDesignFile(WindowServices::FileDialog::Open, folder);
     } else {
         path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Відкрити проєкт"), folder,
+            &window_, QStringLiteral("Відкрити проєкт"), folder,
             QStringLiteral("Проєкти Tarnelo (*.tarnelo *.json);;Усі файли (*)"));
     }
-    if (!path.isEmpty()) OpenDesign(path);
+    if (!path.isEmpty()) open(path);
 }
 
-QStringList MainWindow::recentFiles() const {
+QStringList DesignDocument::recentFiles() const {
     return settings_->value(kRecentKey).toStringList();
 }
 
-void MainWindow::rememberRecent(const QString& path) {
+void DesignDocument::rememberRecent(const QString& path) {
     const QStringList before = recentFiles();
     QStringList files = before;
     files.removeAll(path);
@@ -369,7 +367,7 @@ void MainWindow::rememberRecent(const QString& path) {
     rebuildRecentMenu();
 }
 
-void MainWindow::rebuildRecentMenu() {
+void DesignDocument::rebuildRecentMenu() {
     if (!recentMenu_) return;
     recentMenu_->clear();
     const QStringList files = recentFiles();
@@ -380,18 +378,18 @@ void MainWindow::rebuildRecentMenu() {
         a->setToolTip(path);
         a->setStatusTip(path);
         connect(a, &QAction::triggered, this, [this, path] {
-            if (ConfirmDesignClosed()) OpenDesign(path);
+            if (confirmClosed()) open(path);
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());
     recentMenu_->setToolTipsVisible(true);
 }
 
-bool MainWindow::handleFileDrop(QObject* watched, QEvent* event) {
+bool DesignDocument::handleFileDrop(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
+    if (!w || w->window() != &window_) return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QString file = DroppedFile(drop->mimeData());
     if (file.isEmpty()) return false;  // text dragged into a field stays the field's business
@@ -400,18 +398,14 @@ bool MainWindow::handleFileDrop(QObject* watched, QEvent* event) {
     if (type == QEvent::Drop) {
         // After the drag has ended: the questions and messages of opening are modal.
         QTimer::singleShot(0, this, [this, file] {
-            if (ConfirmDesignClosed()) OpenDesign(file);
+            if (confirmClosed()) open(file);
         });
     }
     return true;
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    handleFileDrop(this, event);
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    handleFileDrop(this, event);
+bool DesignDocument::eventFilter(QObject* watched, QEvent* event) {
+    return handleFileDrop(watched, event) || QObject::eventFilter(watched, event);
 }
 
 }  // namespace tarnelo::app
