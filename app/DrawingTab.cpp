@@ -42,13 +42,16 @@ constexpr FormRow kSheetRows[] = {
 // The worm's shaft: each size empty takes the one computed from the torque and the sizes above.
 constexpr std::string_view kShaftHint =
     "мм; порожнє поле — розмір, обчислений за моментом T1 і розмірами вище";
-constexpr FormRow kShaftRows[] = {
-    {"Діаметр вихідного кінця", "d=", "Edit33", Field::Edit, kShaftHint},
-    {"Довжина вихідного кінця", "l=", "Edit34", Field::Edit, kShaftHint},
-    {"Діаметр цапф", "dп=", "Edit35", Field::Edit, kShaftHint},
-    {"Довжина цапфи", "lп=", "Edit36", Field::Edit, kShaftHint},
-    {"Діаметр буртів", "dбп=", "Edit37", Field::Edit, kShaftHint},
-    {"Довжина буртів", "lбп=", "Edit38", Field::Edit, kShaftHint},
+// Diameters in one column, lengths in the other: end, journals, collars.
+constexpr FormRow kShaftDiameters[] = {
+    {"Кінець", "d=", "Edit33", Field::Edit, kShaftHint},
+    {"Цапфи", "dп=", "Edit35", Field::Edit, kShaftHint},
+    {"Бурти", "dбп=", "Edit37", Field::Edit, kShaftHint},
+};
+constexpr FormRow kShaftLengths[] = {
+    {"", "l=", "Edit34", Field::Edit, kShaftHint},
+    {"", "lп=", "Edit36", Field::Edit, kShaftHint},
+    {"", "lбп=", "Edit38", Field::Edit, kShaftHint},
 };
 
 QGridLayout* Column(std::span<const FormRow> rows) {
@@ -85,7 +88,7 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     (new QVBoxLayout(storePanel))->addWidget(store);
 
     QGroupBox* cad = MakeGroup("Робота з AutoCAD");
-    auto* cadButtons = new QHBoxLayout(cad);
+    auto* cadButtons = new QVBoxLayout(cad);
     for (auto [name, caption] :
          {std::pair{"Button2", "Накреслити"}, std::pair{"Button7", "Накреслити черв'як"},
           std::pair{"Button3", "Закрити AutoCad "}}) {
@@ -98,8 +101,11 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     commands->addWidget(storePanel);
     commands->addWidget(cad);
     commands->addStretch();
-    QGroupBox* shaft = MakeGroup("Вал черв'яка");
-    (new QVBoxLayout(shaft))->addLayout(Column(kShaftRows));
+    QGroupBox* shaft = MakeGroup("Вал черв'яка, мм");
+    auto* shaftGrid = new QGridLayout(shaft);
+    AddRows(shaftGrid, kShaftDiameters);
+    AddRows(shaftGrid, kShaftLengths, 0, 3);
+    shaftGrid->setRowStretch(shaftGrid->rowCount(), 1);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(requirements, 1);

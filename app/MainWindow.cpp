@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "calc/ResultLabels.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 #include "drawing/DrawingCommands.h"
 #include "drawing/WormDrawing.h"
 #include "note/NoteWriter.h"
@@ -120,6 +122,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     applyFormDefaults();
     connectFields();
     connectCommands();
+    // The shaft entries show the sizes an empty entry takes: on tab 5 and after each entry.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 4) showShaftDefaults();
+    });
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
+            connect(edit, &QLineEdit::editingFinished, this, [this] { showShaftDefaults(); });
+    }
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
     setAcceptDrops(true);
     document_->watchChanges();
@@ -379,6 +389,22 @@ void MainWindow::drawWorm() {
         std::filesystem::path(services_.templatePath).parent_path() /
         drawing::kWormTemplateFileName;
     drawing::Button7Click(state_, *this, *services_.drawingApp, wormTemplate.string());
+}
+
+void MainWindow::showShaftDefaults() {
+    std::optional<calc::WormShaft> shaft;
+    if (state_.Sized && state_.SupportSpan > 0) {
+        try {
+            shaft = calc::ComputeWormShaft(state_, calc::ReadShaftInputs(*this));
+        } catch (const std::exception&) {
+            // Sizes that build no shaft: the drawing command says why.
+        }
+    }
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
+            edit->setPlaceholderText(
+                shaft ? QString::fromStdString(calc::NumberText((*shaft).*entry.field)) : QString());
+    }
 }
 
 void MainWindow::closeDrawingApp() {

@@ -139,6 +139,8 @@ private:
     void makeNote();  // "&Пояснювальна записка": PDF and ODT
     void drawWheel();
     void drawWorm();
+    // The computed sizes of the worm's shaft as the placeholders of its empty entries.
+    void showShaftDefaults();
     void closeDrawingApp();
     void resetToDefaults();
     void focusFirstInput();

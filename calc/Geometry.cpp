@@ -25,10 +25,10 @@ void Geometry(DesignState& s, UiPort& ui) {
     for (const ThreadCountRow& row : kRimWidthAndWormLength) {
         if (s.Z1 < row.threadsFrom || s.Z1 > row.threadsTo) continue;
         Store<&S::B2>(s, ui, row.rimWidthPerAw * Num(s.Aw));
+        const WormLengthFactors length = WormLengthFor(s.Z1, s.X, s.Z2);
+        Store<&S::B1>(s, ui, (length.perTooth * Num(s.Z2) + length.base) * M);
         break;
     }
-    const WormLengthFactors length = WormLengthFor(s.Z1, s.X, s.Z2);
-    Store<&S::B1>(s, ui, (length.perTooth * Num(s.Z2) + length.base) * M);
     Store<&S::Ha>(s, ui, M);
     Store<&S::Hf>(s, ui, 1.2 * M);
     Store<&S::H>(s, ui, 2.2 * M);

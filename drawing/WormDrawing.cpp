@@ -4,6 +4,7 @@
 #include "WormDrawing.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Annotations.h"
@@ -15,7 +16,7 @@
 namespace tarnelo::drawing {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 // Half the profile angle of the basic worm (GOST 19036-94), degrees.
 constexpr double kProfileAngle = 20;
 
@@ -28,9 +29,12 @@ std::string Pt(double x, double y) {
     return CoordinateText(Fine(x)) + "," + CoordinateText(Fine(y));
 }
 
-// The chamfer of a shaft's end by its diameter (GOST 10948 sizes).
-double EndChamfer(double d) {
-    return d <= 30 ? 1 : d <= 50 ? 1.6 : d <= 80 ? 2 : 2.5;
+// The chamfer of both ends of the shaft by the end's diameter (GOST 10948 sizes), no more than a
+// quarter of the shorter end step.
+double EndChamfer(const calc::WormShaft& w) {
+    const double d = w.EndDiameter;
+    const double c = d <= 30 ? 1 : d <= 50 ? 1.6 : d <= 80 ? 2 : 2.5;
+    return std::fmin(c, std::fmin(w.EndLength, w.JournalLength) / 4);
 }
 
 // Every place of the sheet, in drawing units (the paper's millimetres times k).
@@ -59,7 +63,7 @@ Layout MakeLayout(const calc::DesignState& s, const calc::WormShaft& w, double k
     l.r1 = s.D1 / 2;
     l.rf = s.Df1 / 2;
     // Both ends of the shaft take the end's chamfer, which the requirements state.
-    l.cEnd = EndChamfer(w.EndDiameter);
+    l.cEnd = EndChamfer(w);
     l.cJournal = l.cEnd;
     l.ch = std::fmin(s.M, l.ra - l.rC);
     l.ox = 25 * k;
@@ -153,7 +157,7 @@ std::vector<std::string> WormRequirements(const calc::DesignState& s,
         "1. Твердость витков не менее " + std::to_string(s.HardnessHRC) +
             " HRC (" + Trimmed(s.HeatTreatment) + ").",
         "2. Рабочие поверхности витков шлифовать и полировать.",
-        "3. Неуказанные фаски " + calc::NumberText(EndChamfer(shaft.EndDiameter)) +
+        "3. Неуказанные фаски " + calc::NumberText(EndChamfer(shaft)) +
             "x45%%d, радиусы 1 мм max.",
         "4. Неуказанные предельные отклонения размеров: h14, H14, %%p IT14/2.",
     };

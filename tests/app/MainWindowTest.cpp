@@ -276,6 +276,13 @@ private slots:
         QCOMPARE(w().state().StampDocumentCode, "ВЕЛКО.ДМ.");
         QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5", "Button1", "N8", "N4",
                                     "Button2", "Button7", "N9"}));
+        // Tab 5 shows the shaft sizes an empty entry takes; a given end moves the journals.
+        Control<QTabWidget>(w(), "PageControl1")->setCurrentIndex(4);
+        QCOMPARE(Control<QLineEdit>(w(), "Edit33")->placeholderText(), "21");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit35")->placeholderText(), "30");
+        TypeAndLeave(w(), "Edit33", "28");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit35")->placeholderText(), "35");
+        TypeAndLeave(w(), "Edit33", "");
         for (const Message& m : sink_.messages) QVERIFY(m.kind != MessageKind::Error);
 
         // "&Спочатку" switches the chain off, clears the results and shows tab 1.
