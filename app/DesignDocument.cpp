@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -74,7 +75,7 @@ QString DroppedFile(const QMimeData* mime) {
 
 DesignDocument::DesignDocument(MainWindow& window) : QObject(&window), window_(window) {}
 
-void DesignDocument::buildMenu() {
+QMenu* DesignDocument::buildMenu() {
     settings_ = window_.services_.settingsFile.isEmpty()
                     ? new QSettings(this)
                     : new QSettings(window_.services_.settingsFile, QSettings::IniFormat, this);
@@ -86,15 +87,40 @@ void DesignDocument::buildMenu() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    item("FileNew", "Новий", QKeySequence::New, [this] { newDesign(); });
-    item("FileOpen", "Відкрити…", QKeySequence::Open, [this] { openAsked(); });
-    item("FileSave", "Зберегти", QKeySequence::Save, [this] { saveCurrent(); });
-    item("FileSaveAs", "Зберегти як…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+    item("FileNew", "&Новий", QKeySequence::New, [this] { newDesign(); });
+    item("FileOpen", "&Відкрити…", QKeySequence::Open, [this] { openAsked(); });
+    examplesMenu_ = file->addMenu(QStringLiteral("Відкрити при&клад"));
+    examplesMenu_->setObjectName(QStringLiteral("FileExamples"));
+    item("FileSave", "&Зберегти", QKeySequence::Save, [this] { saveCurrent(); });
+    item("FileSaveAs", "Зберегти &як…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
          [this] { saveAs(); });
     file->addSeparator();
-    recentMenu_ = file->addMenu(QStringLiteral("Останні файли"));
+    recentMenu_ = file->addMenu(QStringLiteral("&Останні файли"));
     recentMenu_->setObjectName(QStringLiteral("FileRecent"));
+    // A file deleted or moved since it was opened is left out the next time the menu opens.
+    connect(file, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
     rebuildRecentMenu();
+    rebuildExamplesMenu();
+    return file;
+}
+
+void DesignDocument::rebuildExamplesMenu() {
+    examplesMenu_->clear();
+    const QDir folder(window_.services_.examplesFolder);
+    const QFileInfoList designs = window_.services_.examplesFolder.isEmpty()
+                                      ? QFileInfoList()
+                                      : folder.entryInfoList({QStringLiteral("*.tarnelo"), QStringLiteral("*.json")},
+                                                             QDir::Files, QDir::Name);
+    for (const QFileInfo& design : designs) {
+        const QString path = design.absoluteFilePath();
+        QAction* a = examplesMenu_->addAction(design.completeBaseName());
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (confirmClosed()) open(path);
+        });
+    }
+    examplesMenu_->setEnabled(!designs.isEmpty());
+    examplesMenu_->setToolTipsVisible(true);
 }
 
 void DesignDocument::watchChanges() {
@@ -370,7 +396,10 @@ void DesignDocument::rememberRecent(const QString& path) {
 void DesignDocument::rebuildRecentMenu() {
     if (!recentMenu_) return;
     recentMenu_->clear();
-    const QStringList files = recentFiles();
+    QStringList files;
+    for (const QString& path : recentFiles()) {
+        if (QFileInfo(path).isFile()) files << path;
+    }
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         QAction* a = recentMenu_->addAction(

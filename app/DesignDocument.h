@@ -21,8 +21,9 @@ class DesignDocument : public QObject {
 public:
     explicit DesignDocument(MainWindow& window);
 
-    // Adds the menu "Файл" to the window's menu bar.
-    void buildMenu();
+    // Adds the menu "Файл" to the window's menu bar with the design's items: new, open, the
+    // installed examples, save, save as, recent files. The window adds the rest.
+    QMenu* buildMenu();
     // Watches the inputs for the unsaved-changes mark; the design as it is now counts as saved.
     void watchChanges();
 
@@ -47,6 +48,7 @@ protected:
 private:
     void updateTitle();
     void rebuildRecentMenu();
+    void rebuildExamplesMenu();
     void rememberRecent(const QString& path);
     void newDesign();
     void openAsked();
@@ -59,6 +61,7 @@ private:
     bool modulePicked_ = false;      // the user picked a module after the last sizing
     bool replaying_ = false;
     QMenu* recentMenu_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
     // Kept for the window's life: Qt writes a change out from the event loop, not while a file
     // is being opened.
     QSettings* settings_ = nullptr;

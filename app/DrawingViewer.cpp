@@ -314,6 +314,11 @@ void DrawingViewer::PlaceOnScreen() {
 void DrawingViewer::ShowDocument(std::shared_ptr<const cad::Document> document) {
     QString name = QString::fromStdString(document->name);
     QWidget* page = MakeDocumentPage(std::move(document), tabs_);
+    if (auto* splitter = qobject_cast<QSplitter*>(page); splitter && splitter->count() > 1) {
+        if (!splitterState.isEmpty()) splitter->restoreState(splitterState);
+        connect(splitter, &QSplitter::splitterMoved, this,
+                [this, splitter] { splitterState = splitter->saveState(); });
+    }
     page->setProperty(kSaved, false);
     page->setProperty(kDesignation, designation ? FileNameOf(designation()) : QString());
     int index = tabs_->addTab(page, name);
@@ -491,19 +496,20 @@ QString DrawingViewer::PrintCurrent(QPrinter& printer) const {
     return statement;
 }
 
-void DrawingViewer::Print() {
-    if (!CanvasOf(tabs_->currentWidget())) return;
+bool DrawingViewer::Print() {
+    if (!CanvasOf(tabs_->currentWidget())) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A2));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(tabs_->tabText(tabs_->currentIndex()));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Друк креслення"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return true;
     if (PrintCurrent(printer).isEmpty()) {
         showError(QStringLiteral("Не вдалося надрукувати креслення на принтері «%1».")
                       .arg(printer.printerName()));
     }
+    return true;
 }
 
 }  // namespace tarnelo::app

@@ -64,11 +64,17 @@ public:
     // The drawing's designation at the moment it is drawn: the proposed file name.
     std::function<QString()> designation;
 
+    // The print dialog for the current drawing; false when no drawing is open.
+    bool Print();
+
+    // The division between a drawing and its list of refused answers, as the user last left
+    // it; new pages take it (kept between sessions by main).
+    QByteArray splitterState;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Print();
     bool SaveTo(const QString& path);
     void PlaceOnScreen();
 

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include "app/DrawingTab.h"
 #include "app/FormStyle.h"
 #include "app/HomePage.h"
+#include "app/LayoutMnemonics.h"
 #include "app/LinkLabel.h"
 #include "app/LoadTab.h"
 #include "app/MaterialsTab.h"
@@ -140,6 +142,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     qApp->installEventFilter(guard_);
     qApp->installEventFilter(document_);
 
+    new LayoutMnemonics(this);
+
     resize(kStartWidth, kStartHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -154,30 +158,59 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu() {
-    auto action = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu ? menu->addAction(QString::fromUtf8(caption))
-                          : menuBar()->addAction(QString::fromUtf8(caption));
+    auto action = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys = {}) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
         a->setParent(this);
         return a;
     };
-    document_->buildMenu();
-    QMenu* calculation = menuBar()->addMenu(QStringLiteral("Розрахунок"));
+    // Every item lives in a menu: "Файл" (the design, its documents, printing, quitting),
+    // "Розрахунок", "Креслення", "Довідка".
+    QMenu* file = document_->buildMenu();
+    file->addSeparator();
+    QAction* report = action(file, "N4", "Зві&т");
+    // The note is made of the same finished calculation as the report: on and off with it.
+    QAction* note = action(file, "N11", "Пояснювальна запи&ска");
+    note->setEnabled(report->isEnabled());
+    connect(report, &QAction::enabledChanged, note, &QAction::setEnabled);
+    QAction* print = action(file, "FilePrintDrawing", "&Друкувати креслення…");
+    connect(print, &QAction::triggered, this, [this] { printDrawing(); });
+    file->addSeparator();
+    action(file, "N6", "Ви&хід", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* calculation = menuBar()->addMenu(QStringLiteral("Ро&зрахунок"));
     action(calculation, "N3", "&Спочатку");
     variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
     variantsAction_->setEnabled(false);
-    QMenu* drawing = menuBar()->addMenu(QStringLiteral("Накреслити"));
-    action(drawing, "N8", "&Запам'ятати дані штампу");
-    action(drawing, "N9", "&Накреслити в AutoCAD");
-    action(drawing, "N10", "&Закрити AutoCAD");
-    QAction* report = action(nullptr, "N4", "&Звіт");
-    // The note is made of the same finished calculation as the report: on and off with it.
-    QAction* note = action(nullptr, "N11", "&Пояснювальна записка");
-    note->setEnabled(report->isEnabled());
-    connect(report, &QAction::enabledChanged, note, &QAction::setEnabled);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-    action(help, "N5", "&О програмі");
-    action(nullptr, "N6", "&Вихід");
+    QMenu* drawing = menuBar()->addMenu(QStringLiteral("&Креслення"));
+    action(drawing, "N8", "&Запам'ятати дані штампа");
+    action(drawing, "N9", "&Накреслити");
+    action(drawing, "N10", "За&крити креслення");
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Довідка"));
+    QAction* manual = action(help, "HelpManual", "&Посібник", QKeySequence::HelpContents);
+    // F1 itself is the manual's own key, which opens it at the focused field.
+    manual->setShortcutContext(Qt::WidgetShortcut);
+    connect(manual, &QAction::triggered, this, [this] { emit manualRequested(); });
+    action(help, "N5", "Про прогр&аму");
+}
+
+void MainWindow::printDrawing() {
+    if (services_.printDrawing && services_.printDrawing()) return;
+    showMessage({"Креслення ще немає: натисніть «Накреслити» на вкладці «Креслення», потім "
+                 "друкуйте його звідси або з вікна креслення.",
+                 calc::MessageKind::Message});
+}
+
+void MainWindow::SaveWindowState(QSettings& settings) const {
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/tab"), tabs_->currentIndex());
+}
+
+void MainWindow::RestoreWindowState(const QSettings& settings) {
+    const QByteArray geometry = settings.value(QStringLiteral("window/geometry")).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);  // Qt keeps it on a screen that exists
+    const int tab = settings.value(QStringLiteral("window/tab"), 0).toInt();
+    if (tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
 }
 
 QWidget* MainWindow::buildLinkPanel() {

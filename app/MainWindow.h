@@ -61,6 +61,10 @@ struct WindowServices {
     std::function<UnsavedAnswer(const QString& fileName)> askUnsavedChanges;
     // Where the recent files are remembered (an INI file); empty: the user's settings.
     QString settingsFile;
+    // The example designs of "Файл → Відкрити приклад"; empty: none.
+    QString examplesFolder;
+    // Prints the drawing on screen in the drawing viewer; false when there is none.
+    std::function<bool()> printDrawing;
 };
 
 class MainWindow : public QMainWindow, public calc::UiPort {
@@ -107,12 +111,17 @@ public:
     // run, what they say in one box.
     void takeVariant(const calc::Variant& variant);
 
+    // The window's size and place and the tab on screen, kept between sessions (by main).
+    void SaveWindowState(QSettings& settings) const;
+    void RestoreWindowState(const QSettings& settings);
+
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
 signals:
-    void aboutRequested();  // "&О програмі"
-    void closed();          // "&Вихід" or the close box
+    void aboutRequested();   // "Довідка → Про програму"
+    void manualRequested();  // "Довідка → Посібник"
+    void closed();           // "Файл → Вихід" (Ctrl+Q) or the close box
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +132,7 @@ private:
     friend class DesignDocument;
 
     void buildMenu();
+    void printDrawing();
     // A new or opened design: the start values and no result of the design before.
     void startForm();
     QWidget* buildLinkPanel();

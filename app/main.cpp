@@ -1,9 +1,14 @@
 // The program's entry: splash, main window and About window, then the event loop.
 #include <malloc.h>
 
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/AboutWindow.h"
@@ -12,6 +17,7 @@
 #include "app/DrawingViewer.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
+#include "app/ManualWindow.h"
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
 #include "app/Translations.h"
@@ -19,6 +25,43 @@
 #include "drawing/DrawWormWheel.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Використання: tarnelo [ФАЙЛ]\n"
+    "Розрахунок черв'ячної передачі (вікно програми).\n"
+    "\n"
+    "  ФАЙЛ         файл проєкту (.tarnelo або .json), який відкрити на початку\n"
+    "  --version    показати версію й вийти\n"
+    "  --help       показати цю довідку й вийти\n"
+    "\n"
+    "Посібник користувача відкривається клавішею F1 у вікні програми.\n"
+    "Розрахунок без вікна: tarnelo-cli --help.\n";
+
+// --help and --version print and end before any window (or window system) is needed.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("tarnelo %s\n", TARNELO_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+// The example designs: installed in share/tarnelo/examples next to bin/, or beside the executable
+// in the build tree.
+QString ExamplesFolder() {
+    const QDir here(QApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(here.filePath(QStringLiteral("../share/tarnelo/examples")));
+    if (QDir(installed).exists()) return installed;
+    return here.filePath(QStringLiteral("examples"));
+}
 
 std::filesystem::path DocumentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -32,6 +75,7 @@ int main(int argc, char* argv[]) {
     // Keep freed heap instead of handing it back at once: the report's zip compression takes and
     // frees a large buffer per package entry, and trimming each time costs more than the work.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     tarnelo::app::InitResources();
     tarnelo::app::InstallQtTranslations();
@@ -46,6 +90,7 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.openUrl = tarnelo::app::OpenWithDesktop;
     services.documentsFolder = DocumentsFolder();
+    services.examplesFolder = ExamplesFolder();
     // The program's own drawing application, with the sheet template beside the executable.
     tarnelo::cad::BuiltInDrawingApp drawingApp;
     services.drawingApp = &drawingApp;
@@ -55,8 +100,13 @@ int main(int argc, char* argv[]) {
     viewer.Attach(drawingApp);
     // Every way out of a drawing asks first about the unsaved ones.
     services.confirmDrawingsClosed = [&viewer] { return viewer.ConfirmClose(); };
+    services.printDrawing = [&viewer] { return viewer.Print(); };
 
     tarnelo::app::MainWindow mainWindow(std::move(services));
+    // The size, place and tab of the last session, and the viewer's division.
+    QSettings settings;
+    mainWindow.RestoreWindowState(settings);
+    viewer.splitterState = settings.value(QStringLiteral("viewer/splitter")).toByteArray();
     messages.setParent(&mainWindow);
     viewer.designation = [&mainWindow] {
         return QString::fromStdString(mainWindow.state().StampDocumentCode);
@@ -69,6 +119,11 @@ int main(int argc, char* argv[]) {
         if (!designFile.isEmpty()) mainWindow.OpenDesign(designFile);
     });
     tarnelo::app::AboutWindow about(&mainWindow);
+    // F1: the user manual, at the field that has the focus.
+    auto* manual = new tarnelo::app::ManualHelp(
+        &mainWindow, tarnelo::app::ManualPath(QApplication::applicationDirPath()));
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::manualRequested, manual,
+                     [manual] { manual->open(); });
 
     QObject::connect(&mainWindow, &tarnelo::app::MainWindow::aboutRequested, &about,
                      &QDialog::exec);
@@ -76,7 +131,9 @@ int main(int argc, char* argv[]) {
         mainWindow.OpenWebPage(QString::fromUtf8(tarnelo::app::kHomePageUrl));
     });
     // The user has answered for the drawings already: they close without a second question.
-    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&viewer] {
+    QObject::connect(&mainWindow, &tarnelo::app::MainWindow::closed, &application, [&] {
+        mainWindow.SaveWindowState(settings);
+        settings.setValue(QStringLiteral("viewer/splitter"), viewer.splitterState);
         viewer.CloseAll();
         QApplication::quit();
     });

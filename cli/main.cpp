@@ -2,6 +2,9 @@
 #include <malloc.h>
 
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include <QString>
 #include <QtGlobal>
@@ -13,63 +16,58 @@
 #include "cli/WormOutput.h"
 #include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
+#include "cli/HelpText.h"
 #include "cli/VariantsOutput.h"
 
 namespace {
 
-constexpr const char* kDescription = R"(Replays a worm-gear design as a person sets it in the Tarnelo window and writes
-the results into the output folder.
+// The help as CLI11 prints it: the sections of the shared text, each under its title.
+std::string Description() {
+    std::string text;
+    for (const tarnelo::cli::HelpSection& section : tarnelo::cli::kHelpSections) {
+        if (!text.empty()) text += "\n\n";
+        if (!section.title.empty()) text += std::string(section.title) + ":\n";
+        text += tarnelo::cli::HelpBody(section);
+    }
+    return text;
+}
 
-DESIGN is a design file as the window saves it (DESIGN.tarnelo) or a .json of the same
-content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1 first (a
-file without "format" is read as version 1). Every other key is optional and a missing
-key keeps the window's start value. Numbers are JSON numbers, texts JSON strings; the
-texts of the lists must be those of the window's lists.
-  Load (tab 1):    P1, W1, U, Lh, OverloadPercent, Q, EfficiencyInput,
-                   Z2 (after the gear-ratio proposal), LoadMode, DriveKind
-  Materials:       WormMaterial, HeatTreatment, WheelMaterial, CastingMethod, Cv,
-                   ModuleCoef, BronzeKind, BendingBasis ("bronze" or "teeth")
-  After sizing:    ModulePick (a standard module as the list writes it, such as "6,3")
-  Verification:    KLoad, HeatTransferCoef, AmbientTemp
-  Title block:     StampDeveloper, StampChecker, StampTechControl, StampChief,
-                   StampNormControl, StampApprover, StampDocumentCode,
-                   StampDrawingTitle, StampMaterial, StampLiteral, StampMass,
-                   StampScale, StampSheet, StampSheets, StampOrganization
-  Worm's shaft:    ShaftEndDiameter, ShaftEndLength, ShaftJournalDiameter,
-                   ShaftJournalLength, ShaftCollarDiameter, ShaftCollarLength (mm;
-                   a size left out is computed from the torque and the sizes before it)
-  Requirements:    array of the lines of the technical requirements
+std::string_view OptionText(std::string_view name) {
+    for (const tarnelo::cli::HelpOption& option : tarnelo::cli::kHelpOptions) {
+        if (option.name == name) return option.text;
+    }
+    return {};
+}
 
-Every value goes through the handler the window runs when a person sets it, in the
-window's order: load data, load step, materials, sizing, module pick, verification,
-title block, then the report and the drawing.
+// What CLI11 found wrong, in the program's language. CLI11's own texts are English.
+std::string ArgumentError(const CLI::ParseError& error, const CLI::App& app) {
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        if (app.get_option("DESIGN")->count() == 0) {
+            return "не вказано файл проєкту (DESIGN; \"-\" читає його зі стандартного входу)";
+        }
+        return "не вказано теку результатів: --out ТЕКА";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        return "параметр --out потребує назви теки: --out ТЕКА";
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        // "The following argument(s) was/were not expected: a b"
+        std::string extras = error.what();
+        if (const auto colon = extras.find(": "); colon != std::string::npos) extras.erase(0, colon + 2);
+        const bool option = extras.size() > 1 && extras.front() == '-';
+        return (option ? "невідомий параметр «" : "зайвий аргумент «") + extras + "»";
+    }
+    return std::string("неправильний рядок команди (") + error.what() + ")";
+}
 
-Writes into DIR (created if missing, never wiped; each file written atomically;
-a file of the names below that the run did not write is removed):
-  results.json   the design state, messages, conclusions, scale, where the chain
-                 stopped (or null) and the drawing's sizes and points
-  report.xlsx    the calculation report
-  drawing.scr    the drawing's command text (CR LF), drawing.dxf/.svg/.pdf
-  worm.scr       the worm's drawing (A3), worm.dxf/.svg/.pdf; its shaft sizes in
-                 results.json ("worm"); --no-worm leaves them out
-  note.pdf, note.odt  with --note: the calculation note, every formula with its
-                 numbers (also for a design whose calculation stopped)
-
-Every message of the run and the reason of a stop are printed on stderr, one line
-each. The scale of the title block ("1:2") is the drawing's scale: the sheet is
-drawn k times enlarged around full-size views and plotted on A2 at 1:k.
-
-With --variants it searches every gear for the design's load instead (rim grades of
-the speed band with their castings, steels and treatments, Z1 1, 2, 4, the standard q,
-module coefficients 1.5 to 1.7, both bending bases) and writes variants.csv and
-variants.json into DIR, valid candidates first, by Aw, then rim mass; --all-grades
-tries every rim grade, those of other bands marked as refused.
-
-Exit status: 0 the chain ran; 1 a step stopped on an error or the drawing
-application refused an answer (what ran is still written); 2 the design file is
-unreadable, malformed, of another format or a newer version, or a value is out of range
-or not in the catalogue: one line on stderr names the key, the value and the accepted
-values (nothing written).)";
+// The design from standard input ("-") or a file.
+tarnelo::cli::DesignFile ReadDesign(const std::string& path) {
+    if (path != "-") return tarnelo::cli::ReadDesignFile(path);
+    std::stringstream text;
+    text << std::cin.rdbuf();
+    if (std::cin.bad()) throw tarnelo::cli::DesignFileError("не вдалося прочитати стандартний вхід");
+    return tarnelo::calc::ParseDesignText(text.str());
+}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -86,33 +84,36 @@ int main(int argc, char** argv) {
     // Keep freed heap instead of handing it back at once: the report's zip compression takes and
     // frees a large buffer per package entry, and trimming each time costs more than the work.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
-    CLI::App app{kDescription, "tarnelo-cli"};
+    CLI::App app{Description(), std::string(tarnelo::cli::kCommandName)};
+    app.set_version_flag("--version", std::string(tarnelo::cli::kCommandName) + " " + TARNELO_VERSION,
+                         std::string(OptionText("--version")));
     std::string designPath;
     std::string outDir;
-    app.add_option("DESIGN", designPath, "the design file (.tarnelo or .json)")->required();
-    app.add_option("--out", outDir, "the output folder")->required();
+    app.add_option("DESIGN", designPath, std::string(OptionText("DESIGN")))->required();
+    app.add_option("--out", outDir, std::string(OptionText("--out")))->required();
     bool writeNote = false;
-    app.add_flag("--note", writeNote, "also write the calculation note (note.pdf, note.odt)");
+    app.add_flag("--note", writeNote, std::string(OptionText("--note")));
     bool noWorm = false;
-    app.add_flag("--no-worm", noWorm, "leave out the worm's drawing (worm.dxf, .svg, .pdf, .scr)");
+    app.add_flag("--no-worm", noWorm, std::string(OptionText("--no-worm")));
     bool variants = false;
-    app.add_flag("--variants", variants, "search the variants of the design's load");
+    app.add_flag("--variants", variants, std::string(OptionText("--variants")));
     bool allGrades = false;
-    app.add_flag("--all-grades", allGrades, "with --variants: every rim grade, not only the band's");
+    app.add_flag("--all-grades", allGrades, std::string(OptionText("--all-grades")));
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        std::cerr << "tarnelo-cli: " << ArgumentError(e, app) << "\nДокладніше: tarnelo-cli --help\n";
         return 2;
     }
 
     tarnelo::cli::DesignFile design;
     try {
-        design = tarnelo::cli::ReadDesignFile(designPath);
+        design = ReadDesign(designPath);
     } catch (const tarnelo::cli::DesignFileError& e) {
-        std::cerr << "tarnelo-cli: " << designPath << ": " << e.what() << "\n";
+        std::cerr << "tarnelo-cli: " << (designPath == "-" ? "стандартний вхід" : designPath) << ": "
+                  << e.what() << "\n";
         return 2;
     }
     try {

@@ -26,8 +26,11 @@ for file in \
   share/mime/packages/org.example.Tarnelo.xml \
   share/icons/hicolor/scalable/apps/org.example.Tarnelo.svg \
   share/icons/hicolor/scalable/mimetypes/application-x-tarnelo-design.svg \
-  share/man/man1/tarnelo-cli.1 \
-  share/doc/tarnelo/copyright; do
+  share/man/man1/tarnelo-cli.1.gz \
+  share/man/man1/tarnelo.1.gz \
+  share/doc/tarnelo/changelog.gz \
+  share/doc/tarnelo/copyright \
+  share/tarnelo/manual/index.html; do
   [ -f "$usr/$file" ] || fail "missing /usr/$file"
 done
 for exe in tarnelo tarnelo-cli; do
@@ -49,13 +52,21 @@ if command -v update-mime-database >/dev/null; then
     fail "*.tarnelo is not in the staged MIME database"
 fi
 
-# The manual page formats without a warning and names the exit status.
-warnings=$(groff -man -ww -z "$usr/share/man/man1/tarnelo-cli.1" 2>&1 || true)
-[ -z "$warnings" ] || fail "manual page: $warnings"
-grep -q '^\.SH EXIT STATUS' "$usr/share/man/man1/tarnelo-cli.1" || fail "manual page without EXIT STATUS"
+# The manual pages format without a warning; the batch command's names the exit status and
+# every option of its --help.
+for page in tarnelo tarnelo-cli; do
+  warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1 || true)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+cli_page=$(zcat "$usr/share/man/man1/tarnelo-cli.1.gz")
+grep -q '^\.SH EXIT STATUS' <<<"$cli_page" || fail "manual page without EXIT STATUS"
+help=$("$usr/bin/tarnelo-cli" --help)
+for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
+  grep -qF -- "${option//-/\\-}" <<<"$cli_page" || fail "manual page without $option"
+done
 
 # The installed batch command: its help, and a full run on an installed example.
-"$usr/bin/tarnelo-cli" --help | grep -q 'Exit status' || fail "tarnelo-cli --help"
+grep -q 'Exit status' <<<"$help" || fail "tarnelo-cli --help"
 out="$stage/run"
 if "$usr/bin/tarnelo-cli" "$usr/share/tarnelo/examples/start-design.tarnelo" --out "$out" 2>"$stage/stderr"; then
   for file in results.json report.xlsx drawing.pdf drawing.dxf drawing.svg; do

@@ -2,7 +2,9 @@
 # Sets up, builds and starts the Tarnelo desktop program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-TARNELO_TARGETS="tarnelo tarnelo-cli" bash "$root/scripts/setup.sh" "$root/build"
+# Only what the programs need to build and run: no tests, no benchmarks, no test tools.
+TARNELO_PACKAGES=run TARNELO_TARGETS="tarnelo tarnelo-cli" bash "$root/scripts/setup.sh" "$root/build" \
+  -DBUILD_TESTING=OFF
 if [ -x "$root/build/app/tarnelo" ]; then
   exec "$root/build/app/tarnelo" "$@"
 fi

@@ -2,6 +2,8 @@
 # Installs the Debian packages Tarnelo needs (only those missing) and the uk_UA.UTF-8 locale,
 # then configures and builds.
 # Usage: scripts/setup.sh BUILD_DIR [cmake options...]; TARNELO_TARGETS limits what is built.
+# TARNELO_PACKAGES names the package lists: "run" (packages-run.txt: to build and run the
+# programs) or, by default, "run test" (with packages-test.txt: the tests' tool chain).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
@@ -12,12 +14,14 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
-while read -r pkg; do
-  [ -z "$pkg" ] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done < "$here/packages.txt"
+for list in ${TARNELO_PACKAGES:-run test}; do
+  while read -r pkg; do
+    [ -z "$pkg" ] && continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done < "$here/packages-$list.txt"
+done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: render_script <template.dxf> <text.scr> <out-prefix>\n";
         return 2;
     }
+    // It draws into files only: no window system needed, whatever the session has.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication gui(argc, argv);
     using namespace tarnelo::cad;
     try {

@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -92,6 +96,7 @@ private:
             return answer_;
         };
         services.settingsFile = dir_.filePath(QStringLiteral("settings.ini"));
+        services.examplesFolder = QStringLiteral(TARNELO_EXAMPLES);
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -119,10 +124,95 @@ private slots:
     void fileMenuComesFirst() {
         const QList<QAction*> bar = w().menuBar()->actions();
         QCOMPARE(bar.first()->text(), QStringLiteral("&Файл"));  // Alt+Ф opens it
-        QCOMPARE(Action("FileNew")->text(), QStringLiteral("Новий"));
+        QCOMPARE(Action("FileNew")->text(), QStringLiteral("&Новий"));
         QCOMPARE(Action("FileOpen")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(Action("FileSave")->shortcut(), QKeySequence(QKeySequence::Save));
         QVERIFY(w().windowTitle().startsWith(QStringLiteral("Без назви[*]")));
+    }
+
+    // Every item is in a menu, the documents, printing and quitting in "Файл"; every mnemonic
+    // letter of a menu is its own.
+    void menusHoldEveryItem() {
+        QStringList titles;
+        for (QAction* a : w().menuBar()->actions()) {
+            QVERIFY2(a->menu(), qPrintable(a->text()));
+            titles << a->text().remove(QLatin1Char('&'));
+        }
+        QCOMPARE(titles, (QStringList{QStringLiteral("Файл"), QStringLiteral("Розрахунок"),
+                                      QStringLiteral("Креслення"), QStringLiteral("Довідка")}));
+        QMenu* file = w().menuBar()->actions().first()->menu();
+        for (const char* name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "N4", "N11", "FilePrintDrawing", "N6"}) {
+            QVERIFY2(file->actions().contains(Action(name)), name);
+        }
+        QCOMPARE(Action("N6")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        for (QAction* bar : w().menuBar()->actions()) {
+            QSet<QChar> letters;
+            for (QAction* a : bar->menu()->actions()) {
+                const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+                if (a->isSeparator() || at < 0) continue;
+                const QChar letter = a->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    // "Відкрити приклад" lists the example designs and opens them.
+    void examplesOpenFromTheMenu() {
+        QMenu* examples = tarnelo::app::Control<QMenu>(w(), "FileExamples");
+        QStringList names;
+        for (QAction* a : examples->actions()) names << a->text();
+        QVERIFY2(names.contains(QStringLiteral("start-design")), qPrintable(names.join(u' ')));
+        examples->actions().at(names.indexOf(QStringLiteral("four-threads")))->trigger();
+        QVERIFY(w().designPath().endsWith(QStringLiteral("four-threads.json")));
+        QCOMPARE(w().state().Z1, 4);
+    }
+
+    // A recent file deleted since is left out when the menu opens.
+    void recentFilesLeaveOutMissingOnes() {
+        const QString kept = dir_.filePath(QStringLiteral("kept.tarnelo"));
+        const QString gone = dir_.filePath(QStringLiteral("gone.tarnelo"));
+        QVERIFY(w().SaveDesign(kept));
+        QVERIFY(w().SaveDesign(gone));
+        QVERIFY(QFile::remove(gone));
+        QMenu* file = w().menuBar()->actions().first()->menu();
+        emit file->aboutToShow();
+        const QList<QAction*> recent = tarnelo::app::Control<QMenu>(w(), "FileRecent")->actions();
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(recent.first()->toolTip(), kept);
+    }
+
+    // Size, place and tab come back in the next session.
+    void windowStateIsKept() {
+        QSettings settings(dir_.filePath(QStringLiteral("state.ini")), QSettings::IniFormat);
+        w().resize(1000, 700);
+        w().findChild<QTabWidget*>()->setCurrentIndex(3);
+        w().SaveWindowState(settings);
+        makeWindow();
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
+        w().RestoreWindowState(settings);
+        QCOMPARE(w().size(), QSize(1000, 700));
+        QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 3);
+    }
+
+    // With a Latin layout the keys of the Ukrainian letters work: Alt+A is Alt+Ф.
+    void mnemonicsInALatinLayout() {
+        QTest::keyClick(&w(), Qt::Key_A, Qt::AltModifier);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->title(), QStringLiteral("&Файл"));
+        popup->close();
+        QTest::keyClick(&w(), Qt::Key_L, Qt::AltModifier);  // Д: "Довідка"
+        popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QSignalSpy manual(&w(), &MainWindow::manualRequested);
+        QTest::keyClick(popup, Qt::Key_G);  // П: "Посібник"
+        QCOMPARE(manual.count(), 1);
+        // A button of the tab on screen: Alt+H is Alt+Р, "Розрахувати".
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+        QCOMPARE(w().state().P2, 0.0);
+        QTest::keyClick(&w(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(w().state().P2 > 0);
     }
 
     // The window's replay and tarnelo-cli give the same state and verdicts for every example.

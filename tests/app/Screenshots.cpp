@@ -18,6 +18,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InitResources();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!QDir().mkpath(folder.path())) {
+        qCritical("cannot make the folder %s", qPrintable(folder.path()));
+        return 1;
+    }
 
     SplashWindow splash(nullptr);
     splash.show();

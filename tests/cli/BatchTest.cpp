@@ -403,6 +403,75 @@ std::set<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// A command line as the shell runs it; returns the exit status, stdout and stderr.
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+Outcome Shell(const fs::path& dir, const std::string& arguments) {
+    const std::string command = "SOURCE_DATE_EPOCH=1700000000 '" + std::string(TARNELO_CLI) + "' " + arguments +
+                                " >'" + (dir / "stdout.txt").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    auto read = [](const fs::path& file) {
+        std::stringstream buffer;
+        buffer << std::ifstream(file).rdbuf();
+        return buffer.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(dir / "stdout.txt"), read(dir / "stderr.txt")};
+}
+
+TEST_F(BatchCommand, VersionAndHelpPrintAndExit) {
+    const Outcome version = Shell(dir, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tarnelo-cli 1.")) << version.out;
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Shell(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"--note", "--variants", "--all-grades", "--version", "Exit status", "standard input"}) {
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    }
+}
+
+// A design on standard input gives the same files as the same design named on the command line.
+TEST_F(BatchCommand, DesignFromStandardInput) {
+    const fs::path design = fs::path(TARNELO_EXAMPLES) / "four-threads.json";
+    ASSERT_EQ(Run(design, dir / "named"), 0);
+    const Outcome piped = Shell(dir, "- --out '" + (dir / "piped").string() + "' <'" + design.string() + "'");
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    for (const char* file : {"results.json", "drawing.scr", "drawing.svg"}) {
+        EXPECT_EQ(Bytes(dir / "piped" / file), Bytes(dir / "named" / file)) << file;
+    }
+    // A malformed design on standard input: exit 2, named as such, nothing written.
+    const fs::path malformed = Write("bad.json", R"({"P1": "10"})");
+    const Outcome bad = Shell(dir, "- --out '" + (dir / "bad").string() + "' <'" + malformed.string() + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.starts_with("tarnelo-cli: стандартний вхід: ключ \"P1\"")) << bad.err;
+    EXPECT_FALSE(fs::exists(dir / "bad"));
+}
+
+// A wrong command line: exit 2, the reason in Ukrainian and where to read more, nothing written.
+TEST_F(BatchCommand, ArgumentErrorsInUkrainian) {
+    const std::string design = "'" + (fs::path(TARNELO_EXAMPLES) / "start-design.json").string() + "'";
+    const std::string out = "'" + (dir / "out").string() + "'";
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"", "не вказано файл проєкту"},
+        {design, "не вказано теку результатів: --out ТЕКА"},
+        {design + " --out", "параметр --out потребує назви теки"},
+        {design + " --out " + out + " --colour", "невідомий параметр «--colour»"},
+        {design + " " + design + " --out " + out, "зайвий аргумент"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Shell(dir, c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments;
+        EXPECT_TRUE(o.err.starts_with(std::string("tarnelo-cli: ") + c.says)) << o.err;
+        EXPECT_TRUE(o.err.ends_with("Докладніше: tarnelo-cli --help\n")) << o.err;
+        EXPECT_FALSE(fs::exists(dir / "out")) << c.arguments;
+    }
+}
+
 // The entities of a kind in a DXF file ("LINE", "TEXT").
 int CountEntities(const fs::path& dxf, const std::string& kind) {
     std::istringstream in(Bytes(dxf));
