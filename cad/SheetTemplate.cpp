@@ -99,10 +99,12 @@ void AddText(Drawing& d, const char* layer, double x, double y, double h, const 
 }
 
 // A name that does not fit its 65 mm cell goes on two lines, split at the last blank that fits.
+// Measured without the width factor, which some readers ignore: the name stays inside its cell
+// in every one of them.
 void AddCellText(Drawing& d, double left, double width, double bottom, double top,
                  const std::string& text) {
     const double pad = 1.0;
-    if (drawing::TextWidth(text, kLabelHeight, kWidthFactor) <= width - 2 * pad) {
+    if (drawing::TextWidth(text, kLabelHeight, 1) <= width - 2 * pad) {
         AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight,
                 text);
         return;
@@ -110,7 +112,7 @@ void AddCellText(Drawing& d, double left, double width, double bottom, double to
     std::size_t split = text.size();
     for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
          i = text.rfind(' ', i - 1)) {
-        if (drawing::TextWidth(text.substr(0, i), kLabelHeight, kWidthFactor) <= width - 2 * pad) {
+        if (drawing::TextWidth(text.substr(0, i), kLabelHeight, 1) <= width - 2 * pad) {
             split = i;
             break;
         }
@@ -132,6 +134,8 @@ Drawing MakeSheetTemplate() {
         d.layers.push_back({r.name, r.color, r.lineType, r.lineWeight, r.locked});
     d.currentLayer = "0";
     d.textWidthFactor = kWidthFactor;
+    // Sizes as calculated carry up to three decimals (da2, df2, b2); trailing zeros are dropped.
+    d.dimensionStyle.decimals = 3;
 
     // A2 landscape: the sheet's edge, the frame 20 mm from the left and 5 mm from the other edges.
     AddLine(d, kGridLayer, 0, 0, 594, 0);

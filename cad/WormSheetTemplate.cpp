@@ -19,19 +19,20 @@ void AddText(Drawing& d, double x, double y, double h, const std::string& text) 
         Entity{0, kGridLayer, TextShape{{x, y}, h, 0, text, TextAlign::Left, d.textWidthFactor}});
 }
 
-// A name that does not fit its cell goes on two lines, split at the last blank that fits.
+// A name that does not fit its cell goes on two lines, split at the last blank that fits; measured
+// without the width factor, which some readers ignore, as the wheel's labels are.
 void AddCellText(Drawing& d, double left, double width, double bottom, double top,
                  const std::string& text) {
     const double h = ws::kWormTableLabelHeight, pad = 1.0;
     const double mid = (bottom + top) / 2;
-    if (drawing::TextWidth(text, h, d.textWidthFactor) <= width - 2 * pad) {
+    if (drawing::TextWidth(text, h, 1) <= width - 2 * pad) {
         AddText(d, left + pad, mid - h / 2, h, text);
         return;
     }
     std::size_t split = text.size();
     for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
          i = text.rfind(' ', i - 1)) {
-        if (drawing::TextWidth(text.substr(0, i), h, d.textWidthFactor) <= width - 2 * pad) {
+        if (drawing::TextWidth(text.substr(0, i), h, 1) <= width - 2 * pad) {
             split = i;
             break;
         }

@@ -255,27 +255,11 @@ inline constexpr Range kModuleCoefRange{1.5, 1.7};         // m = coef * aw / z2
 inline constexpr Range kLoadFactorRange{1.1, 1.3};         // K
 inline constexpr Range kHeatTransferCoefRange{9, 17};      // W/(m²·°C)
 
-// ---- Drawing scales (GOST 2.302), in the order of the scale list --------------------------
+// ---- Drawing scales (GOST 2.302), in the order of the scale list ----------------------------
 
-// Full size and enlargements: the first scale whose bound the sheet size (the wheel's greatest
-// diameter + 60 mm) lies below.
-struct SheetScale {
-    std::string_view scale;
-    double sheetBelow;
-};
-inline constexpr std::array<SheetScale, 5> kFullOrLargerScales{{
-    {"5:1", 50}, {"4:1", 62}, {"2,5:1", 90}, {"2:1", 125}, {"1:1", 250},
-}};
-
-// Reductions: the last scale whose sheet size is above `sheetAbove` while the span (centre
-// distance + 60 mm) stays below `spanBelow`.
-struct ReducedScale {
-    std::string_view scale;
-    double sheetAbove;
-    double spanBelow;
-};
-inline constexpr std::array<ReducedScale, 4> kReducedScales{{
-    {"1:2", 250, 500}, {"1:2,5", 500, 700}, {"1:4", 700, 1000}, {"1:5", 1000, 2000},
-}};
+// The scales of the title block's list, largest first; the proposal is the first at which the
+// wheel's views fit the sheet (SheetScale.h).
+inline constexpr std::array<std::string_view, 9> kSheetScales{"5:1", "4:1",   "2,5:1", "2:1", "1:1",
+                                                              "1:2", "1:2,5", "1:4",   "1:5"};
 
 }  // namespace tarnelo::calc

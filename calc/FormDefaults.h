@@ -97,7 +97,7 @@ inline constexpr ControlItems kFormStartItems[] = {
     form_defaults_detail::Items("ComboBox7", kStampLiterals),
     form_defaults_detail::Items("ComboBox8", kBronzeKinds),
     form_defaults_detail::Items("ComboBox9", kModuleSeries),
-    form_defaults_detail::Items("ComboBox10", kFullOrLargerScales, kReducedScales),
+    form_defaults_detail::Items("ComboBox10", kSheetScales),
     form_defaults_detail::Items("ComboBox11", kCentreDistanceSeries),
 };
 

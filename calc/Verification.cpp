@@ -6,7 +6,8 @@
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": sH = 480 / d2 (T2 K 10^3 /
 // d1)^(1/2), sF = 0.7 YF2 Ft2 K / (b2 m), worm deflection under the resultant force between
 // supports 0.8 d2 apart, allowed 0.01 m; Chernavsky et al. for the oil temperature
-// t = (1 - eta) P1 10^3 / (Kt A) + t0. Scales by GOST 2.302.
+// t = (1 - eta) P1 10^3 / (Kt A) + t0. Scales by GOST 2.302: the largest at which the views fit.
+#include "SheetScale.h"
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
@@ -27,19 +28,6 @@ void Conclude(UiPort& ui, Verdict verdict, std::string_view word) {
 
 void Conclude(const DesignState& s, UiPort& ui, Verdict verdict) {
     Conclude(ui, verdict, VerdictWord(s, verdict));
-}
-
-// The scale list's proposal for a sheet and span (mm); nothing when no scale fits.
-const std::string_view* ProposedScale(double sheet, double span) {
-    const std::string_view* proposal = nullptr;
-    for (const ReducedScale& row : kReducedScales) {
-        if (sheet > row.sheetAbove && span < row.spanBelow) proposal = &row.scale;
-    }
-    if (proposal) return proposal;
-    for (const SheetScale& row : kFullOrLargerScales) {
-        if (sheet < row.sheetBelow) return &row.scale;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -95,11 +83,10 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
                                s.AmbientTemp);
         Conclude(s, ui, Verdict::Heat);
 
-        s.DaM2 = RoundHalfEven((Num(s.Da2) + 6 * M / (Num(s.Z1) + 2)).v);
-
-        if (const std::string_view* scale = ProposedScale(s.DaM2 + 60, s.Aw + 60)) {
-            ui.setText("ComboBox10", *scale);
-        }
+        s.DaM2 = GreatestWheelDiameter(s);
+        // The largest scale at which the drawing's views fit its sheet.
+        if (const std::string_view scale = ProposedSheetScale(s); !scale.empty())
+            ui.setText("ComboBox10", scale);
 
         for (auto command : {"Button1", "N8", "N4"}) ui.setEnabled(command, true);
         MakeChecks(s, ui);  // on the values the verification worked with

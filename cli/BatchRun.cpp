@@ -83,9 +83,8 @@ int RunBatch(const DesignFile& design, const std::filesystem::path& outDir,
     std::filesystem::create_directories(outDir);
     // Temporaries a killed run left; those of a run still writing are locked and stay.
     RemoveStaleTemporaries(outDir);
-    // The state stays as the verification left it; the drawing may round B2, Aw and X
-    // afterwards, and its own summary says so. After a stop only the outputs that cover a
-    // stopped chain run.
+    // The state stays as the verification left it: the outputs only read it. After a stop only
+    // the outputs that cover a stopped chain run.
     for (BatchOutput* output : outputs) {
         if (stop && !output->alsoWhenStopped()) continue;
         try {

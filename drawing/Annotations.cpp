@@ -13,9 +13,13 @@
 namespace tarnelo::drawing {
 namespace {
 
-// The text style's width factor (the template's) and the narrowest a text is condensed to.
-constexpr double kStyleWidthFactor = 0.75;
-constexpr double kNarrowestFactor = 0.5;
+// The heights of GOST 2.304 a title-block entry takes, largest first; none below 2.5 mm.
+constexpr double kFontSizes[] = {14, 10, 7, 5, 3.5, 2.5};
+constexpr double kSmallestEntryHeight = 2.5;
+// What a text keeps from its cell's lines: 1 mm each side, and between two lines of an entry;
+// a single line leaves 1.5 mm of its cell's height (3.5 mm text in the 5 mm rows).
+constexpr double kCellInset = 1;
+constexpr double kSingleLineMargin = 1.5;
 
 // No blank, no control character: the start and end of a title-block text.
 bool IsVisible(char c) {
@@ -30,53 +34,128 @@ std::string WithoutBreaks(std::string_view text) {
     return out;
 }
 
-// A text's place on the paper: its start point, its size, and the cell it must stay inside
-// (the right edge for a text read forwards, the left edge for one turned upside down).
+// Width of a text as every reader draws it: the font's own proportions, no width factor (some
+// readers ignore the style's), so a text measured so stays inside its cell in all of them.
+double PlainWidth(const std::string& text, double height) {
+    return TextWidth(DecodeTextCodes(text), height, 1);
+}
+
+// A cell of the title block (GOST 2.104 form 1 at x 404-589, y 5-60) and the entry it shows.
+// Upside down (rotation 180) the text starts at the cell's right edge.
 struct StampCell {
-    double x, y;
-    double height;
+    double left, right, bottom, top;
+    double height;  // the largest height the entry takes
     double rotation;
-    double limit;  // x the text must not pass
+    int lines;      // the most lines the entry may take
+    const char* name;  // the entry's label on tab 5, for a message
     std::string calc::DesignState::*field;
 };
-// GOST 2.104 form 1 at x 404-589, y 5-60: the 5 mm rows take 3.5 mm text 1 mm above their
-// lower line; the larger cells keep their sizes.
 constexpr std::array<StampCell, 16> kStampCells{{
-    {485, 48, 7, 0, 588, &calc::DesignState::StampDocumentCode},
-    {88, 412, 6, 180, 22, &calc::DesignState::StampDocumentCode},  // corner box, upside down
-    {545, 30, 4, 0, 548.5, &calc::DesignState::StampLiteral},
-    {582, 21, 3.5, 0, 588.5, &calc::DesignState::StampSheets},
-    {555, 21, 3.5, 0, 558.5, &calc::DesignState::StampSheet},
-    {556, 30, 4, 0, 570.5, &calc::DesignState::StampMass},
-    {573, 30, 4, 0, 588.5, &calc::DesignState::StampScale},
-    {541, 10, 4, 0, 588, &calc::DesignState::StampOrganization},
-    {471, 10, 4, 0, 538, &calc::DesignState::StampMaterial},
-    {471, 30, 5, 0, 538, &calc::DesignState::StampDrawingTitle},
-    {422, 6, 3.5, 0, 443.5, &calc::DesignState::StampApprover},
-    {422, 21, 3.5, 0, 443.5, &calc::DesignState::StampTechControl},
-    {422, 11, 3.5, 0, 443.5, &calc::DesignState::StampNormControl},
+    {469, 589, 45, 60, 7, 0, 1, "Обозначення документа", &calc::DesignState::StampDocumentCode},
+    // The box at the top-left corner holds the designation again, upside down.
+    {20, 90, 401, 415, 5, 180, 1, "Обозначення документа", &calc::DesignState::StampDocumentCode},
+    // The letter in the first of the three "Літ." cells.
+    {539, 544, 25, 40, 5, 0, 1, "Літ.", &calc::DesignState::StampLiteral},
+    {577, 589, 20, 25, 3.5, 0, 1, "Листів", &calc::DesignState::StampSheets},
+    {551, 559, 20, 25, 3.5, 0, 1, "Лист", &calc::DesignState::StampSheet},
+    {554, 571, 25, 40, 5, 0, 1, "Маса", &calc::DesignState::StampMass},
+    {571, 589, 25, 40, 5, 0, 1, "Масштаб", &calc::DesignState::StampScale},
+    {539, 589, 5, 20, 5, 0, 2, "Організація", &calc::DesignState::StampOrganization},
+    {469, 539, 5, 20, 5, 0, 2, "Матеріал", &calc::DesignState::StampMaterial},
+    {469, 539, 20, 45, 7, 0, 2, "Найменування креслення", &calc::DesignState::StampDrawingTitle},
+    // The names in the 23 mm column, one 5 mm row each.
+    {421, 444, 5, 10, 3.5, 0, 1, "Утвердив", &calc::DesignState::StampApprover},
+    {421, 444, 20, 25, 3.5, 0, 1, "Т. контр.", &calc::DesignState::StampTechControl},
+    {421, 444, 10, 15, 3.5, 0, 1, "Н. контр.", &calc::DesignState::StampNormControl},
     // The free row between "Т. контр." and "Н. контр." shows the head ("Нач.").
-    {422, 16, 3.5, 0, 443.5, &calc::DesignState::StampChief},
-    {422, 26, 3.5, 0, 443.5, &calc::DesignState::StampChecker},
-    {422, 31, 3.5, 0, 443.5, &calc::DesignState::StampDeveloper},
+    {421, 444, 15, 20, 3.5, 0, 1, "Нач.", &calc::DesignState::StampChief},
+    {421, 444, 25, 30, 3.5, 0, 1, "Перевірив", &calc::DesignState::StampChecker},
+    {421, 444, 30, 35, 3.5, 0, 1, "Розробив", &calc::DesignState::StampDeveloper},
 }};
 
-// The value column of the parameter table (x 554-589): each value centred in its row like the
-// labels, the rows as the template lays them (bottom, top).
+// An entry as it is laid into its cell: one or two lines at one height.
+struct CellLayout {
+    double height = 0;
+    std::vector<std::string> lines;
+    bool cut = false;
+};
+
+// The text split at the blank that leaves the longest first line fitting `room`; empty when
+// no split fits both lines.
+std::vector<std::string> TwoLines(const std::string& text, double height, double room) {
+    for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
+         i = text.rfind(' ', i - 1)) {
+        std::string first = text.substr(0, i);
+        std::size_t next = i;
+        while (next < text.size() && text[next] == ' ') ++next;
+        std::string second = text.substr(next);
+        while (!first.empty() && first.back() == ' ') first.pop_back();
+        if (first.empty() || second.empty()) continue;
+        if (PlainWidth(first, height) <= room && PlainWidth(second, height) <= room)
+            return {first, second};
+    }
+    return {};
+}
+
+// The longest head of `text` (whole UTF-8 characters) no wider than `room`.
+std::string HeadThatFits(const std::string& text, double height, double room) {
+    std::size_t cut = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (PlainWidth(text.substr(0, i), height) > room) break;
+        cut = i;
+    }
+    std::string head = text.substr(0, cut);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return head;
+}
+
+// GOST 2.304 and the title block's habit: the entry at its height on one line; else on two
+// lines; else at the next smaller height of the series, down to 2.5 mm; else cut to its cell.
+CellLayout LayOut(const std::string& text, double maxHeight, int maxLines, double room,
+                  double cellHeight) {
+    for (double h : kFontSizes) {
+        if (h > maxHeight || h < kSmallestEntryHeight) continue;
+        if (h > cellHeight - kSingleLineMargin) continue;
+        if (PlainWidth(text, h) <= room) return {h, {text}, false};
+        if (maxLines >= 2 && 2 * h + kCellInset <= cellHeight - 2 * kCellInset) {
+            std::vector<std::string> two = TwoLines(text, h, room);
+            if (!two.empty()) return {h, std::move(two), false};
+        }
+    }
+    // Cut: as much as fits at the smallest height, on the lines the cell allows.
+    const double h = kSmallestEntryHeight;
+    CellLayout layout{h, {}, true};
+    std::string rest = text;
+    const int lines = maxLines >= 2 && 2 * h + kCellInset <= cellHeight - 2 * kCellInset ? 2 : 1;
+    for (int i = 0; i < lines && !rest.empty(); ++i) {
+        std::string head = HeadThatFits(rest, h, room);
+        // A line ends at a blank where one falls in its second half.
+        if (i + 1 < lines && head.size() < rest.size()) {
+            const std::size_t blank = head.rfind(' ');
+            if (blank != std::string::npos && blank > head.size() / 2) head = head.substr(0, blank);
+        }
+        layout.lines.push_back(head);
+        std::size_t next = head.size();
+        while (next < rest.size() && rest[next] == ' ') ++next;
+        rest = rest.substr(next);
+    }
+    return layout;
+}
+
+// The value column of the parameter table (x 554-589), the rows as the template lays them.
 struct ValueRow {
-    double x, bottom, top;
+    double bottom, top;
 };
 constexpr ValueRow kValueRows[] = {
-    {558, 331, 341}, {558, 321, 331}, {558, 307, 321}, {558, 294, 307},
-    {555, 283, 294}, {558, 269, 283}, {558, 258, 269}, {558, 245, 258},
-    {558, 229, 245}, {558, 214, 229}, {558, 200, 214},
+    {331, 341}, {321, 331}, {307, 321}, {294, 307}, {283, 294}, {269, 283},
+    {258, 269}, {245, 258}, {229, 245}, {214, 229}, {200, 214},
 };
-constexpr double kValueHeight = 3.5;
-constexpr double kValueLimit = 588.5;
+constexpr double kValueLeft = 554, kValueRight = 589, kValueHeight = 3.5;
 
 // The requirements: a column of the title block's width above it, lines 7 mm apart from y = 87
 // up to the parameter table's lower edge.
-constexpr double kRequirementsX = 404, kRequirementsWidth = 184.5, kRequirementsHeight = 4;
+constexpr double kRequirementsX = 404, kRequirementsWidth = 184.5, kRequirementsHeight = 5;
 constexpr double kRequirementsTop = 198;
 
 }  // namespace
@@ -85,36 +164,40 @@ std::string SheetNumber(double paper, double k) {
     return CoordinateText(std::nearbyint(paper * k * 1e4) / 1e4);
 }
 
-void CellText(CommandText& c, double x, double y, double height, double rotation, double limit,
-              const std::string& text, double k) {
+bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, double k) {
+    const double room = cell.right - cell.left - 2 * kCellInset;
+    const double cellHeight = cell.top - cell.bottom;
+    const bool upsideDown = cell.rotation == 180;
+    const double x = upsideDown ? cell.right - kCellInset : cell.left + kCellInset;
+    auto write = [&](double y, double h, const std::string& line) {
+        c.Text(SheetNumber(x, k) + "," + SheetNumber(y, k), SheetNumber(h, k),
+               CoordinateText(cell.rotation), line);
+    };
+    // The baseline of a single line: the text in the middle of its cell's height.
+    auto single = [&](double h) {
+        return upsideDown ? cell.top - (cellHeight - h) / 2 : cell.bottom + (cellHeight - h) / 2;
+    };
     if (text.empty()) {
-        c.Text(SheetNumber(x, k) + "," + SheetNumber(y, k), SheetNumber(height, k),
-               CoordinateText(rotation), text);
-        return;
+        const double h = std::fmin(cell.height, cellHeight - kSingleLineMargin);
+        write(single(h), h, text);
+        return true;
     }
-    const double room = std::fabs(limit - x);
-    // No glyph of the font is wider than its em: a text of few bytes fits without measuring.
-    const double widest = static_cast<double>(text.size()) * EmSize(height) * kStyleWidthFactor;
-    const double natural =
-        widest <= room ? widest
-                       : TextWidth(DecodeTextCodes(text), height, kStyleWidthFactor);
-    if (natural <= room) {
-        c.Text(SheetNumber(x, k) + "," + SheetNumber(y, k), SheetNumber(height, k),
-               CoordinateText(rotation), text);
-        return;
+    const CellLayout layout = LayOut(text, cell.height, cell.lines, room, cellHeight);
+    const double h = layout.height;
+    if (layout.lines.size() == 1) {
+        write(single(h), h, layout.lines[0]);
+    } else {
+        // Two lines a millimetre apart, the pair in the middle of the cell.
+        const double middle = (cell.bottom + cell.top) / 2;
+        write(middle + kCellInset / 2, h, layout.lines[0]);
+        write(middle - kCellInset / 2 - h, h, layout.lines[1]);
     }
-    // Condensed to the cell; below half the normal width the text gets smaller instead.
-    double h = height;
-    const double atHalf = TextWidth(DecodeTextCodes(text), height, kNarrowestFactor);
-    if (atHalf > room) h = height * room / atHalf;
-    const double end = rotation == 180 ? x - room : x + room;
-    c.FitText(SheetNumber(x, k) + "," + SheetNumber(y, k),
-              SheetNumber(end, k) + "," + SheetNumber(y, k), SheetNumber(h, k), text);
+    return !layout.cut;
 }
 
 std::vector<std::string> WrapLine(const std::string& line, double height, double width) {
     auto wide = [&](const std::string& t) {
-        return TextWidth(DecodeTextCodes(t), height, kStyleWidthFactor) > width;
+        return PlainWidth(t, height) > width;
     };
     std::vector<std::string> out;
     std::string rest = line;
@@ -177,8 +260,17 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     CommandText c(script);
     std::vector<std::string> notes;
     for (const StampCell& cell : kStampCells) {
-        CellText(c, cell.x, cell.y, cell.height, cell.rotation, cell.limit,
-                 StampText(s.*cell.field), k);
+        std::string text = StampText(s.*cell.field);
+        // GOST 2.104: a document of one sheet leaves the sheet number blank.
+        if (cell.field == &calc::DesignState::StampSheet && text == "1" &&
+            StampText(s.StampSheets) == "1")
+            text.clear();
+        if (!CellEntry(c, {cell.left, cell.right, cell.bottom, cell.top, cell.height,
+                           cell.rotation, cell.lines},
+                       text, k))
+            notes.push_back(std::string("Напис графи «") + cell.name +
+                            "» не вміщується в штамп навіть шрифтом 2,5 мм: його накреслено "
+                            "скороченим — скоротіть напис.");
     }
 
     // Values of the parameter table, top to bottom: module, teeth, hand of the tooth line, shift,
@@ -202,8 +294,8 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     };
     for (std::size_t i = 0; i < std::size(values); ++i) {
         const ValueRow& row = kValueRows[i];
-        CellText(c, row.x, (row.bottom + row.top) / 2 - kValueHeight / 2, kValueHeight, 0,
-                 kValueLimit, values[i], k);
+        CellEntry(c, {kValueLeft, kValueRight, row.bottom, row.top, kValueHeight, 0, 1}, values[i],
+                  k);
     }
 
     // Requirements above the title block, wrapped to its width, 7 apart, the first line highest;

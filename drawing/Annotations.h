@@ -11,11 +11,10 @@ namespace tarnelo::drawing {
 
 // Appends the title-block texts, the values of the parameter table (GOST 2.406) and the lines
 // of the technical requirements, the last line first, to `script` (after the switch to the text
-// layer). `s` holds the values the drawing has stored back (Aw whole, X with three decimals).
-// Paper positions and heights are drawn k times enlarged (the sheet's scale denominator). A
-// text longer than its cell is condensed to it (width factor down to 0.5, then a smaller
-// height); requirements wrap at the title block's width. Returns what the user should know
-// (requirement lines left off).
+// layer). The values are the design's as calculated.
+// Paper positions and heights are drawn k times enlarged (the sheet's scale denominator). Each
+// entry is laid into its cell by CellEntry; requirements wrap at the title block's width.
+// Returns what the user should know (entries cut, requirement lines left off).
 std::vector<std::string> AppendAnnotations(std::string& script, const calc::DesignState& s,
                                            const std::vector<std::string>& requirementLines,
                                            double k = 1);
@@ -26,9 +25,18 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
                                            double k = 1);
 
 class CommandText;
-// One text inside its cell: as it is when it fits, else fitted between x and `limit`.
-void CellText(CommandText& c, double x, double y, double height, double rotation, double limit,
-              const std::string& text, double k);
+// A cell of the sheet's tables (paper millimetres) and how its entry may be laid: the largest
+// text height, the rotation (180: upside down, from the right edge) and the most lines.
+struct SheetCell {
+    double left, right, bottom, top;
+    double height;
+    double rotation;
+    int lines;
+};
+// One entry inside its cell, measured without the style's width factor (some readers ignore
+// it): at the cell's height on one line, else on two lines where the cell allows, else at the
+// next smaller height of GOST 2.304 down to 2.5 mm, else cut to what fits (false is returned).
+bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, double k);
 
 // A requirement line broken at blanks (inside a word where it must) into lines no wider
 // than `width` at `height`.

@@ -49,7 +49,7 @@ CommandScript BuildDrawingScript(const calc::DesignState& s, const WheelDrawing&
     return script;
 }
 
-WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
+WheelDrawing DrawWormWheel(const calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
                            const std::vector<std::string>& requirementLines) {
     WheelDrawing w = ComputeWheelDrawing(s);
     app.Connect();

@@ -39,7 +39,7 @@ CommandScript BuildDrawingScript(const calc::DesignState& s, const WheelDrawing&
 // Computes the geometry first (an error there: nothing contacted, the error propagates), then
 // connects, shows the application, adds a document from the template, builds the whole text and
 // sends it in one call. Errors of the application propagate as DrawingAppError.
-WheelDrawing DrawWormWheel(calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
+WheelDrawing DrawWormWheel(const calc::DesignState& s, DrawingApp& app, const std::string& templatePath,
                            const std::vector<std::string>& requirementLines);
 
 }  // namespace tarnelo::drawing

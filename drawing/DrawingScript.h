@@ -21,8 +21,7 @@ inline constexpr const char* kLayerText = "Text";
 inline constexpr const char* kLayerFrame = "Ramka";
 inline constexpr const char* kLayerGrid = "Ramka_tonka";
 
-// The 77 drawing steps for the wheel `w`, computed from `s` (which ComputeWheelDrawing has
-// already rewritten). The title block and the requirements follow (AppendAnnotations).
+// The drawing steps for the wheel `w`, computed from the design `s` as calculated. The title block and the requirements follow (AppendAnnotations).
 std::string DrawingScript(const calc::DesignState& s, const WheelDrawing& w);
 // The same steps appended to `script`, each command's beginning marked.
 void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, const WheelDrawing& w);

@@ -18,15 +18,15 @@ nlohmann::ordered_json Number(double v) {
 
 }  // namespace
 
-nlohmann::ordered_json DrawingSummary(const calc::DesignState& s, const WheelDrawing& w) {
+nlohmann::ordered_json DrawingSummary(const calc::DesignState&, const WheelDrawing& w) {
     nlohmann::ordered_json sizes = nlohmann::ordered_json::object();
     for (const WheelSize& size : kWheelSizes) sizes[std::string(size.name)] = Number(w.*size.field);
     nlohmann::ordered_json points = nlohmann::ordered_json::object();
     for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
         points["P" + std::to_string(n)] = {Number(w.P(n).x), Number(w.P(n).y)};
     }
-    return {{"B2", Number(s.B2)},     {"Aw", Number(s.Aw)}, {"X", Number(s.X)},
-            {"DaM2", Number(s.DaM2)}, {"sizes", sizes},     {"points", points}};
+    return {{"B2", Number(w.B2)},     {"Aw", Number(w.Aw)}, {"X", Number(w.X)},
+            {"DaM2", Number(w.DaM2)}, {"sizes", sizes},     {"points", points}};
 }
 
 }  // namespace tarnelo::drawing

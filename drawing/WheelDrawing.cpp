@@ -2,11 +2,13 @@
 #include "WheelDrawing.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "KeyTable.h"
+#include "calc/SheetScale.h"
 #include "calc/NumberForms.h"
 
 namespace tarnelo::drawing {
@@ -65,6 +67,17 @@ std::string Trimmed(std::string_view text) {
 
 // The smallest hole through the disc worth drilling, and the wall kept on each side of a hole.
 constexpr double kSmallestHole = 10;
+
+// The chamfers of the bore and of the hub's outer edge: the largest of GOST 10948's series up to
+// 2 mm that takes no more than a fifth of the hub's wall, so that the two chamfers and the
+// keyway leave the wall standing on a small wheel.
+constexpr double kChamferSeries[] = {2, 1.6, 1, 0.6, 0.4};
+double HubChamfer(double bore, double hubDiameter) {
+    const double wall = (hubDiameter - bore) / 2;
+    for (double c : kChamferSeries)
+        if (c <= wall / 5) return c;
+    return kChamferSeries[std::size(kChamferSeries) - 1];
+}
 constexpr double kHoleWall = 3;
 
 // The sizes the command text carries beside the points: the drawing's own and those of the
@@ -81,9 +94,9 @@ void RequireWithinReach(const calc::DesignState& s, const WheelDrawing& w) {
     std::vector<NamedValue> values;
     for (const WheelSize& size : kWheelSizes)
         values.push_back({std::string(size.name), w.*size.field});
-    values.push_back({"B2", s.B2});
-    values.push_back({"Aw", s.Aw});
-    values.push_back({"DaM2", s.DaM2});
+    values.push_back({"B2", w.B2});
+    values.push_back({"Aw", w.Aw});
+    values.push_back({"DaM2", w.DaM2});
     values.push_back({"Df2", s.Df2});
     for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
         values.push_back({"P" + std::to_string(n) + ".x", w.P(n).x});
@@ -102,23 +115,6 @@ void RequireWithinReach(const calc::DesignState& s, const WheelDrawing& w) {
 }
 
 }  // namespace
-
-double ScaleDenominator(std::string_view scaleText) {
-    const std::string text = Trimmed(scaleText);
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos) return 0;
-    auto number = [](std::string part, double& v) {
-        for (char& c : part)
-            if (c == ',') c = '.';
-        if (part.empty()) return false;
-        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-        return ec == std::errc() && end == part.data() + part.size() && v > 0 && v <= 100;
-    };
-    double a = 0, b = 0;
-    if (!number(Trimmed(text.substr(0, colon)), a) || !number(Trimmed(text.substr(colon + 1)), b))
-        return 0;
-    return b / a;
-}
 
 std::string CoordinateText(double value) {
     // Whole numbers, almost every coordinate, directly: the same digits NumberText writes.
@@ -156,61 +152,46 @@ std::string CoordinateText(double value) {
     return text;
 }
 
-WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
-    // 1. The design values the drawing and everything after it work with.
-    s.B2 = calc::RoundHalfEven(s.B2);
-    s.Aw = calc::RoundHalfEven(s.Aw);
-    s.X = calc::RoundDecimals(s.X, 3);  // three decimals, as the sizing stores it
-    const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Da2 = s.Da2, Df2 = s.Df2,
-              T2 = s.T2;
+WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
+    // 1. The design values as calculated: the drawing shows them and changes none.
+    WheelDrawing w;
+    w.B2 = s.B2;
+    w.Aw = s.Aw;
+    w.X = s.X;
+    w.DaM2 = s.DaM2 > 0 ? s.DaM2 : calc::GreatestWheelDiameter(s);
+    const Num B2 = s.B2, Aw = s.Aw, M = s.M, S = s.S, D1 = s.D1, Df2 = s.Df2;
 
-    // 2.-8. Sizes from unrounded values.
-    const Num bore = calc::Power(1000 * T2 / 5, 1.0 / 3);
-    Num hubLength = 1.5 * bore;
-    if (hubLength.v < B2.v) hubLength = B2;
-    const Num hubDiameter = 1.7 * bore;
-    const Num discThickness = 0.25 * B2;
-    const Num discOffset = (B2 - discThickness) / 2;
-    const Num holeDiameter = 25;
-    const Num crownThickness = 2.5 * M;
-    const Num tipChamfer = 0.5 * M;
-    const Num auxDepth = 0.35 * (0.45 * B2);
-    const Num crownInner = Df2 - 2 * crownThickness;
-    const Num rimInner = crownInner - 2 * (1.25 * S);
-    const Num holeCircle = (rimInner - hubDiameter) / 2 + hubDiameter;
-    const Num wormRadius = D1 / 2;
+    // 2.-8. The construction's proportions; each size a machinist reads is kept as the
+    // calculation or the standard gives it (halves and tenths included), the proportions of
+    // the casting are whole millimetres.
+    const calc::WheelHub hub = calc::WheelHubSizes(s);
+    w.BoreDiameter = hub.bore;
+    w.HubLength = hub.length;
+    w.HubDiameter = hub.diameter;
+    w.DiscThickness = Round(0.25 * B2).v;
+    w.DiscOffset = Fine((B2 - Num(w.DiscThickness)) / 2).v;
+    w.HoleDiameter = 25;
+    w.BoreChamfer = HubChamfer(w.BoreDiameter, w.HubDiameter);
+    w.CrownThickness = Round(2.5 * M).v;
+    w.TipChamfer = Round(0.5 * M).v;
+    w.AuxDepth = Round(0.35 * (0.45 * B2)).v;
+    w.CrownInnerDiameter = (Df2 - 2 * Num(w.CrownThickness)).v;
+    w.RimInnerDiameter = Round(Num(w.CrownInnerDiameter) - 2 * (1.25 * S)).v;
+    w.HoleCircleDiameter =
+        Round((Num(w.RimInnerDiameter) - Num(w.HubDiameter)) / 2 + Num(w.HubDiameter)).v;
+    w.WormRadius = (D1 / 2).v;
     // The tooth zone is bounded by arcs around the worm axis that touch the wheel's tip and root
     // circles: with the shifted centre distance these are the throat radius d1/2 - m and the
     // worm's tip radius plus clearance d1/2 + 1.2 m.
-    const Num throatRadius = D1 / 2 - M;
-    const Num rootArcRadius = D1 / 2 + 1.2 * M;
-    const Num daM2 = 6 * M / (Num(s.Z1) + 2) + Da2;
-    const Num crownArcRadius = rootArcRadius + S;
-    const Num auxArcRadius = crownArcRadius + auxDepth;
-
-    // 9.-11. Round them; the key follows the rounded bore.
-    WheelDrawing w;
-    w.BoreDiameter = Round(bore).v;
-    w.HubLength = Round(hubLength).v;
-    w.HubDiameter = Round(hubDiameter).v;
-    w.DiscThickness = Round(discThickness).v;
-    w.DiscOffset = Round(discOffset).v;
-    w.HoleDiameter = Round(holeDiameter).v;
-    w.CrownThickness = Round(crownThickness).v;
-    w.TipChamfer = Round(tipChamfer).v;
-    w.AuxDepth = Round(auxDepth).v;
-    w.CrownInnerDiameter = Round(crownInner).v;
-    w.RimInnerDiameter = Round(rimInner).v;
-    w.HoleCircleDiameter = Round(holeCircle).v;
-    w.WormRadius = Round(wormRadius).v;
-    w.ThroatRadius = Round(throatRadius).v;
-    w.RootArcRadius = Round(rootArcRadius).v;
-    s.DaM2 = Round(daM2).v;
-    w.CrownArcRadius = Round(crownArcRadius).v;
-    w.AuxArcRadius = Round(auxArcRadius).v;
+    w.ThroatRadius = (D1 / 2 - M).v;
+    w.RootArcRadius = (D1 / 2 + 1.2 * M).v;
+    w.CrownArcRadius = Round(Num(w.RootArcRadius) + S).v;
+    w.AuxArcRadius = w.CrownArcRadius + w.AuxDepth;
+    // GOST 23360: the key by the bore, the hub groove depth t2 with its tenths.
     const KeySize key = KeyTable(w.BoreDiameter);
-    w.KeywayDepth = Round(key.hubDepth).v;
-    w.KeyWidth = Round(key.width).v;
+    w.KeywayDepth = key.hubDepth;
+    w.KeyWidth = key.width;
+    const Num throatRadius = w.ThroatRadius;
     // The sheet's scale: the paper and the view origin are enlarged by k.
     const std::string scaleText = Trimmed(s.StampScale);
     const double k = ScaleDenominator(scaleText);
@@ -221,26 +202,35 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
                               : "Масштаб «" + scaleText +
                                     "» не прочитано: аркуш накреслено в масштабі 1:1.");
     }
-    w.OriginX = 120 * w.SheetScale;
-    w.OriginY = 200 * w.SheetScale;
+    w.OriginX = calc::kSheetOriginX * w.SheetScale;
+    w.OriginY = calc::kSheetOriginY * w.SheetScale;
     // The holes stay inside the disc's web with a wall on each side: a smaller hole where 25 mm
     // does not fit, none where even the smallest does not.
     const double web = (w.RimInnerDiameter - w.HubDiameter) / 2;
+    // The disc joins the hub to the rim: a hub that reaches the rim (a shaft too thick for the
+    // wheel) leaves no disc to draw, and the construction would turn inside out.
+    if (web < kHoleWall && std::fabs(w.RimInnerDiameter) <= kSheetReach) {
+        throw WheelGeometryError(
+            "Колесо не можна накреслити: маточина ⌀" + MillimetreText(w.HubDiameter) +
+            " мм (вал ⌀" + MillimetreText(w.BoreDiameter) +
+            " мм під момент T2) не вміщується в обід з внутрішнім діаметром ⌀" +
+            MillimetreText(w.RimInnerDiameter) +
+            " мм. Збільште міжосьову відстань або модуль, щоб колесо стало більшим за вал.");
+    }
     if (web - 2 * kHoleWall < w.HoleDiameter) {
         const double fits = std::floor(web - 2 * kHoleWall);
         w.HoleDiameter = fits >= kSmallestHole ? fits : 0;
     }
 
-    // 12. Points, from the rounded sizes.
+    // 12. Points, from the sizes as they are drawn.
     const Num ox = w.OriginX, oy = w.OriginY, hubL = w.HubLength, hubD = w.HubDiameter,
               discT = w.DiscThickness, discO = w.DiscOffset, holeD = w.HoleDiameter,
-              tip = w.TipChamfer, crownT = w.CrownThickness, crownD = w.CrownInnerDiameter,
-              rimD = w.RimInnerDiameter, holeC = w.HoleCircleDiameter, boreD = w.BoreDiameter,
-              keyW = w.KeyWidth, keyT = w.KeywayDepth, daM = s.DaM2;
+              tip = w.TipChamfer, rimD = w.RimInnerDiameter, holeC = w.HoleCircleDiameter, boreD = w.BoreDiameter,
+              keyW = w.KeyWidth, keyT = w.KeywayDepth, daM = w.DaM2;
 
     // Half-width of the throat at the outer diameter.
     // The throat arc keeps the designed radius: its ends on the outer cylinder are placed exactly.
-    const Num throatOffset = Aw - Round(daM / 2);
+    const Num throatOffset = Aw - Fine(daM / 2);
     const Num throatRadicand = throatRadius * throatRadius - throatOffset * throatOffset;
     if (throatRadicand.v < 0) {
         throw WheelGeometryError("Колесо не можна накреслити: дуга вершин зубців радіусом " +
@@ -253,9 +243,9 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     const Num rootY = FaceCrossing(Aw, Num(w.RootArcRadius), B2, "дуга западин зубців");
     const Num crownY = FaceCrossing(Aw, Num(w.CrownArcRadius), B2, "дуга обода під зубцями");
     const Num auxY = FaceCrossing(Aw, Num(w.AuxArcRadius), B2, "допоміжна дуга");
-    // The end view stands clear of the main view's dimensions, a paper distance away.
-    const Num gap = 40 * w.SheetScale;
-    const Num cx = ox + hubL + gap + 4 + Round(boreD / 2);
+    // The end view stands clear of the main view's diameters (the last 42 paper millimetres
+    // right of the hub), its bore 58 away.
+    const Num cx = ox + hubL + 58 * w.SheetScale + Fine(boreD / 2);
 
     auto set = [&w](int n, Num x, Num y) {
         SheetPoint& p = w.P(n);
@@ -265,23 +255,24 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
         p.yText = CoordinateText(y.v);
         p.xyText = p.xText + "," + p.yText;
     };
-    const Num outerY = oy + Round(daM / 2);
-    const Num chamferY = oy + Round(daM / 2 - tip);
-    const Num hubY = oy + Round(hubD / 2);
-    const Num rimY = oy + Round(rimD / 2);
-    const Num rimChamferY = oy + Round(rimD / 2 + 2);
-    const Num holeTopY = oy + Round(holeC / 2 + holeD / 2);
-    const Num holeBottomY = oy + Round(holeC / 2 - holeD / 2);
-    const Num keywayY = oy + Round(boreD / 2 + keyT);
-    const Num boreY = oy + Round(boreD / 2);
-    const Num boreChamferY = oy + Round(boreD / 2 + 2);
+    const Num outerY = oy + Fine(daM / 2);
+    const Num chamferY = oy + Fine(daM / 2 - tip);
+    const Num hubY = oy + Fine(hubD / 2);
+    const Num rimY = oy + Fine(rimD / 2);
+    const Num rimChamferY = oy + Fine(rimD / 2 + 2);
+    const Num holeTopY = oy + Fine(holeC / 2 + holeD / 2);
+    const Num holeBottomY = oy + Fine(holeC / 2 - holeD / 2);
+    const Num keywayY = oy + Fine(boreD / 2 + keyT);
+    const Num boreY = oy + Fine(boreD / 2);
+    const Num chamfer = w.BoreChamfer;
+    const Num boreChamferY = oy + Fine(boreD / 2 + chamfer);
     // The arcs around the worm axis meet the faces where they truly cross them, so that each
     // is drawn with its own radius (the worm axis stands at the rounded middle of the face).
-    const Num middleX = ox + Round(B2 / 2);
+    const Num middleX = ox + Fine(B2 / 2);
     const Num leftDx = middleX - ox, rightDx = ox + B2 - middleX;
     auto faceHeight = [&](Num radius, Num dx, Num rounded) {
         const Num radicand = radius * radius - dx * dx;
-        return radicand.v >= 0 ? Fine(Aw - calc::Sqrt(radicand)) : Round(rounded);
+        return radicand.v >= 0 ? Fine(Aw - calc::Sqrt(radicand)) : Fine(rounded);
     };
     const Num rootLeftY = oy + faceHeight(Num(w.RootArcRadius), leftDx, rootY);
     const Num rootRightY = oy + faceHeight(Num(w.RootArcRadius), rightDx, rootY);
@@ -308,8 +299,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(16, ox + 2, rimY);
     set(17, ox + discO, rimY);
     set(18, ox + discO, hubY);
-    set(19, ox + 2, hubY);
-    set(20, ox, oy + Round(hubD / 2 - 2));
+    set(19, ox + chamfer, hubY);
+    set(20, ox, oy + Fine(hubD / 2 - chamfer));
     set(21, ox + discO, holeTopY);
     set(22, ox + B2 - discO, holeTopY);
     set(23, ox + B2 - discO, holeBottomY);
@@ -318,10 +309,10 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(26, ox + hubL, keywayY);
     set(27, ox, keywayY);
     set(28, ox, boreChamferY);
-    set(29, ox + 2, boreY);
-    set(30, ox + 2, oy);
-    set(31, ox + hubL - 2, boreY);
-    set(32, ox + hubL - 2, oy);
+    set(29, ox + chamfer, boreY);
+    set(30, ox + chamfer, oy);
+    set(31, ox + hubL - chamfer, boreY);
+    set(32, ox + hubL - chamfer, oy);
     // The root arc ends on the face, or on the tip chamfer where it meets the face above it.
     if (rootLeftY.v > chamferY.v) {
         const auto [lx, ly] =
@@ -341,28 +332,35 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
     set(36, ox + B2, crownRightY);
     set(37, ox + B2, oy + auxRightY);
     set(38, ox, oy + auxLeftY);
-    set(39, ox + discO + discT + 3, oy + Round(holeC / 2));
-    set(40, ox + discO - 3, oy + Round(holeC / 2));
+    set(39, ox + discO + discT + 3 * w.SheetScale, oy + Fine(holeC / 2));
+    set(40, ox + discO - 3 * w.SheetScale, oy + Fine(holeC / 2));
     set(41, ox + hubL, boreChamferY);
     set(42, middleX, oy + Aw);
-    set(43, ox - 100, oy + Round(daM / 2 + 100));
+    set(43, ox - 100, oy + Fine(daM / 2 + 100));
     set(44, ox + hubL + 10, oy - 60);
-    set(45, ox + discO + 5, oy + Round(rimD / 2 + 5));
-    set(46, ox + discO + 2, oy + Round(hubD / 2 - 2));
-    set(47, ox + discO + 5, oy - Round(rimD / 2 + 5));
-    set(48, ox + discO + 2, oy - Round(hubD / 2 - 2));
+    // The hatch picks lie in the middle plane, halfway between the lines that bound each
+    // region there: the rim between its inner surface and the crown arc, the hub between the
+    // bore (the keyway's bottom above the axis) and its outer surface, the crown between the
+    // crown arc and the root arc.
+    const Num crownArcY = Aw - Num(w.CrownArcRadius);
+    set(45, middleX, oy + Fine((rimD / 2 + crownArcY) / 2));
+    set(46, middleX, oy + Fine((boreD / 2 + keyT + hubD / 2) / 2));
+    set(47, middleX, oy - Fine((rimD / 2 + crownArcY) / 2));
+    set(48, middleX, oy - Fine((boreD / 2 + hubD / 2) / 2));
     set(49, ox, oy - auxLeftY);
     set(50, ox + B2, oy - auxRightY);
     set(51, middleX, oy - Aw);
-    set(52, middleX, oy + Round(crownD / 2 + crownT / 2));
-    set(53, middleX, oy - Round(crownD / 2 + crownT / 2));
-    set(54, ox + hubL + gap, oy);
-    set(55, ox + hubL + gap + 8 + boreD, oy);
-    set(56, cx, oy - Round(boreD / 2 + 4));
-    set(57, cx, oy + Round(boreD / 2 + keyT + 4));
+    set(52, middleX, oy + Fine((crownArcY + Df2 / 2) / 2));
+    set(53, middleX, oy - Fine((crownArcY + Df2 / 2) / 2));
+    // The end view's centre lines run 3 paper millimetres past the bore and the keyway.
+    const Num past = 3 * w.SheetScale;
+    set(54, cx - boreD / 2 - past, oy);
+    set(55, cx + boreD / 2 + past, oy);
+    set(56, cx, oy - boreD / 2 - past);
+    set(57, cx, oy + boreD / 2 + keyT + past);
     set(58, cx, oy);
     // The keyway's edges lie on the bore circle, so the bore is drawn with its own diameter.
-    const Num halfKey = Round(keyW / 2);
+    const Num halfKey = Fine(keyW / 2);
     const Num boreRadicand = boreD * boreD / 4 - halfKey * halfKey;
     const Num keyEdgeY =
         halfKey.v > 0 && boreRadicand.v > 0 ? Fine(oy + calc::Sqrt(boreRadicand)) : boreY;
@@ -373,24 +371,8 @@ WheelDrawing ComputeWheelDrawing(calc::DesignState& s) {
 
     // The views with their dimensions must stay in the sheet's free field: inside the frame,
     // left of the title block, the requirements above it and the parameter table.
-    auto fits = [&](double kk) {
-        const double x0 = 120 * kk, y0 = 200 * kk;
-        const double left = x0 - 46 * kk;
-        const double right = std::fmax(x0 + hubL.v + 48 * kk + boreD.v + 15 * kk,
-                                       std::fmax(x0 + B2.v + 35 * kk, x0 + hubL.v + 37 * kk));
-        const double bottom = y0 - daM.v / 2 - 30 * kk;
-        const double top = std::fmax(y0 + daM.v / 2 + 20 * kk, y0 + boreD.v / 2 + keyT.v + 4);
-        return left >= 20 * kk && right <= 404 * kk && bottom >= 5 * kk && top <= 415 * kk;
-    };
-    if (!fits(w.SheetScale)) {
-        std::string next;
-        for (std::string_view candidate : kSheetScales) {
-            const double kk = ScaleDenominator(candidate);
-            if (kk > w.SheetScale && fits(kk)) {
-                next = std::string(candidate);
-                break;
-            }
-        }
+    if (!calc::WheelViewsFit(w.B2, w.DaM2, hub, w.SheetScale)) {
+        const std::string next(calc::ProposedSheetScale(s));
         const std::string shown = k > 0 ? scaleText : "1:1";
         w.Notes.push_back(next.empty()
                               ? "Колесо не вміщується у вільне поле аркуша A2 в масштабі " + shown +

@@ -8,6 +8,8 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/DesignState.h"
+#include "calc/DesignTables.h"
+#include "calc/SheetScale.h"
 
 namespace tarnelo::drawing {
 
@@ -23,14 +25,20 @@ struct SheetPoint {
     const std::string& text() const { return xyText; }
 };
 
-// Sizes in whole millimetres (each computed from unrounded values, then rounded half-even).
+// What the drawing shows: the design values it draws (as calculated) and the sizes of the
+// construction, each as a machinist reads it off the sheet.
 struct WheelDrawing {
+    double B2 = 0;
+    double Aw = 0;
+    double X = 0;
+    double DaM2 = 0;
     double BoreDiameter = 0;
     double HubLength = 0;
     double HubDiameter = 0;
     double DiscThickness = 0;
     double DiscOffset = 0;
     double HoleDiameter = 0;
+    double BoreChamfer = 0;  // the bore's and the hub's outer chamfer
     double CrownThickness = 0;
     double TipChamfer = 0;
     double AuxDepth = 0;
@@ -74,13 +82,14 @@ struct WheelSize {
     std::string_view name;
     double WheelDrawing::*field;
 };
-inline constexpr std::array<WheelSize, 21> kWheelSizes{{
+inline constexpr std::array<WheelSize, 22> kWheelSizes{{
     {"BoreDiameter", &WheelDrawing::BoreDiameter},
     {"HubLength", &WheelDrawing::HubLength},
     {"HubDiameter", &WheelDrawing::HubDiameter},
     {"DiscThickness", &WheelDrawing::DiscThickness},
     {"DiscOffset", &WheelDrawing::DiscOffset},
     {"HoleDiameter", &WheelDrawing::HoleDiameter},
+    {"BoreChamfer", &WheelDrawing::BoreChamfer},
     {"CrownThickness", &WheelDrawing::CrownThickness},
     {"TipChamfer", &WheelDrawing::TipChamfer},
     {"AuxDepth", &WheelDrawing::AuxDepth},
@@ -105,19 +114,15 @@ public:
     using calc::CalcError::CalcError;
 };
 
-// Rounds B2 and Aw to whole millimetres and X to three decimals in place, writes the rounded
-// greatest diameter DaM2, and derives the sizes and points of the drawing. Throws
-// WheelGeometryError when a tooth-zone arc does not reach the face or the outer cylinder (the
-// four fields keep their new values) or when a size or point is not finite or lies beyond
-// kSheetReach, calc::CalcError on any other invalid arithmetic.
-WheelDrawing ComputeWheelDrawing(calc::DesignState& s);
+// Derives the sizes and points of the drawing from the design as calculated; the design is
+// only read. Throws WheelGeometryError when a tooth-zone arc does not reach the face or the
+// outer cylinder or when a size or point is not finite or lies beyond kSheetReach,
+// calc::CalcError on any other invalid arithmetic.
+WheelDrawing ComputeWheelDrawing(const calc::DesignState& s);
 
-// The scales of the title block's list, largest first.
-inline constexpr std::array<std::string_view, 9> kSheetScales{"5:1", "4:1",   "2,5:1", "2:1", "1:1",
-                                                              "1:2", "1:2,5", "1:4",   "1:5"};
-
-// k of a scale text "a:b" (b / a, decimal comma or point); 0 when the text is not a scale.
-double ScaleDenominator(std::string_view scaleText);
+// The scale list and the reading of a scale text belong to the calculation's tables.
+using calc::kSheetScales;
+using calc::ScaleDenominator;
 
 // The text of a coordinate or other number sent to the command line: the number text form with
 // "." as the decimal point, because "," separates the coordinates of a point.

@@ -73,6 +73,9 @@ CellValue NumberValue(double value) {
     return rounded;
 }
 
+// The width of the report's value column, in characters of the default font.
+constexpr double kValueColumnWidth = 15;
+
 CellFormat TableFormat(HAlign align) {
     CellFormat f;
     f.align = align;
@@ -123,7 +126,48 @@ SheetRow TableRow(const ReportRow& row, const calc::DesignState& state) {
     if (const double* number = std::get_if<double>(&r.cells[3].value)) {
         r.cells[3].format.numberFormat = NumberFormatFor(*number);
     }
+    // A text longer than its column (a material, a treatment) wraps, and its row grows to as
+    // many lines as it needs at about 1.1 characters per unit of the column's width.
+    if (const auto* text = std::get_if<std::string>(&r.cells[3].value); text && !heading) {
+        std::size_t characters = 0;
+        for (unsigned char c : *text) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+        const auto perLine = static_cast<std::size_t>(kValueColumnWidth * 1.1);
+        if (characters > perLine) {
+            r.cells[3].format.wrap = true;
+            r.height = 15 * static_cast<double>((characters + perLine - 1) / perLine);
+        }
+    }
     return r;
+}
+
+// A check's figure as a number the spreadsheet can compute with, shown with the words around it
+// ("b2 = " 56,8 " мм") through its number format; a text that does not show the figure stays
+// a text.
+Cell NumberWithWords(const std::string& text, double value) {
+    Cell cell;
+    cell.format = TableFormat(HAlign::Center);
+    const CellValue number = NumberValue(value);
+    const double* shown = std::get_if<double>(&number);
+    const std::string figure = shown ? calc::NumberText(*shown) : std::string();
+    const std::size_t at = figure.empty() ? std::string::npos : text.rfind(figure);
+    if (at == std::string::npos) {
+        cell.value = text;
+        return cell;
+    }
+    auto quoted = [](std::string_view words) {
+        std::string out;
+        for (char c : words)
+            if (c != '"') out += c;
+        return out.empty() ? out : "\"" + out + "\"";
+    };
+    cell.value = *shown;
+    const std::string words = text.substr(0, at), after = quoted(text.substr(at + figure.size()));
+    const std::string digits = NumberFormatFor(*shown);
+    // A negative figure carries its own minus in a second part: a one-part format would put the
+    // sign before the words ("-x = 0,438").
+    cell.format.numberFormat = quoted(words) + digits + after;
+    if (*shown < 0) cell.format.numberFormat += ";" + quoted(words + "-") + digits + after;
+    return cell;
 }
 
 }  // namespace
@@ -145,7 +189,7 @@ std::string NumberFormatFor(double value) {
 ReportSheet BuildReportSheet(const calc::DesignState& state) {
     ReportSheet sheet;
     sheet.name = "Аркуш1";
-    sheet.columnWidths = {60, 10, 10, 15};
+    sheet.columnWidths = {60, 10, 10, kValueColumnWidth};
     sheet.rows.reserve(kReportRows.size());
     for (const ReportRow& row : kReportRows) {
         switch (row.kind) {
@@ -172,9 +216,11 @@ ReportSheet BuildReportSheet(const calc::DesignState& state) {
                 break;
         }
     }
+    // Printed on A4 upright, scaled to the page's width, the table's heading on every page.
     sheet.marginInches = 0.44;
-    sheet.landscape = true;
     sheet.paperSize = 9;  // A4
+    sheet.fitToPageWidth = true;
+    sheet.repeatRow = 2;  // row 3, "Найменування параметра …"
     sheet.printAreaRows = kReportRowCount;
     sheet.showGridlines = false;
     sheet.pageBreakPreview = true;
@@ -212,10 +258,8 @@ ReportSheet BuildChecksSheet(const calc::DesignState& state) {
         SheetRow r;
         r.cells[0].value = std::string(calc::CheckName(check.kind));
         r.cells[0].format = TableFormat(HAlign::General);
-        r.cells[1].value = calc::CheckValueText(check);
-        r.cells[1].format = TableFormat(HAlign::Center);
-        r.cells[2].value = calc::CheckLimitText(check);
-        r.cells[2].format = TableFormat(HAlign::Center);
+        r.cells[1] = NumberWithWords(calc::CheckValueText(check), check.value);
+        r.cells[2] = NumberWithWords(calc::CheckLimitText(check), check.limit);
         const std::string conclusion =
             CellText(std::string(calc::CheckVerdict(check)) + " — " + calc::CheckText(check));
         // A spreadsheet does not grow a row to its wrapped text: as many lines as the text needs

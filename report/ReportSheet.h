@@ -53,6 +53,7 @@ struct ReportSheet {
     int paperSize = 0;      // spreadsheet paper code; 0: the printer's default
     int printAreaRows = 0;  // print area A1 to column D of this row
     bool fitToPageWidth = false;  // printed scaled to one page wide
+    int repeatRow = -1;           // this row (from 0) printed atop every page; -1: none
 
     // Window
     bool showGridlines = true;

@@ -152,6 +152,10 @@ lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const Repo
                                    static_cast<lxw_col_t>(sheet.columnWidths.size() - 1)));
     }
     if (sheet.fitToPageWidth) worksheet_fit_to_pages(ws, 1, 0);
+    if (sheet.repeatRow >= 0) {
+        const auto row = static_cast<lxw_row_t>(sheet.repeatRow);
+        Check(worksheet_repeat_rows(ws, row, row));
+    }
     if (!sheet.showGridlines) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.zoom));
     worksheet_set_selection(ws, 0, 0, 0, 0);

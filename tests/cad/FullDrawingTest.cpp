@@ -1,5 +1,5 @@
 // The start design's whole command text on the template: no rejected answer, six hatches, the
-// nineteen dimensions, every text; the files written and the DXF audited by ezdxf.
+// twenty dimensions, every text; the files written and the DXF audited by ezdxf.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,7 +68,7 @@ TEST(FullDrawing, StartDesignDrawsWithoutRejectedAnswers) {
         }
     }
     EXPECT_EQ(hatches, 6);
-    EXPECT_EQ(linear, 18);  // steps 58 to 76 without the radius of step 74
+    EXPECT_EQ(linear, 19);  // the diameters, lengths, chamfers and keyway; ⌀da2 among them
     EXPECT_EQ(radius, 1);
     EXPECT_EQ(texts, TextAnswers(text));
 }
@@ -125,7 +125,7 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("errors=0 fixes=0"), std::string::npos) << output;
     EXPECT_NE(output.find("'HATCH': 6"), std::string::npos) << output;
-    EXPECT_NE(output.find("'DIMENSION': 19"), std::string::npos) << output;
+    EXPECT_NE(output.find("'DIMENSION': 20"), std::string::npos) << output;
 }
 
 // True when the axis-parallel segment passes through the inside of the box.
@@ -178,17 +178,22 @@ TEST(FullDrawing, TextsStayInsideTheirCells) {
                 const auto* t = std::get_if<TextShape>(&e.shape);
                 if (!t || e.id == 0) continue;
                 ++texts;
-                Box box = Extents(e.shape);
+                // The box as a reader that ignores the width factor draws the text.
+                TextShape plain = *t;
+                plain.widthFactor = 1;
+                Box box = Extents(Shape{plain});
                 // The glyphs' slant and side bearings: a tenth of a millimetre of paper.
                 box.minX += 0.1 * k, box.maxX -= 0.1 * k, box.minY += 0.1 * k, box.maxY -= 0.1 * k;
                 EXPECT_GE(box.minX, 20 * k) << t->text;
                 EXPECT_LE(box.maxX, 589 * k) << t->text;
-                for (const Entity& line : d.entities)
-                    if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0)
+                for (const Entity& line : d.entities) {
+                    if (const auto* l = std::get_if<LineShape>(&line.shape); l && line.id == 0) {
                         EXPECT_FALSE(Crosses(*l, box))
                             << "«" << t->text << "» at " << t->position.x / k << ","
                             << t->position.y / k << " crosses " << l->a.x / k << "," << l->a.y / k
                             << "-" << l->b.x / k << "," << l->b.y / k;
+                    }
+                }
             }
             EXPECT_GE(texts, 29);  // 16 in the title block, 11 values, the requirements
         }

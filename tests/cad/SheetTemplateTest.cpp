@@ -34,10 +34,11 @@ TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     EXPECT_EQ(d.FindLayer("Osnovnie")->lineWeight, 50);
     EXPECT_EQ(d.dimensionStyle.decimalSeparator, ',');
     EXPECT_EQ(d.dimensionStyle.textHeight, 3.5);
+    EXPECT_EQ(d.dimensionStyle.decimals, 3);  // sizes as calculated, up to three decimals
     bool cyrillic = false;
     for (const Entity& e : d.entities)
         if (const auto* t = std::get_if<TextShape>(&e.shape))
-            cyrillic = cyrillic || t->text == "Делительный диаметр колеса";
+            cyrillic = cyrillic || t->text == "Межосевое расстояние";
     EXPECT_TRUE(cyrillic);
 }
 

@@ -29,7 +29,7 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування забезпечується");
     EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість червяка достатня");
     EXPECT_EQ(Verdict("fcLabel173"), "Температурна умова роботи не виконується");
-    EXPECT_EQ(form.text("ComboBox10"), "1:2");
+    EXPECT_EQ(form.text("ComboBox10"), "1:1");  // daM2 272 fits A2 at full size
     for (auto command : {"Button1", "N8", "N4"}) EXPECT_TRUE(form.isEnabled(command));
     EXPECT_TRUE(form.messages.empty());
 }
@@ -116,10 +116,12 @@ TEST_F(Verification, GreatestDiameterAndScale) {
         double daM2;
         const char* scale;  // nullptr: the box keeps its text
     } cases[] = {
+        // The largest scale at which the views fit the sheet: 1:1 up to about 330 (the start
+        // design's hub, 77 long on a 52 bore, keeps a small wheel at 1:1); none for 3000.
         {121.5, 5, 2, 160, 129, "1:1"}, {120, 5, 1, 160, 130, "1:1"}, {120, 2.5, 4, 160, 122, "1:1"},
-        {92.5, 5, 2, 160, 100, "1:1"},  {32.5, 5, 2, 160, 40, "2:1"},  {292.5, 5, 2, 200, 300, "1:2"},
-        {592.5, 5, 2, 200, 600, "1:2,5"}, {792.5, 5, 2, 200, 800, "1:4"}, {1092.5, 5, 2, 200, 1100, "1:5"},
-        {182.5, 5, 2, 200, 190, nullptr},
+        {92.5, 5, 2, 160, 100, "1:1"},  {32.5, 5, 2, 160, 40, "1:1"},  {292.5, 5, 2, 200, 300, "1:1"},
+        {592.5, 5, 2, 200, 600, "1:2"}, {792.5, 5, 2, 200, 800, "1:2,5"}, {1092.5, 5, 2, 200, 1100, "1:4"},
+        {182.5, 5, 2, 200, 190, "1:1"}, {2992.5, 5, 2, 200, 3000, nullptr},
     };
     for (const auto& c : cases) {
         s.Da2 = c.da2;

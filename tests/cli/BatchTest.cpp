@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include "cad/BuiltInDrawingApp.h"
 #include "cli/BatchRun.h"
 #include "calc/DesignFile.h"
+#include "drawing/DrawWormWheel.h"
+#include "report/Report.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -77,8 +80,8 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"]["DaM2"], 272);
     EXPECT_EQ(r["state"]["StampDeveloper"], "Коваленко");
     EXPECT_EQ(r["state"]["StampMaterial"], "Бр010Ф1 ГОСТ 613-79");
-    EXPECT_EQ(r["state"]["StampScale"], "1:2");
-    EXPECT_EQ(r["scale"], "1:2");
+    EXPECT_EQ(r["state"]["StampScale"], "1:1");
+    EXPECT_EQ(r["scale"], "1:1");
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
@@ -111,9 +114,8 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     const std::string text = script.str();
-    // The start design's scale 1:2: the sheet is enlarged first, then the layers are set.
-    EXPECT_EQ(text.rfind("_.-layer\r\n_u\r\n", 0), 0u);
-    EXPECT_NE(text.find("_.scale\r\n_all\r\n\r\n0,0\r\n2\r\n"), std::string::npos);
+    // The start design's scale 1:1: the sheet stays as the template has it.
+    EXPECT_EQ(text.find("_.scale\r\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
     const auto r = Results(out);
@@ -125,6 +127,26 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     for (const char* file : {"drawing.dxf", "drawing.svg", "drawing.pdf"}) {
         EXPECT_GT(fs::file_size(out / file), 1000u) << file;
     }
+}
+
+// The report is the same whenever it is made: the drawing only reads the design.
+TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const DesignFile design =
+        ReadDesignFile((fs::path(TARNELO_EXAMPLES) / "start-design.json").string());
+    calc::DesignState state;
+    calc::HeadlessForm form;
+    ASSERT_FALSE(Replay(design, state, form));
+    auto bytes = [&](const char* name) {
+        report::WriteReport(state, dir / name);
+        std::stringstream buffer;
+        buffer << std::ifstream(dir / name, std::ios::binary).rdbuf();
+        return buffer.str();
+    };
+    const std::string before = bytes("before.xlsx");
+    cad::BuiltInDrawingApp app;
+    drawing::DrawWormWheel(state, app, TARNELO_TEMPLATE, {"1. Вимога."});
+    EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
 // The drawing's refusal is a message as well, and is printed; the drawing of an earlier design
@@ -162,8 +184,8 @@ TEST_F(BatchCommand, RequirementLinesKeptAsGiven) {
     std::stringstream script;
     script << std::ifstream(out / "drawing.scr", std::ios::binary).rdbuf();
     EXPECT_NE(
-        script.str().find("_.-text\r\n404,87\r\n4\r\n0\r\n\r\n_.-text\r\n404,94\r\n4\r\n0\r\nb\r\n"
-                          "_.-text\r\n404,101\r\n4\r\n0\r\na\r\n"),
+        script.str().find("_.-text\r\n404,87\r\n5\r\n0\r\n\r\n_.-text\r\n404,94\r\n5\r\n0\r\nb\r\n"
+                          "_.-text\r\n404,101\r\n5\r\n0\r\na\r\n"),
         std::string::npos);
 }
 

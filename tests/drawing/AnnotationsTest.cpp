@@ -33,46 +33,77 @@ std::vector<TextCommand> TextCommands(const calc::DesignState& s,
     return commands;
 }
 
-// Entries at their start values, with the start design's numbers in the parameter table.
+// Entries at their start values, with the start design's numbers in the parameter table: each
+// in the middle of its cell, at the GOST 2.304 height that fits without a width factor.
 TEST(AppendAnnotations, StartEntriesAndParameterTable) {
     testing::StartDesign design;
     calc::DesignState& s = design.state;
-    s.Aw = 200;       // as the drawing stores it back
-    s.X = -0.159;     // as the drawing stores it back: three decimals
+    s.Aw = 200;
+    s.X = -0.159;
+    s.StampMaterial = "СЧ18";
     const std::vector<TextCommand> expected = {
-        {"485,48", "7", "0", "ВЕЛКО.ДМ."},
-        {"88,412", "6", "180", "ВЕЛКО.ДМ."},
-        {"545,30", "4", "0", "У"},
-        // The 5 mm rows take 3.5 mm text 1 mm above their lower line.
-        {"582,21", "3.5", "0", "1"},
-        {"555,21", "3.5", "0", "1"},
-        {"556,30", "4", "0", ""},
-        {"573,30", "4", "0", StampText(s.StampScale)},
-        {"541,10", "4", "0", "ВЕЛКО"},
-        {"471,10", "4", "0", StampText(s.StampMaterial)},
-        {"471,30", "5", "0", "Колесо черв'ячне"},
-        {"422,6", "3.5", "0", ""},
-        {"422,21", "3.5", "0", ""},
-        {"422,11", "3.5", "0", ""},
-        {"422,16", "3.5", "0", ""},  // the head ("Нач.") in the free row
-        {"422,26", "3.5", "0", ""},
-        {"422,31", "3.5", "0", ""},
-        // The values centred in their rows, as the labels are.
-        {"558,334.25", "3.5", "0", calc::NumberText(s.M)},
-        {"558,324.25", "3.5", "0", "50"},
-        {"558,312.25", "3.5", "0", "Правое"},
-        {"558,298.75", "3.5", "0", "-0,159"},
-        {"555,286.75", "3.5", "0", "ГОСТ 19036-94"},
-        {"558,274.25", "3.5", "0", "8-В"},
-        {"558,261.75", "3.5", "0", "200"},
-        {"558,249.75", "3.5", "0", calc::NumberText(s.D2)},
-        {"558,235.25", "3.5", "0", "ZK1"},
-        {"558,219.75", "3.5", "0", "2"},
+        {"470,49", "7", "0", "ВЕЛКО.ДМ."},
+        {"89,410.5", "5", "180", "ВЕЛКО.ДМ."},
+        // The letter in the first "Літ." cell, 5 mm wide: 3.5 mm high.
+        {"540,30.75", "3.5", "0", "У"},
+        {"578,20.75", "3.5", "0", "1"},
+        // A document of one sheet leaves its sheet number blank (GOST 2.104).
+        {"552,20.75", "3.5", "0", ""},
+        {"555,30", "5", "0", ""},
+        {"572,30", "5", "0", StampText(s.StampScale)},
+        {"540,10", "5", "0", "ВЕЛКО"},
+        {"470,10", "5", "0", "СЧ18"},
+        // The title takes two lines at 7 mm rather than a smaller height.
+        {"470,33", "7", "0", "Колесо"},
+        {"470,25", "7", "0", "черв'ячне"},
+        {"422,5.75", "3.5", "0", ""},
+        {"422,20.75", "3.5", "0", ""},
+        {"422,10.75", "3.5", "0", ""},
+        {"422,15.75", "3.5", "0", ""},  // the head ("Нач.") in the free row
+        {"422,25.75", "3.5", "0", ""},
+        {"422,30.75", "3.5", "0", ""},
+        // The values in the middle of their rows; the standard's number at 2.5 mm.
+        {"555,334.25", "3.5", "0", calc::NumberText(s.M)},
+        {"555,324.25", "3.5", "0", "50"},
+        {"555,312.25", "3.5", "0", "Правое"},
+        {"555,298.75", "3.5", "0", "-0,159"},
+        {"555,287.25", "2.5", "0", "ГОСТ 19036-94"},
+        {"555,274.25", "3.5", "0", "8-В"},
+        {"555,261.75", "3.5", "0", "200"},
+        {"555,249.75", "3.5", "0", calc::NumberText(s.D2)},
+        {"555,235.25", "3.5", "0", "ZK1"},
+        {"555,219.75", "3.5", "0", "2"},
         // The mating worm's drawing: the wheel's designation with its last number one higher.
-        {"558,205.25", "3.5", "0", "ВЕЛКО.ДМ.01"},
+        {"555,205.25", "3.5", "0", "ВЕЛКО.ДМ.01"},
     };
     EXPECT_FALSE(StampText(s.StampScale).empty());
     EXPECT_EQ(TextCommands(s, {}), expected);
+}
+
+// An entry too long for its cell wraps, then gets smaller down to 2.5 mm, then is cut with a
+// message naming it.
+TEST(AppendAnnotations, LongEntriesWrapShrinkAndAreCut) {
+    calc::DesignState s;
+    s.StampOrganization = "Національний технічний університет";
+    s.StampDeveloper = "Костянтинопольський-Іваненко";
+    s.StampMaterial = std::string(60, 'W');
+    std::string script;
+    const std::vector<std::string> notes = AppendAnnotations(script, s, {});
+    const std::vector<std::string> a = testing::Answers(script);
+    auto text = [&a](const std::string& t) {
+        for (std::size_t i = 4; i < a.size(); ++i)
+            if (a[i - 4] == "_.-text" && a[i] == t) return i;
+        return std::size_t{0};
+    };
+    // Two lines in the organisation's 50 x 15 cell.
+    const std::size_t first = text("Національний технічний");
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(a[first + 1], "_.-text");
+    EXPECT_EQ(a[first + 5], "університет");
+    // The surname at 2.5 mm, cut to the 23 mm column; the material cut too.
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("«Матеріал»"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("«Розробив»"), std::string::npos) << notes[1];
 }
 
 TEST(AppendAnnotations, ChiefNameInTheFreeRow) {
@@ -80,8 +111,9 @@ TEST(AppendAnnotations, ChiefNameInTheFreeRow) {
     s.StampChief = "  Петренко\t";
     s.StampNormControl = "Коваль";
     const std::vector<TextCommand> c = TextCommands(s, {});
-    EXPECT_EQ(c[12], (TextCommand{"422,11", "3.5", "0", "Коваль"}));
-    EXPECT_EQ(c[13], (TextCommand{"422,16", "3.5", "0", "Петренко"}));
+    EXPECT_EQ(c[12], (TextCommand{"422,10.75", "3.5", "0", "Коваль"}));
+    // 21.9 mm at 3.5 mm in the 21 mm between the column's insets: the next height, 2.5 mm.
+    EXPECT_EQ(c[13], (TextCommand{"422,16.25", "2.5", "0", "Петренко"}));
 }
 
 // The last line first, 7 apart, the first line highest; lines are written untrimmed.
@@ -95,10 +127,10 @@ TEST(AppendAnnotations, RequirementLines) {
         {{}, {}},
         {{"1. Неуказанные радиусы 5мм max.", "2. Уклоны формовочные 3'.",
           "3. Неуказанные предельные отклонения размеров +t/2."},
-         {{"404,87", "4", "0", "3. Неуказанные предельные отклонения размеров +t/2."},
-          {"404,94", "4", "0", "2. Уклоны формовочные 3'."},
-          {"404,101", "4", "0", "1. Неуказанные радиусы 5мм max."}}},
-        {{" a ", ""}, {{"404,87", "4", "0", ""}, {"404,94", "4", "0", " a "}}},
+         {{"404,87", "5", "0", "3. Неуказанные предельные отклонения размеров +t/2."},
+          {"404,94", "5", "0", "2. Уклоны формовочные 3'."},
+          {"404,101", "5", "0", "1. Неуказанные радиусы 5мм max."}}},
+        {{" a ", ""}, {{"404,87", "5", "0", ""}, {"404,94", "5", "0", " a "}}},
     };
     for (const Row& row : rows) {
         const std::vector<TextCommand> c = TextCommands(s, row.lines);
@@ -136,10 +168,10 @@ TEST(AppendAnnotations, EnlargedByTheScale) {
     std::string script;
     AppendAnnotations(script, s, {"a"}, 2.5);
     const std::vector<std::string> a = testing::Answers(script);
-    EXPECT_EQ(a[1], "1212.5,120");  // 485,48
+    EXPECT_EQ(a[1], "1175,122.5");  // 470,49
     EXPECT_EQ(a[2], "17.5");
     EXPECT_EQ(std::vector<std::string>(a.end() - 4, a.end()),
-              (std::vector<std::string>{"1010,217.5", "10", "0", "a"}));
+              (std::vector<std::string>{"1010,217.5", "12.5", "0", "a"}));
 }
 
 TEST(StampText, TrimsAndKeepsOneAnswer) {

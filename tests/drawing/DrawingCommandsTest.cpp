@@ -27,8 +27,8 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_TRUE(design.form.isEnabled("N10"));
     EXPECT_TRUE(design.form.messages.empty());
     // The memo's lines as the form holds them at drawing time reach the sheet, drawn at the
-    // start design's scale 1:2.
-    EXPECT_NE(app.lastText().find("808,174\r8\r0\r3. Неуказанные"), std::string::npos);
+    // start design's scale 1:1.
+    EXPECT_NE(app.lastText().find("404,87\r5\r0\r3. Неуказанные"), std::string::npos);
 }
 
 // A sheet the application drew only in part is said in an error box; the close command still
@@ -60,17 +60,17 @@ TEST(Button2Click, StoresTheTitleBlockFirst) {
     EXPECT_NE(app.lastText().find("\rСЧ18 ГОСТ 1412-85\r"), std::string::npos);
 }
 
-// Drawing again rounds nothing further: the same four fields and the same text.
-TEST(Button2Click, DrawingTwiceGivesTheSameTextAndFields) {
+// The drawing only reads the design: after it the state is the one the title block's storing
+// leaves (b2 stays 56.8, as calculated), and drawing again sends the same text.
+TEST(Button2Click, DrawingLeavesTheDesignAsCalculated) {
     testing::StartDesign design;
+    calc::StoreTitleBlock(design.state, design.form);
+    const calc::DesignState before = design.state;
     RecordingDrawingApp app;
     ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
-    const calc::DesignState afterFirst = design.state;
+    EXPECT_EQ(design.state, before);
+    EXPECT_EQ(design.state.B2, 56.8);
     ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
-    EXPECT_EQ(design.state.B2, afterFirst.B2);
-    EXPECT_EQ(design.state.Aw, afterFirst.Aw);
-    EXPECT_EQ(design.state.X, afterFirst.X);
-    EXPECT_EQ(design.state.DaM2, afterFirst.DaM2);
     ASSERT_EQ(app.sentTexts.size(), 2u);
     EXPECT_EQ(app.sentTexts[0], app.sentTexts[1]);
 }
@@ -131,17 +131,17 @@ TEST(DrawingSummary, FieldsSizesAndPoints) {
     calc::DesignState s = testing::WorkedExample();
     const WheelDrawing w = ComputeWheelDrawing(s);
     const nlohmann::ordered_json j = DrawingSummary(s, w);
-    EXPECT_EQ(j["B2"], 53);
+    EXPECT_EQ(j["B2"], 53.25);
     EXPECT_EQ(j["Aw"], 150);
     EXPECT_EQ(j["X"], 0);
     EXPECT_EQ(j["DaM2"], 268);
     EXPECT_EQ(j["sizes"].size(), kWheelSizes.size());
     EXPECT_EQ(j["sizes"]["BoreDiameter"], 46);
     EXPECT_EQ(j["points"].size(), 62u);
-    EXPECT_EQ(j["points"]["P42"].dump(), "[146,350]");
+    EXPECT_EQ(j["points"]["P42"].dump(), "[146.625,350]");
     EXPECT_EQ(j.begin().key(), "B2");
     EXPECT_EQ(j["points"].begin().key(), "P1");
-    EXPECT_EQ(j["points"]["P62"].dump(), "[264,221.9089]");
+    EXPECT_EQ(j["points"]["P62"].dump(), "[278,221.9089]");
 }
 
 }  // namespace

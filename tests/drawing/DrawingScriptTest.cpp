@@ -78,8 +78,8 @@ TEST(DrawingText, StartDesignMatchesTheReviewedTextAtEachScale) {
     }
 }
 
-// Decision on the half-millimetre positions: an odd DaM2 (171) puts the dimension lines of the
-// hub length and the face width at 90.5 and 102.5, an odd bore (21) the first origin of the
+// Decision on the half-millimetre positions: an odd DaM2 (171) puts the dimension line of the
+// face width at 102.5, an odd bore (21) the first origin of the
 // end view's depth dimension at 189.5; each is written with "." so the point stays two numbers.
 TEST(DrawingText, HalfMillimetrePositionsUseThePoint) {
     calc::DesignState s = testing::WorkedExample();
@@ -87,12 +87,14 @@ TEST(DrawingText, HalfMillimetrePositionsUseThePoint) {
     s.Aw = 100;
     s.T2 = testing::TorqueForBore(21);
     const WheelDrawing w = ComputeWheelDrawing(s);
-    ASSERT_EQ(s.DaM2, 171);
+    ASSERT_EQ(w.DaM2, 171);
     const std::vector<std::string> answers = Answers(DrawingScript(s, w));
     auto has = [&answers](const std::string& a) {
         return std::find(answers.begin(), answers.end(), a) != answers.end();
     };
-    EXPECT_TRUE(has("130,90.5"));
+    // The hub (1.5 x 21) is shorter than the face: it is as long as the face, and the face
+    // width's dimension is its only one.
+    EXPECT_FALSE(has("130,90.5"));
     EXPECT_TRUE(has("130,102.5"));
     EXPECT_TRUE(has(w.P(58).xText + ",189.5"));
     // Every answer that is a point is exactly two numbers.
@@ -113,12 +115,12 @@ TEST(DrawingText, ThroatArcIsKeptForTheRadiusDimension) {
     calc::DesignState s = testing::WorkedExample();
     const WheelDrawing w = ComputeWheelDrawing(s);
     const std::string text = DrawingScript(s, w);
-    const std::string throat = "_.arc\r_c\r146,350\r134,334\r158,334\r";
+    const std::string throat = "_.arc\r_c\r146.625,350\r134.625,334\r158.625,334\r";
     const std::string kept = "(setq a56 (entlast) ) ";
-    const auto at = text.find(throat + kept + "_.arc\r_c\r146,350\r");
+    const auto at = text.find(throat + kept + "_.arc\r_c\r146.625,350\r");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(text.find(kept), text.rfind(kept));
-    EXPECT_NE(text.find("_.dimradius\r(list a56 (list 146 350))\r"), std::string::npos);
+    EXPECT_NE(text.find("_.dimradius\r(list a56 (list 146.625 350))\r"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 18), "_.-layer\r_s\rText\r\r");
 }
 

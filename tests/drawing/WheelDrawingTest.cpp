@@ -50,19 +50,19 @@ struct GeometryCase {
 };
 
 TEST(ComputeWheelDrawing, EdgeCases) {
+    // Sizes as calculated: the face width 53.25 and the keyway depth t2 with its tenths, the
+    // outer radius a half when DaM2 is odd; the keyway's bottom is one height in both views.
     const GeometryCase cases[] = {
-        // name          bore  b2     da2    aw   b   t  hubL disc off DaM2 P4.y P26.y P60.y
-        {"bore 8 row 1", 8, 53.25, 260, 150, 2, 1, 53, 13, 20, 268, 334, 205, 205},
-        {"bore 9 row 2", 9, 53.25, 260, 150, 3, 1, 53, 13, 20, 268, 334, 206, 205},
-        {"bore 10 row 2", 10, 53.25, 260, 150, 3, 1, 53, 13, 20, 268, 334, 206, 206},
-        {"bore 5 no row", 5, 53.25, 260, 150, 0, 0, 53, 13, 20, 268, 334, 202, 202},
-        // The hub follows the unrounded bore, 500.99999999999983: 751.4999... gives 751.
-        {"bore 501 no row", 501, 53.25, 260, 150, 0, 0, 751, 13, 20, 268, 334, 450, 450},
-        {"bore 21 depth 3", 21, 53.25, 260, 150, 6, 3, 53, 13, 20, 268, 334, 214, 213},
-        {"bore 23 depth 3", 23, 53.25, 260, 150, 8, 3, 53, 13, 20, 268, 334, 214, 215},
-        {"B2 44", 46, 44, 260, 150, 14, 4, 69, 11, 16, 268, 334, 227, 227},
-        {"DaM2 171", 46, 53.25, 163.5, 100, 14, 4, 69, 13, 20, 171, 286, 227, 227},
-        {"DaM2 173", 46, 53.25, 165.5, 100, 14, 4, 69, 13, 20, 173, 286, 227, 227},
+        // name          bore  b2     da2    aw   b   t    hubL  disc off     DaM2 P4.y P26.y P60.y
+        {"bore 8 row 1", 8, 53.25, 260, 150, 2, 1, 53.25, 13, 20.125, 268, 334, 205, 205},
+        {"bore 9 row 2", 9, 53.25, 260, 150, 3, 1.4, 53.25, 13, 20.125, 268, 334, 205.9, 205.9},
+        {"bore 10 row 2", 10, 53.25, 260, 150, 3, 1.4, 53.25, 13, 20.125, 268, 334, 206.4, 206.4},
+        {"bore 5 no row", 5, 53.25, 260, 150, 0, 0, 53.25, 13, 20.125, 268, 334, 202.5, 202.5},
+        {"bore 21 depth 2.8", 21, 53.25, 260, 150, 6, 2.8, 53.25, 13, 20.125, 268, 334, 213.3, 213.3},
+        {"bore 23 depth 3.3", 23, 53.25, 260, 150, 8, 3.3, 53.25, 13, 20.125, 268, 334, 214.8, 214.8},
+        {"B2 44", 46, 44, 260, 150, 14, 3.8, 69, 11, 16.5, 268, 334, 226.8, 226.8},
+        {"DaM2 171", 46, 53.25, 163.5, 100, 14, 3.8, 69, 13, 20.125, 171, 285.5, 226.8, 226.8},
+        {"DaM2 173", 46, 53.25, 165.5, 100, 14, 3.8, 69, 13, 20.125, 173, 286.5, 226.8, 226.8},
     };
     for (const GeometryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,21 +71,23 @@ TEST(ComputeWheelDrawing, EdgeCases) {
         s.B2 = c.b2;
         s.Da2 = c.da2;
         s.Aw = c.aw;
+        const calc::DesignState before = s;
         const WheelDrawing w = ComputeWheelDrawing(s);
+        EXPECT_EQ(s, before);  // the design is only read
         EXPECT_EQ(w.BoreDiameter, c.bore);
         EXPECT_EQ(w.KeyWidth, c.keyWidth);
         EXPECT_EQ(w.KeywayDepth, c.keywayDepth);
         EXPECT_EQ(w.HubLength, c.hubLength);
         EXPECT_EQ(w.DiscThickness, c.discThickness);
         EXPECT_EQ(w.DiscOffset, c.discOffset);
-        EXPECT_EQ(s.DaM2, c.daM2);
-        EXPECT_EQ(w.P(4).y, c.outerY);
-        EXPECT_EQ(w.P(26).y, c.keywayBottomY);
-        EXPECT_EQ(w.P(60).y, c.endViewKeywayY);
+        EXPECT_EQ(w.DaM2, c.daM2);
+        EXPECT_DOUBLE_EQ(w.P(4).y, c.outerY);
+        EXPECT_DOUBLE_EQ(w.P(26).y, c.keywayBottomY);
+        EXPECT_DOUBLE_EQ(w.P(60).y, c.endViewKeywayY);
 
         // The hole's centre line reaches 3 beyond both disc faces.
-        EXPECT_EQ(w.P(40).x, w.OriginX + w.DiscOffset - 3);
-        EXPECT_EQ(w.P(39).x - w.P(40).x, w.DiscThickness + 6);
+        EXPECT_DOUBLE_EQ(w.P(40).x, w.OriginX + w.DiscOffset - 3);
+        EXPECT_DOUBLE_EQ(w.P(39).x - w.P(40).x, w.DiscThickness + 6);
         // A hub no longer than the face ends on the right face.
         if (w.HubLength == s.B2) {
             EXPECT_EQ(w.P(25).text(), w.P(9).text());
@@ -95,17 +97,14 @@ TEST(ComputeWheelDrawing, EdgeCases) {
         if (c.keyWidth == 0) {
             for (int n : {60, 61, 62}) EXPECT_EQ(w.P(n).text(), w.P(59).text()) << "P" << n;
         }
-        // Every coordinate is whole and written as a plain integer, except the ends of arcs,
-        // which lie on their arcs: the throat keeps the designed radius, the bore its diameter,
-        // the arcs around the worm axis their radii, and the root arc ends on the face or on
-        // the tip chamfer, never beyond.
-        const std::set<int> onArcs = {5, 6, 33, 34, 35, 36, 37, 38, 49, 50, 59, 62};
+        // Every coordinate is written as a plain decimal with at most four decimals.
         for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
-            if (onArcs.count(n)) continue;
             const SheetPoint& p = w.P(n);
-            EXPECT_EQ(std::trunc(p.x), p.x) << "P" << n;
-            EXPECT_EQ(std::trunc(p.y), p.y) << "P" << n;
-            EXPECT_EQ(p.text().find_first_not_of("-0123456789,"), std::string::npos) << "P" << n;
+            EXPECT_EQ(p.text().find_first_not_of("-0123456789,."), std::string::npos) << "P" << n;
+            for (const std::string& part : {p.xText, p.yText}) {
+                const std::size_t dot = part.find('.');
+                EXPECT_TRUE(dot == std::string::npos || part.size() - dot - 1 <= 4) << part;
+            }
         }
         auto distance = [&w](int a, int b) {
             return std::hypot(w.P(a).x - w.P(b).x, w.P(a).y - w.P(b).y);
@@ -134,8 +133,8 @@ TEST(ComputeWheelDrawing, EdgeCases) {
     }
 }
 
-// Worked by hand: throat radius 20 at 16 from the outer cylinder gives a half-width of 12;
-// 26.5 and the other halves go to the even neighbour.
+// Worked by hand: throat radius 20 at 16 from the outer cylinder gives a half-width of 12
+// about the worm axis, which stands at the middle of the 53.25 face.
 TEST(ComputeWheelDrawing, WorkedExamplePoints) {
     calc::DesignState s = WorkedExample();
     const WheelDrawing w = ComputeWheelDrawing(s);
@@ -146,49 +145,72 @@ TEST(ComputeWheelDrawing, WorkedExamplePoints) {
     EXPECT_EQ(w.AuxArcRadius, 47);
     EXPECT_EQ(w.BoreDiameter, 46);
     EXPECT_EQ(w.HubDiameter, 79);
+    EXPECT_EQ(w.KeywayDepth, 3.8);
     const std::pair<int, const char*> expected[] = {
         {1, "190,200"},
         {4, "122,334"},
-        {5, "134,334"},
-        {6, "158,334"},
-        {7, "171,334"},
-        // The crown and auxiliary arcs cross the faces exactly; the worm axis stands at 26 from
-        // the left face and 27 from the right one.
-        {35, "120,320.9311"},
-        {37, "173,311.5292"},
-        {42, "146,350"},
-        {49, "120,89.1535"},
-        {51, "146,50"},
-        {58, "257,200"},
-        {60, "250,227"},
-        // The root arc (radius 31) meets the right tip chamfer x + y = 505, not the face.
-        {33, "171.9534,333.0466"},
+        {5, "134.625,334"},
+        {6, "158.625,334"},
+        {7, "171.25,334"},
+        {42, "146.625,350"},
+        {51, "146.625,50"},
+        {58, "271,200"},
+        {60, "264,226.8"},
         // The keyway's edges on the bore circle: 200 + sqrt(23^2 - 7^2).
-        {59, "250,221.9089"},
-        {62, "264,221.9089"},
+        {59, "264,221.9089"},
+        {62, "278,221.9089"},
+        // The end view's centre lines 3 past the bore (and the keyway above it).
+        {54, "245,200"},
+        {55, "297,200"},
+        {57, "271,229.8"},
     };
     for (const auto& [n, text] : expected) EXPECT_EQ(w.P(n).text(), text) << "P" << n;
 }
 
-TEST(ComputeWheelDrawing, RewritesTheFourFieldsIdempotently) {
+// The drawing reads the design and changes nothing: B2, Aw and X are drawn as calculated, and
+// the greatest diameter is the verification's.
+TEST(ComputeWheelDrawing, DrawsTheDesignAsCalculated) {
     calc::DesignState s = WorkedExample();
-    s.B2 = 52.5;   // to the even 52
-    s.Aw = 150.5;  // to the even 150
-    s.X = -0.15873015873015817;  // three decimals, a negative shift too: -0.159
+    s.B2 = 52.5;
+    s.X = -0.159;
+    s.DaM2 = 0;  // not verified: the same formula gives 260 + 30/4 = 267.5, to the even 268
+    const calc::DesignState before = s;
     const WheelDrawing first = ComputeWheelDrawing(s);
-    EXPECT_EQ(s.B2, 52);
-    EXPECT_EQ(s.Aw, 150);
-    EXPECT_EQ(s.X, -0.159);
-    EXPECT_EQ(s.DaM2, 268);  // 260 + 30/4 = 267.5, to the even 268
-    const calc::DesignState afterFirst = s;
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(first.B2, 52.5);
+    EXPECT_EQ(first.X, -0.159);
+    EXPECT_EQ(first.DaM2, 268);
+    EXPECT_DOUBLE_EQ(first.P(8).x - first.P(2).x, 52.5);
+    s.DaM2 = calc::GreatestWheelDiameter(s);
+    EXPECT_EQ(s.DaM2, 268);
     const WheelDrawing second = ComputeWheelDrawing(s);
-    EXPECT_EQ(s, afterFirst);
-    for (int n = 1; n <= WheelDrawing::kPointCount; ++n) {
+    for (int n = 1; n <= WheelDrawing::kPointCount; ++n)
         EXPECT_EQ(second.P(n).text(), first.P(n).text()) << "P" << n;
+}
+
+// The hatch picks lie inside their regions by construction, whatever the module: the rim's
+// between its inner surface and the crown arc, the hub's between the keyway and its outer
+// surface, the crown's between the crown arc and the root arc, all in the middle plane.
+TEST(ComputeWheelDrawing, HatchPicksInsideTheirRegions) {
+    for (double m : {1.25, 2.0, 5.0, 12.5}) {
+        SCOPED_TRACE(m);
+        calc::DesignState s = WorkedExample();
+        s.M = m, s.D1 = 10 * m, s.D2 = 50 * m, s.Da2 = 52 * m, s.Df2 = 47.6 * m;
+        s.Aw = 30 * m, s.B2 = 10.65 * m, s.S = 1.5708 * m, s.T2 = TorqueForBore(3.7 * m);
+        const WheelDrawing w = ComputeWheelDrawing(s);
+        const double oy = w.OriginY, crownArc = s.Aw - w.CrownArcRadius;
+        for (int n : {45, 46, 52}) EXPECT_DOUBLE_EQ(w.P(n).x, w.P(42).x) << "P" << n;
+        EXPECT_GT(w.P(45).y - oy, w.RimInnerDiameter / 2);
+        EXPECT_LT(w.P(45).y - oy, crownArc);
+        EXPECT_GT(w.P(52).y - oy, crownArc);
+        EXPECT_LT(w.P(52).y - oy, s.Df2 / 2);
+        EXPECT_GT(w.P(46).y - oy, w.BoreDiameter / 2 + w.KeywayDepth);
+        EXPECT_LT(w.P(46).y - oy, w.HubDiameter / 2);
+        EXPECT_DOUBLE_EQ(w.P(47).y - oy, -(w.P(45).y - oy));
     }
 }
 
-// A wheel that cannot be drawn names the arc and the remedy; the four fields are rewritten.
+// A wheel that cannot be drawn names the arc and the remedy; the design stays as it was.
 TEST(ComputeWheelDrawing, ImpossibleGeometryNamesTheCause) {
     struct Row {
         const char* name;
@@ -198,11 +220,12 @@ TEST(ComputeWheelDrawing, ImpossibleGeometryNamesTheCause) {
     for (const Row& r : {Row{"throat short of the outer cylinder", 200.4, 53.25,
                              "дуга вершин зубців радіусом 20 мм не доходить"},
                          Row{"root arc narrower than the face", 150, 63.4,
-                             "дуга западин зубців радіусом 31 мм вужча за ширину вінця b2 = 63"}}) {
+                             "дуга западин зубців радіусом 31 мм вужча за ширину вінця b2 = 63,4"}}) {
         SCOPED_TRACE(r.name);
         calc::DesignState s = WorkedExample();
         s.Aw = r.aw;
         s.B2 = r.b2;
+        const calc::DesignState before = s;
         try {
             ComputeWheelDrawing(s);
             ADD_FAILURE() << "no error";
@@ -211,9 +234,7 @@ TEST(ComputeWheelDrawing, ImpossibleGeometryNamesTheCause) {
             EXPECT_NE(text.find(r.cause), std::string::npos) << text;
             EXPECT_NE(text.find("Збільште коефіцієнт діаметра черв'яка q"), std::string::npos);
         }
-        EXPECT_EQ(s.Aw, std::round(r.aw));
-        EXPECT_EQ(s.B2, calc::RoundHalfEven(r.b2));
-        EXPECT_EQ(s.DaM2, 268);
+        EXPECT_EQ(s, before);
     }
 }
 
@@ -242,9 +263,23 @@ TEST(ComputeWheelDrawing, HolesFitTheWeb) {
         EXPECT_EQ(w.HoleDiameter, r.holeExpected);
         // Walls of 3 mm, less the rounding of the hole's edges.
         if (w.HoleDiameter > 0) {
-            EXPECT_GE(w.P(24).y - 2, w.OriginY + std::round(w.HubDiameter / 2));
-            EXPECT_LE(w.P(21).y + 2, w.OriginY + std::round(w.RimInnerDiameter / 2));
+            EXPECT_GE(w.P(24).y - 2, w.OriginY + w.HubDiameter / 2);
+            EXPECT_LE(w.P(21).y + 2, w.OriginY + w.RimInnerDiameter / 2);
         }
+    }
+}
+
+// A shaft so thick that its hub reaches the rim leaves no disc: refused with the remedy rather
+// than drawn inside out.
+TEST(ComputeWheelDrawing, HubReachingTheRimIsRefused) {
+    calc::DesignState s = testing::WorkedExample();
+    s.T2 = testing::TorqueForBore(120);  // hub 204 over the rim's 194
+    try {
+        ComputeWheelDrawing(s);
+        ADD_FAILURE() << "no error";
+    } catch (const WheelGeometryError& e) {
+        EXPECT_NE(std::string(e.what()).find("маточина ⌀204 мм"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("⌀194 мм"), std::string::npos) << e.what();
     }
 }
 
@@ -273,7 +308,7 @@ TEST(ComputeWheelDrawing, ScaleOfTheSheet) {
     EXPECT_NE(unread.Notes[0].find("«як вийде» не прочитано"), std::string::npos);
 }
 
-// Views too large for the free field at the chosen scale: the note names the next that fits.
+// Views too large for the free field at the chosen scale: the note names the largest that fits.
 TEST(ComputeWheelDrawing, NoteNamesTheNextScaleThatFits) {
     calc::DesignState s = testing::WorkedExample();
     s.StampScale = "4:1";

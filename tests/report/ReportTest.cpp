@@ -331,12 +331,17 @@ TEST(ReportSheet, ChecksFollowOnASecondSheet) {
     // FullDesign: b2 56.8 above 0.75 da1 = 56.25 (red), x -0.4375 within -1 ... 1 (green).
     const SheetRow& width = checks.rows[2];
     EXPECT_EQ(std::get<std::string>(width.cells[0].value), "Ширина вінця колеса");
-    EXPECT_EQ(std::get<std::string>(width.cells[1].value), "b2 = 56,8 мм");
-    EXPECT_EQ(std::get<std::string>(width.cells[2].value), "≤ 0,75·da1 = 56,25 мм");
+    // The figures are numbers, the words around them in their number formats.
+    EXPECT_EQ(std::get<double>(width.cells[1].value), 56.8);
+    EXPECT_EQ(width.cells[1].format.numberFormat, "\"b2 = \"0.0\" мм\"");
+    EXPECT_EQ(std::get<double>(width.cells[2].value), 56.25);
+    EXPECT_EQ(width.cells[2].format.numberFormat, "\"≤ 0,75·da1 = \"0.00\" мм\"");
     EXPECT_EQ(std::get<std::string>(width.cells[3].value).rfind("не виконується — b2 = 56,8 мм більша", 0), 0u);
     EXPECT_EQ(width.cells[3].format.fontColour, 0xC00000u);
     const SheetRow& shift = checks.rows[6];
-    EXPECT_EQ(std::get<std::string>(shift.cells[1].value), "x = -0,438");
+    EXPECT_EQ(std::get<double>(shift.cells[1].value), -0.438);
+    EXPECT_EQ(shift.cells[1].format.numberFormat, "\"x = \"0.000;\"x = -\"0.000");
+    EXPECT_EQ(shift.cells[2].format.numberFormat, "\"від -1 до \"0");
     EXPECT_EQ(shift.cells[3].format.fontColour, 0x008000u);
     EXPECT_GE(checks.rows[7].height, 45) << "the efficiency sentence takes several lines";
 

@@ -236,7 +236,10 @@ def check_report(path, fixture):
     m = ws.page_margins
     for side in ("left", "right", "top", "bottom"):
         check(abs(getattr(m, side) - 0.44) < 1e-9, f"{side} margin {getattr(m, side)}")
-    check(ws.page_setup.orientation == "landscape", f"orientation {ws.page_setup.orientation}")
+    check(ws.page_setup.orientation != "landscape", f"orientation {ws.page_setup.orientation}")
+    check(ws.page_setup.fitToWidth in (None, 1) and ws.page_setup.fitToHeight == 0
+          and ws.sheet_properties.pageSetUpPr.fitToPage, "fitted to the page's width")
+    check(ws.print_title_rows == "$3:$3", f"repeated rows {ws.print_title_rows}")
     area = ws.print_area
     areas = area if isinstance(area, list) else str(area).split(",")
     check([a.split("!")[-1] for a in areas] == ["$A$1:$D$68"], f"print area {area}")

@@ -1,0 +1,166 @@
+// Generated designs over the range of loads, ratios and worm sizes, each drawn whole on the scale
+// the verification proposes: every size a machinist needs has a dimension that measures the
+// calculated value, the views fit the sheet, and no two texts lie over each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "cad/CommandInterpreter.h"
+#include "cad/SheetTemplate.h"
+#include "calc/DesignReplay.h"
+#include "calc/HeadlessForm.h"
+#include "calc/NumberForms.h"
+#include "calc/SheetScale.h"
+#include "calc/Steps.h"
+#include "drawing/DrawWormWheel.h"
+#include "drawing/TextMetrics.h"
+#include "drawing/WheelDrawing.h"
+
+namespace tarnelo::cad {
+namespace {
+
+// A text's box as every reader draws it: the font's own width, no width factor.
+Box PlainBox(const TextShape& t) {
+    TextShape plain = t;
+    plain.widthFactor = 1;
+    return Extents(Shape{plain});
+}
+
+bool Overlap(const Box& a, const Box& b, double tolerance) {
+    return a.minX + tolerance < b.maxX && b.minX + tolerance < a.maxX &&
+           a.minY + tolerance < b.maxY && b.minY + tolerance < a.maxY;
+}
+
+struct Tally {
+    int designs = 0, drawn = 0, refused = 0, hubOverRim = 0;
+    std::map<std::string, int> scales, threads, rims;
+    std::vector<std::string> faults;
+    void Fault(const std::string& design, const std::string& what) {
+        if (faults.size() < 40) faults.push_back(design + ": " + what);
+    }
+};
+
+void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tally) {
+    calc::DesignState s;
+    calc::HeadlessForm form;
+    calc::ResetToDefaults(s, form);
+    calc::HeadlessInput input(form);
+    if (calc::ReplayDesign(design, s, form, input)) return;  // the calculation stopped
+    ++tally.designs;
+    s.StampScale = form.text("ComboBox10");
+    drawing::WheelDrawing w;
+    try {
+        w = drawing::ComputeWheelDrawing(s);
+    } catch (const drawing::WheelGeometryError& e) {
+        // Only a rim wider than the design check allows, or a shaft thicker than the wheel's
+        // rim, may be refused, each with its reason.
+        ++tally.refused;
+        const bool rimTooWide = std::any_of(s.Checks.begin(), s.Checks.end(), [](const auto& c) {
+            return c.kind == calc::CheckKind::RimWidth && !c.ok;
+        });
+        const bool hubOverRim = std::string(e.what()).find("маточина") != std::string::npos;
+        if (hubOverRim) ++tally.hubOverRim;
+        if (!rimTooWide && !hubOverRim) tally.Fault(name, std::string("refused: ") + e.what());
+        return;
+    }
+    ++tally.scales[s.StampScale];
+    ++tally.threads[std::to_string(s.Z1)];
+    ++tally.rims[s.WheelMaterial];
+    std::vector<std::string> notes;
+    const drawing::CommandScript script =
+        drawing::BuildDrawingScript(s, w, {"1. Неуказані радіуси 5 мм."}, &notes);
+    for (const std::string& note : w.Notes) tally.Fault(name, "note: " + note);
+    Drawing d = LoadSheetTemplate(TARNELO_TEMPLATE);
+    CommandInterpreter interpreter(d);
+    interpreter.Run(script.text);
+    for (const RejectedAnswer& r : interpreter.Rejected())
+        tally.Fault(name, "rejected: " + DescribeRejected(r));
+    if (!interpreter.Rejected().empty()) return;
+    ++tally.drawn;
+
+    // Each size with a dimension measuring it as calculated.
+    const std::pair<const char*, double> sizes[] = {
+        {"daM2", s.DaM2},        {"da2", s.Da2}, {"df2", s.Df2}, {"bore", w.BoreDiameter},
+        {"bore + t2", w.BoreDiameter + w.KeywayDepth},
+    };
+    std::vector<Box> texts;
+    const double k = w.SheetScale;
+    Box views;
+    for (const Entity& e : d.entities) {
+        if (e.id == 0) continue;
+        if (const auto* t = std::get_if<TextShape>(&e.shape)) texts.push_back(PlainBox(*t));
+        if (const auto* dim = std::get_if<DimensionShape>(&e.shape))
+            for (const TextShape& t : dim->texts) texts.push_back(PlainBox(t));
+        if (e.layer != "Text") views.Add(Extents(e.shape));
+    }
+    // No line drawn twice (a mirror used to copy the wheel axis onto itself).
+    std::vector<std::array<double, 4>> lines;
+    for (const Entity& e : d.entities)
+        if (const auto* l = std::get_if<LineShape>(&e.shape); l && e.id != 0) {
+            std::array<double, 4> key{l->a.x, l->a.y, l->b.x, l->b.y};
+            if (std::make_pair(key[2], key[3]) < std::make_pair(key[0], key[1]))
+                key = {key[2], key[3], key[0], key[1]};
+            lines.push_back(key);
+        }
+    std::sort(lines.begin(), lines.end());
+    if (std::adjacent_find(lines.begin(), lines.end()) != lines.end())
+        tally.Fault(name, "a line drawn twice");
+    // The title block, the table and the dimensions: the check below has texts to compare.
+    if (texts.size() < 35) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
+    for (const auto& [what, value] : sizes) {
+        const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
+            const auto* dim = std::get_if<DimensionShape>(&e.shape);
+            return dim && std::fabs(dim->measurement - value) < 1e-9;
+        });
+        if (!found) tally.Fault(name, std::string("no dimension of ") + what + " " +
+                                          calc::NumberText(value));
+    }
+    // The views with their dimensions inside the frame, left of the title block and tables.
+    if (views.minX < 20 * k || views.maxX > 404 * k || views.minY < 5 * k || views.maxY > 415 * k)
+        tally.Fault(name, "views beyond the free field at " + s.StampScale);
+    // No two texts over each other (a tenth of a paper millimetre for the glyphs' bearings).
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlap(texts[i], texts[j], 0.1 * k)) {
+                std::ostringstream at;
+                at << "texts overlap at " << texts[i].minX / k << "," << texts[i].minY / k
+                   << " and " << texts[j].minX / k << "," << texts[j].minY / k;
+                tally.Fault(name, at.str());
+            }
+}
+
+TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {
+    Tally tally;
+    // Powers, worm speeds, ratios (z1 4, 2 and 1), worm diameter coefficients.
+    for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
+        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
+            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
+                for (double q : {8.0, 10.0, 16.0}) {
+                    calc::DesignFile design;
+                    design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
+                    std::ostringstream name;
+                    name << "{P1 " << p1 << ", W1 " << w1 << ", U " << u << ", Q " << q << "}";
+                    DrawOne(design, name.str(), tally);
+                }
+    std::ostringstream summary;
+    summary << tally.drawn << " of " << tally.designs << " drawn whole, " << tally.refused
+            << " refused (" << tally.hubOverRim << " of them a hub over the rim); scales";
+    for (const auto& [scale, n] : tally.scales) summary << " " << scale << "×" << n;
+    summary << "; threads";
+    for (const auto& [z1, n] : tally.threads) summary << " " << z1 << "×" << n;
+    summary << "; rims";
+    for (const auto& [rim, n] : tally.rims) summary << " " << rim << "×" << n;
+    std::cout << summary.str() << "\n";
+    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+    EXPECT_GE(tally.drawn, 300);
+    // Small and large wheels among them: 2:1 and 1:4 at least.
+    EXPECT_GT(tally.scales["2:1"], 0);
+    EXPECT_GT(tally.scales["1:4"], 0);
+}
+
+}  // namespace
+}  // namespace tarnelo::cad
