@@ -119,23 +119,23 @@ std::string AngleText(double degrees) {
     return std::to_string(d) + "%%d" + std::to_string(m) + "'" + std::to_string(sec) + "\"";
 }
 
-// The title block's entries on the worm's sheet: the wheel's cells moved to the A3 frame.
-struct StampCell {
-    double x, y, height, rotation, limit;
-};
-constexpr StampCell kDocumentCode{485, 48, 7, 0, 588}, kCornerCode{88, 412, 6, 180, 22},
-    kLiteral{545, 30, 4, 0, 548.5}, kSheets{582, 21, 3.5, 0, 588.5}, kSheet{555, 21, 3.5, 0, 558.5},
-    kMass{556, 30, 4, 0, 570.5}, kScale{573, 30, 4, 0, 588.5}, kOrganization{541, 10, 4, 0, 588},
-    kMaterial{471, 10, 4, 0, 538}, kTitle{471, 30, 5, 0, 538}, kApprover{422, 6, 3.5, 0, 443.5},
-    kTechControl{422, 21, 3.5, 0, 443.5}, kNormControl{422, 11, 3.5, 0, 443.5},
-    kChief{422, 16, 3.5, 0, 443.5}, kChecker{422, 26, 3.5, 0, 443.5},
-    kDeveloper{422, 31, 3.5, 0, 443.5};
+// The title block's entries on the worm's sheet: the wheel sheet's cells moved to the A3 frame.
+constexpr SheetCell kDocumentCode{469, 589, 45, 60, 7, 0, 1}, kCornerCode{20, 90, 401, 415, 5, 180, 1},
+    kLiteral{539, 544, 25, 40, 5, 0, 1}, kSheets{577, 589, 20, 25, 3.5, 0, 1},
+    kSheet{551, 559, 20, 25, 3.5, 0, 1}, kMass{554, 571, 25, 40, 5, 0, 1},
+    kScale{571, 589, 25, 40, 5, 0, 1}, kOrganization{539, 589, 5, 20, 5, 0, 2},
+    kMaterial{469, 539, 5, 20, 5, 0, 2}, kTitle{469, 539, 20, 45, 7, 0, 2},
+    kApprover{421, 444, 5, 10, 3.5, 0, 1}, kTechControl{421, 444, 20, 25, 3.5, 0, 1},
+    kNormControl{421, 444, 10, 15, 3.5, 0, 1}, kChief{421, 444, 15, 20, 3.5, 0, 1},
+    kChecker{421, 444, 25, 30, 3.5, 0, 1}, kDeveloper{421, 444, 30, 35, 3.5, 0, 1};
 
-void Stamp(CommandText& c, const StampCell& cell, const std::string& text, double k,
+void Stamp(CommandText& c, const SheetCell& cell, const std::string& text, double k,
            bool corner = false) {
     const double dx = corner ? 0 : kWormStampShiftX;
     const double dy = corner ? kWormCornerShiftY : kWormStampShiftY;
-    CellText(c, cell.x + dx, cell.y + dy, cell.height, cell.rotation, cell.limit + dx, text, k);
+    CellEntry(c, SheetCell{cell.left + dx, cell.right + dx, cell.bottom + dy, cell.top + dy,
+                           cell.height, cell.rotation, cell.lines},
+              text, k);
 }
 
 }  // namespace
@@ -393,8 +393,9 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) 
     static_assert(std::size(values) == kWormTableRows.size());
     for (std::size_t i = 0; i < kWormTableRows.size(); ++i) {
         const WormTableRow& row = kWormTableRows[i];
-        CellText(c, kWormValueX, (row.bottom + row.top) / 2 - kWormValueHeight / 2,
-                 kWormValueHeight, 0, kWormValueLimit, values[i], k);
+        CellEntry(c, SheetCell{kWormTableSymbol, kWormTableRight, row.bottom, row.top,
+                               kWormValueHeight, 0, 1},
+                  values[i], k);
     }
 
     std::vector<std::string> lines;
