@@ -53,8 +53,8 @@ inline constexpr ControlText kFormStartTexts[] = {
     {"Edit32", " 1"}, {"Edit24", "ВЕЛКО "},
     // Technical requirements, one line per line break
     {"Memo1",
-     "1. Неуказанные радиусы 5мм max.\n2. Уклоны формовочные 3'.\n"
-     "3. Неуказанные предельные отклонения размеров +t/2."},
+     "1. Невказані радіуси не більше 5 мм.\n2. Формувальні ухили 3°.\n"
+     "3. Невказані граничні відхилення розмірів ±t/2."},
     {"RadioButton1", "1"},  // checked
     {"RadioButton2", "0"},
 };

@@ -72,7 +72,7 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
     ++tally.rims[s.WheelMaterial];
     std::vector<std::string> notes;
     const drawing::CommandScript script =
-        drawing::BuildDrawingScript(s, w, {"1. Неуказані радіуси 5 мм."}, &notes);
+        drawing::BuildDrawingScript(s, w, {"1. Невказані радіуси не більше 5 мм."}, &notes);
     for (const std::string& note : w.Notes) tally.Fault(name, "note: " + note);
     Drawing d = LoadSheetTemplate(TARNELO_TEMPLATE);
     CommandInterpreter interpreter(d);

@@ -28,7 +28,7 @@ TEST(Button2Click, DrawsInOrderAndSwitchesOnTheCloseCommand) {
     EXPECT_TRUE(design.form.messages.empty());
     // The memo's lines as the form holds them at drawing time reach the sheet, drawn at the
     // start design's scale 1:1.
-    EXPECT_NE(app.lastText().find("404,87\r5\r0\r3. Неуказанные"), std::string::npos);
+    EXPECT_NE(app.lastText().find("404,87\r5\r0\r3. Невказані"), std::string::npos);
 }
 
 // A sheet the application drew only in part is said in an error box; the close command still
