@@ -15,72 +15,11 @@
 #include <vector>
 
 #include "calc/SafeText.h"
+#include "report/XlsxCalls.h"
 #include "report/WriteFailure.h"
 
 namespace tarnelo::report {
 namespace {
-
-// libxlsxwriter prints numbers with printf ("%.16G"), which follows LC_NUMERIC: under a locale
-// with the decimal comma (a desktop program sets the user's locale) it would write "0,44" into
-// the XML and the package would be broken. This thread prints in the C locale while it writes.
-class CNumericLocale {
-public:
-    CNumericLocale() {
-        c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        if (c_ == static_cast<locale_t>(nullptr)) ThrowSystemError(errno);
-        previous_ = uselocale(c_);
-    }
-    ~CNumericLocale() {
-        uselocale(previous_);
-        freelocale(c_);
-    }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t c_;
-    locale_t previous_;
-};
-
-// libxlsxwriter prints its failures on stderr in English with its source file and line
-// ("[ERROR][./src/packager.c:1541]: Error = Error writing to file"); the caller says them again
-// in the user's words. Stderr goes to /dev/null while the library works.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
-// The workbook is freed by workbook_close, which also writes it; a workbook abandoned on an
-// error is freed unwritten.
-struct WorkbookGuard {
-    lxw_workbook* workbook;
-    ~WorkbookGuard() {
-        if (workbook != nullptr) lxw_workbook_free(workbook);
-    }
-};
-
-void Check(lxw_error error) {
-    if (error == LXW_NO_ERROR) return;
-    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) ThrowSystemError(ENOMEM);
-    throw WriteFailure(std::string("помилка побудови аркуша (") + lxw_strerror(error) + ")");
-}
 
 uint8_t Alignment(HAlign align) {
     switch (align) {
@@ -125,11 +64,11 @@ private:
 void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell,
                lxw_format* format) {
     if (const auto* text = std::get_if<std::string>(&cell.value)) {
-        Check(worksheet_write_string(ws, row, col, XmlSafeText(*text).c_str(), format));
+        CheckXlsx(worksheet_write_string(ws, row, col, XmlSafeText(*text).c_str(), format));
     } else if (const double* number = std::get_if<double>(&cell.value)) {
-        Check(worksheet_write_number(ws, row, col, *number, format));
+        CheckXlsx(worksheet_write_number(ws, row, col, *number, format));
     } else {
-        Check(worksheet_write_blank(ws, row, col, format));
+        CheckXlsx(worksheet_write_blank(ws, row, col, format));
     }
 }
 
@@ -153,16 +92,16 @@ lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const Repo
     if (ws == nullptr) throw WriteFailure("не вдалося створити аркуш");
 
     for (lxw_col_t col = 0; col < sheet.columnWidths.size(); ++col) {
-        Check(worksheet_set_column(ws, col, col, sheet.columnWidths[col], nullptr));
+        CheckXlsx(worksheet_set_column(ws, col, col, sheet.columnWidths[col], nullptr));
     }
     for (lxw_row_t r = 0; r < sheet.rows.size(); ++r) {
         const SheetRow& row = sheet.rows[r];
-        if (row.height > 0) Check(worksheet_set_row(ws, r, row.height, nullptr));
+        if (row.height > 0) CheckXlsx(worksheet_set_row(ws, r, row.height, nullptr));
         if (row.merged) {
             const Cell& first = row.cells[0];
             const auto* text = std::get_if<std::string>(&first.value);
             const std::string safe = text != nullptr ? XmlSafeText(*text) : std::string();
-            Check(worksheet_merge_range(ws, r, 0, r, row.cells.size() - 1, safe.c_str(),
+            CheckXlsx(worksheet_merge_range(ws, r, 0, r, row.cells.size() - 1, safe.c_str(),
                                         formats.Get(first.format)));
             continue;
         }
@@ -176,13 +115,13 @@ lxw_worksheet* WriteWorksheet(lxw_workbook* wb, FormatCache& formats, const Repo
     if (sheet.landscape) worksheet_set_landscape(ws);
     if (sheet.paperSize > 0) worksheet_set_paper(ws, static_cast<uint8_t>(sheet.paperSize));
     if (sheet.printAreaRows > 0) {
-        Check(worksheet_print_area(ws, 0, 0, sheet.printAreaRows - 1,
+        CheckXlsx(worksheet_print_area(ws, 0, 0, sheet.printAreaRows - 1,
                                    static_cast<lxw_col_t>(sheet.columnWidths.size() - 1)));
     }
     if (sheet.fitToPageWidth) worksheet_fit_to_pages(ws, 1, 0);
     if (sheet.repeatRow >= 0) {
         const auto row = static_cast<lxw_row_t>(sheet.repeatRow);
-        Check(worksheet_repeat_rows(ws, row, row));
+        CheckXlsx(worksheet_repeat_rows(ws, row, row));
     }
     if (!sheet.showGridlines) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.zoom));
@@ -206,7 +145,7 @@ void WriteSheetPackage(const ReportSheet& sheet, const std::filesystem::path& fi
     // 1980-01-01.
     lxw_doc_properties properties{};
     properties.created = created;
-    Check(workbook_set_properties(wb, &properties));
+    CheckXlsx(workbook_set_properties(wb, &properties));
 
     // The first sheet's formats are made first, so its cells keep their style numbers whatever
     // follows.
