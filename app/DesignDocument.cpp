@@ -25,6 +25,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/FieldGuard.h"
 #include "app/MainWindow.h"
 #include "calc/AtomicFile.h"
 #include "calc/DesignReplay.h"
@@ -90,9 +91,14 @@ QMenu* DesignDocument::buildMenu() {
     item("FileOpen", "&Відкрити…", QKeySequence::Open, [this] { openAsked(); });
     examplesMenu_ = file->addMenu(QStringLiteral("Відкрити при&клад"));
     examplesMenu_->setObjectName(QStringLiteral("FileExamples"));
-    item("FileSave", "&Зберегти", QKeySequence::Save, [this] { saveCurrent(); });
-    item("FileSaveAs", "Зберегти &як…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         [this] { saveAs(); });
+    // A field still being typed in is read first (a menu takes no focus from it): a refused
+    // text ends the command, so no file keeps a value the field does not show.
+    item("FileSave", "&Зберегти", QKeySequence::Save, [this] {
+        if (!window_.guard_->settleFocusedField()) saveCurrent();
+    });
+    item("FileSaveAs", "Зберегти &як…", QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] {
+        if (!window_.guard_->settleFocusedField()) saveAs();
+    });
     file->addSeparator();
     recentMenu_ = file->addMenu(QStringLiteral("&Останні файли"));
     recentMenu_->setObjectName(QStringLiteral("FileRecent"));

@@ -38,6 +38,8 @@ public:
     bool modulePicked() const { return modulePicked_; }
     void forgetModulePick() { modulePicked_ = false; }
     bool replaying() const { return replaying_; }
+    // The user's settings, where the recent files and the documents' folder are remembered.
+    QSettings* settings() const { return settings_; }
     void updateModified();
     // A file dragged over any part of the window opens as a design.
     bool handleFileDrop(QObject* watched, QEvent* event);

@@ -14,13 +14,12 @@
 namespace tarnelo::app {
 
 // The form as one field's handler sees it: everything goes to the window except the messages
-// and the focus, which follow the rules of the user's action. Quiet while the user types.
+// and the focus, which follow the rules of the user's action.
 class FieldGuard::FieldPort : public calc::UiPort {
 public:
-    FieldPort(calc::UiPort& window, FieldRule& rule, QObject* field, bool quiet)
-        : window_(window), rule_(rule), field_(field), quiet_(quiet) {}
+    FieldPort(calc::UiPort& window, FieldRule& rule, QObject* field)
+        : window_(window), rule_(rule), field_(field) {}
 
-    bool said() const { return said_; }
     bool shownBox() const { return shown_; }
     bool warned() const { return warnedNow_; }
 
@@ -34,11 +33,14 @@ public:
     void setVisible(std::string_view c, bool v) override { window_.setVisible(c, v); }
     void setEnabled(std::string_view c, bool on) override { window_.setEnabled(c, on); }
     void showTab(int tab) override { window_.showTab(tab); }
+    void showChecks(const std::vector<calc::DesignCheck>& checks) override {
+        window_.showChecks(checks);
+    }
 
     void showMessage(const calc::Message& message) override {
         said_ = true;
         lastShown_ = false;
-        if (quiet_ || shown_) return;  // one box for one action
+        if (shown_) return;  // one box for one action
         // A warning that only warns (no beep, no error icon) comes once for a text.
         const bool warnOnly = message.kind == calc::MessageKind::Message && !message.beep;
         if (warnOnly) {
@@ -53,7 +55,7 @@ public:
     }
     void focus(std::string_view control) override {
         // The focus goes back with a box the user has seen, never after one left out.
-        if (quiet_ || (said_ && !lastShown_)) return;
+        if (said_ && !lastShown_) return;
         window_.focus(control);
     }
 
@@ -67,7 +69,6 @@ private:
     calc::UiPort& window_;
     FieldRule& rule_;
     QObject* field_;
-    bool quiet_;
     bool said_ = false;
     bool shown_ = false;
     bool lastShown_ = false;
@@ -75,25 +76,22 @@ private:
 };
 
 FieldGuard::FieldGuard(QMainWindow& window, calc::UiPort& form, calc::DesignState& state,
-                       Guarded runGuarded)
+                       Guarded runGuarded, std::function<void()> afterField)
     : QObject(&window), window_(window), form_(form), state_(state),
-      runGuarded_(std::move(runGuarded)) {}
+      runGuarded_(std::move(runGuarded)), afterField_(std::move(afterField)) {}
 
-void FieldGuard::addField(QWidget* field, calc::StepHandler handler, bool readOnChange) {
-    fields_.emplace(field, FieldRule{handler, readOnChange});
-    if (!readOnChange) return;
-    // Every complete number is stored at once; what the reading has to say about the text
-    // waits until the field is left.
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        connect(edit, &QLineEdit::textChanged, this, [this, field] { readChangedField(field); });
-    }
+void FieldGuard::addField(QWidget* field, Handler handler) {
+    fields_.emplace(field, FieldRule{std::move(handler)});
 }
 
 void FieldGuard::forgetWarnings() {
-    for (auto& [field, rule] : fields_) {
-        rule.pending = false;
-        rule.warned = false;
-    }
+    for (auto& [field, rule] : fields_) rule.warned = false;
+}
+
+bool FieldGuard::settleFocusedField() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != &window_) return false;
+    return checkLeftField(focused);
 }
 
 void FieldGuard::returnFocus(QWidget* field) {
@@ -106,21 +104,11 @@ bool FieldGuard::checkLeftField(QObject* field) {
     auto it = fields_.find(field);
     if (it == fields_.end()) return false;
     FieldRule& rule = it->second;
-    if (rule.readOnChange && !rule.pending) return false;  // its value is already stored
-    FieldPort port(form_, rule, field, false);
+    FieldPort port(form_, rule, field);
     runGuarded_([&] { rule.handler(state_, port); });
     if (!port.warned()) rule.warned = false;
-    rule.pending = false;
+    if (afterField_) afterField_();
     return port.shownBox();
-}
-
-void FieldGuard::readChangedField(QObject* field) {
-    auto it = fields_.find(field);
-    if (it == fields_.end()) return;
-    FieldRule& rule = it->second;
-    FieldPort port(form_, rule, field, true);
-    runGuarded_([&] { rule.handler(state_, port); });
-    rule.pending = port.said();
 }
 
 bool FieldGuard::leavingFocusedField(QWidget* target, QEvent* event, QPoint at) {

@@ -1,8 +1,7 @@
-// The rules of a field's handler as the user meets them: a field read on every change stores
-// what it can at once and keeps what it has to say until it is left; leaving a field (by Tab,
-// a click elsewhere, a shortcut, another tab) runs its handler first, and a box shown for it
-// ends that action there. The messages of one leaving come as one box at most, and a warning
-// that only warns comes once for a text.
+// The rules of a field's handler as the user meets them: a field is read whole when it is left
+// (by Tab, a click elsewhere, a shortcut, another tab), never while it is typed; its handler runs
+// first, and a box shown for it ends that action there. The messages of one leaving come as one
+// box at most, and a warning that only warns comes once for a text.
 #pragma once
 
 #include <QObject>
@@ -13,7 +12,6 @@
 
 #include "calc/DesignState.h"
 #include "calc/UiPort.h"
-#include "calc/Wiring.h"
 
 class QEvent;
 class QMainWindow;
@@ -25,18 +23,19 @@ class FieldGuard : public QObject {
     Q_OBJECT
 public:
     using Guarded = std::function<void(const std::function<void()>&)>;
+    using Handler = std::function<void(calc::DesignState&, calc::UiPort&)>;
     // `form` is the window's form interface, `runGuarded` runs a handler so that an error
-    // escaping it is shown and the program goes on.
+    // escaping it is shown and the program goes on; `afterField` runs after each reading.
     FieldGuard(QMainWindow& window, calc::UiPort& form, calc::DesignState& state,
-               Guarded runGuarded);
+               Guarded runGuarded, std::function<void()> afterField);
 
-    // A field whose handler runs when it is left; `readOnChange`: also at every change, quietly.
-    void addField(QWidget* field, calc::StepHandler handler, bool readOnChange);
-    bool isField(const QObject* o) const { return fields_.contains(const_cast<QObject*>(o)); }
+    // A field whose handler runs when it is left.
+    void addField(QWidget* field, Handler handler);
     // Runs the field's handler as the user's leaving of it; true when a box was shown.
     bool checkLeftField(QObject* field);
-    // Runs the field's handler while the user types: values are stored, nothing is shown.
-    void readChangedField(QObject* field);
+    // Reads the field that has the focus, as a command from the menu does before it runs (the
+    // menu takes no focus from it); true when a box was shown, which ends the command.
+    bool settleFocusedField();
     // Forgets what was said and warned about (a new design).
     void forgetWarnings();
     // Gives the focus back to a field: no leaving of the field that had it meanwhile.
@@ -49,9 +48,7 @@ protected:
 
 private:
     struct FieldRule {
-        calc::StepHandler handler;
-        bool readOnChange = false;
-        bool pending = false;  // read on change: the last reading had something to say
+        Handler handler;
         QString warnedText;    // the text the last warning that only warns was shown for
         bool warned = false;
     };
@@ -64,6 +61,7 @@ private:
     calc::UiPort& form_;
     calc::DesignState& state_;
     Guarded runGuarded_;
+    std::function<void()> afterField_;
     std::map<QObject*, FieldRule> fields_;
     QObject* checkedBeforeLeaving_ = nullptr;  // leave check already done for this action
     bool swallowPress_ = false;  // the press that moved the focus was answered by a box

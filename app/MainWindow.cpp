@@ -39,6 +39,7 @@
 #include "calc/Controls.h"
 #include "calc/FormDefaults.h"
 #include "calc/ResultLabels.h"
+#include "calc/StaleResults.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
 #include "drawing/DrawingCommands.h"
@@ -79,7 +80,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     if (!services_.messages) throw std::invalid_argument("MainWindow needs a message sink");
     if (!services_.drawingApp)
         throw std::invalid_argument("MainWindow needs a drawing application");
-    guard_ = new FieldGuard(*this, *this, state_, [this](const auto& handler) { RunGuarded(handler); });
+    guard_ = new FieldGuard(
+        *this, *this, state_, [this](const auto& handler) { RunGuarded(handler); },
+        [this] { showNextStep(); });
     document_ = new DesignDocument(*this);
     setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
 
@@ -123,6 +126,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connectFields();
     connectCommands();
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
+    showUnits();
+    showNextStep();
     setAcceptDrops(true);
     document_->watchChanges();
     focusFirstInput();
@@ -169,6 +174,9 @@ void MainWindow::buildMenu() {
     file->addSeparator();
     action(file, "N6", "Ви&хід", QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("Ро&зрахунок"));
+    // Every step that can run, in order: after a change of the inputs, one command.
+    recalculateAction_ = action(calculation, "RecalculateAll", "&Перерахувати все");
+    recalculateAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(Qt::Key_F9)});
     action(calculation, "N3", "&Спочатку");
     variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
     variantsAction_->setEnabled(false);
@@ -256,14 +264,15 @@ void MainWindow::applyFormDefaults() {
 void MainWindow::connectFields() {
     for (const calc::FieldWiring& field : calc::kFieldWiring) {
         QWidget* w = widget(field.control);
-        const calc::StepHandler handler = field.handler;
-        auto run = [this, handler] { RunGuarded([this, handler] { handler(state_, *this); }); };
+        // A changed input clears what depended on it (calc::RunInput).
+        const auto read = [&field](calc::DesignState& s, calc::UiPort& ui) { calc::RunInput(field, s, ui); };
+        auto run = [this, read] {
+            RunGuarded([this, read] { read(state_, *this); });
+            showNextStep();
+        };
         switch (field.trigger) {
             case calc::Trigger::Left:
-                guard_->addField(w, handler, false);
-                break;
-            case calc::Trigger::Changed:
-                guard_->addField(w, handler, true);
+                guard_->addField(w, read);
                 break;
             case calc::Trigger::UserPick:
                 if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -296,11 +305,14 @@ void MainWindow::connectFields() {
 }
 
 void MainWindow::runCommand(const std::function<void()>& handler) {
+    // A field still being typed in is read first: a command from the menu takes no focus from it.
+    if (guard_->settleFocusedField()) return;
     // What a command has to say comes in one box, in the order said, when it has finished.
     std::vector<calc::Message> said;
     collecting_ = &said;
     RunGuarded(handler);
     collecting_ = nullptr;
+    showNextStep();
     showInOneBox(said);
 }
 
@@ -327,12 +339,18 @@ void MainWindow::onCommand(std::string_view name, std::function<void()> handler)
 
 void MainWindow::connectCommands() {
     for (const calc::ChainCommand& command : calc::kChainCommands) {
-        onCommand(command.control, [this, run = command.run] { run(state_, *this); });
+        onCommand(command.control, [this, &command] { calc::RunChainStep(command, state_, *this); });
     }
     for (auto name : {"Button1", "N8"}) {
         onCommand(name, [this] { calc::Button1Click(state_, *this); });
     }
-    onCommand("N3", [this] { resetToDefaults(); });
+    onCommand("N3", [this] {
+        if (confirm(QStringLiteral("Почати спочатку? Усі введені значення повернуться до початкових, "
+                                   "а результати розрахунку буде стерто."))) {
+            resetToDefaults();
+        }
+    });
+    connect(recalculateAction_, &QAction::triggered, this, [this] { runCommand([this] { recalculateAll(); }); });
     onCommand("N4", [this] { makeReport(); });
     onCommand("N11", [this] { makeNote(); });
     onCommand("N5", [this] { emit aboutRequested(); });
@@ -368,9 +386,25 @@ void MainWindow::openVariants() {
 }
 
 void MainWindow::takeVariant(const calc::Variant& variant) {
+    if (!variant.valid()) {
+        std::string failed;
+        for (int reason = 0; reason < 32; ++reason) {
+            if (!variant.fails(reason)) continue;
+            failed += (failed.empty() ? "" : "; ") + calc::FailureName(reason);
+        }
+        if (variant.error) failed += (failed.empty() ? "" : "; ") + std::string("розрахунок зупинився");
+        if (!confirm(QStringLiteral("Цей варіант не проходить перевірки: %1. Прийняти його? Значення "
+                                    "на вкладках буде замінено значеннями варіанта, а розрахунок "
+                                    "виконано заново.")
+                         .arg(Qs(failed)))) {
+            return;
+        }
+    }
     takingVariant_ = true;
     const auto taken = qScopeGuard([this] { takingVariant_ = false; });
     runCommand([&] {
+        // Nothing of the design before may stay behind if a step of the variant stops.
+        calc::ClearResultsFrom(calc::ChainStep::Load, state_, *this);
         const auto select = [this](std::string_view radio) {
             if (auto* button = qobject_cast<QRadioButton*>(widget(radio))) button->setChecked(true);
         };
@@ -386,42 +420,12 @@ void MainWindow::resetToDefaults() {
     guard_->forgetWarnings();
     document_->forgetModulePick();
     calc::ResetToDefaults(state_, *this);
+    showNextStep();
     focusFirstInput();
 }
 
 void MainWindow::focusFirstInput() {
     focus("Edit1");
-}
-
-void MainWindow::makeReport() {
-    const std::filesystem::path file = report::CreateReport(state_, services_.documentsFolder, services_.creationDate.When());
-    const QString path = QString::fromStdString(file.string());
-    if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
-    // The report is written all the same: where to find it.
-    showMessage({"Звіт збережено у файлі «" + file.filename().string() + "» у теці «" +
-                     file.parent_path().string() +
-                     "». Програми, що відкриває такі файли, не знайдено: відкрийте його "
-                     "програмою для електронних таблиць.",
-                 calc::MessageKind::Message});
-}
-
-void MainWindow::makeNote() {
-    const report::CalculationNote note = report::BuildCalculationNote(state_, {});
-    const std::filesystem::path pdf = note::CreateNote(note, services_.documentsFolder, services_.creationDate.When());
-    const QString path = QString::fromStdString(pdf.string());
-    if (services_.openUrl && services_.openUrl(QUrl::fromLocalFile(path))) return;
-    showMessage({"Пояснювальну записку збережено у файлах «" + pdf.filename().string() + "» і «" +
-                     note::OdtBeside(pdf).filename().string() + "» у теці «" +
-                     pdf.parent_path().string() +
-                     "». Програми, що відкриває PDF, не знайдено: відкрийте записку "
-                     "переглядачем PDF або текстовим редактором.",
-                 calc::MessageKind::Message});
-}
-
-void MainWindow::drawWheel() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
 }
 
 void MainWindow::closeDrawingApp() {
@@ -563,6 +567,7 @@ void MainWindow::setHint(std::string_view control, std::string_view hint) {
 
 void MainWindow::setVisible(std::string_view control, bool visible) {
     widget(control)->setVisible(visible);
+    if (auto unit = unitLabels_.find(control); unit != unitLabels_.end()) unit->second->setVisible(visible);
 }
 
 void MainWindow::setEnabled(std::string_view command, bool enabled) {

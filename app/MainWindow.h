@@ -64,6 +64,15 @@ struct WindowServices {
     std::function<UnsavedAnswer(const QString& fileName)> askUnsavedChanges;
     // Where the recent files are remembered (an INI file); empty: the user's settings.
     QString settingsFile;
+    // Asked before what the user set would be lost ("Спочатку", a failing variant); true: go
+    // on. None: a question box.
+    std::function<bool(const QString& question)> confirm;
+    // Where a document is saved, chosen by the user; empty when cancelled. None: the file dialog.
+    enum class Document { Report, Note };
+    std::function<QString(Document, const QString& suggested)> chooseDocumentFile;
+    // Says where a document was written; true when the user asks to open it. None: a box with
+    // "Відкрити" and "Закрити".
+    std::function<bool(const QString& text)> offerToOpen;
     // The example designs of "Файл → Відкрити приклад"; empty: none.
     QString examplesFolder;
     // Prints the drawing on screen in the drawing viewer; false when there is none.
@@ -148,9 +157,22 @@ private:
     // Several messages of one action in one box, in the order said; an error makes it an error box.
     void showInOneBox(const std::vector<calc::Message>& said);
     void openVariants();
+    // The documents, each from one consistent run only (DocumentCommands.cpp).
     void makeReport();
     void makeNote();  // "&Пояснювальна записка": PDF and ODT
     void drawWheel();
+    bool consistentRun();  // says why not when not
+    // Asks where a document goes: the name proposed from the designation and the design file,
+    // in the folder used last. Empty when the user cancels.
+    QString chooseDocumentPath(WindowServices::Document kind, const QString& extension);
+    // Says where a document was written and opens it when asked.
+    void offerToOpen(const QString& path, const QString& what, const QString& program);
+    bool confirm(const QString& question);
+    void recalculateAll();
+    // The tab of the step to run next carries a mark; the others none.
+    void showNextStep();
+    // A unit label beside every input and result that has a unit.
+    void showUnits();
     void closeDrawingApp();
     void resetToDefaults();
     void focusFirstInput();
@@ -164,6 +186,8 @@ private:
     QWidget* variantsButton_ = nullptr;
     QAction* variantsAction_ = nullptr;
     bool takingVariant_ = false;  // a candidate taken writes tab 1: no change of the load
+    QAction* recalculateAction_ = nullptr;
+    std::map<std::string, QWidget*, std::less<>> unitLabels_;
     VariantsWindow* variants_ = nullptr;
     std::map<std::string, QObject*, std::less<>> controls_;
     FieldGuard* guard_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/FormRows.h"
@@ -81,15 +82,21 @@ QGroupBox* HeatGroup() {
 
 // Under the heat balance's verdict, what would make a failed balance pass; room for it is kept
 // from the start, so nothing moves when it is written.
-QLabel* HeatRemedy() {
+// The text scrolls within four lines, so the tab keeps its start size.
+QWidget* HeatRemedy() {
     auto* label = new QLabel;
     label->setObjectName(QStringLiteral("Label69"));
     label->setWordWrap(true);
     label->setFont(FormFont(12));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFixedHeight(label->fontMetrics().lineSpacing() * 6);
-    return label;
+    auto* area = new QScrollArea;
+    area->setWidget(label);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFixedHeight(label->fontMetrics().lineSpacing() * 4);
+    return area;
 }
 
 }  // namespace

@@ -24,11 +24,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 // A figure as the sentences quote it: three decimals at most.
 std::string Figure(double value) { return NumberText(RoundDecimals(value, 3)); }
 
-// Tin bronze by the catalogue's grade; a grade it does not know by the bronze kind chosen.
-RimMaterial MaterialOf(const DesignState& s) {
-    if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial)) return grade->material;
-    return s.BronzeKind == kTinBronze ? RimMaterial::TinBronze : RimMaterial::TinFreeBronze;
-}
+// "qmin = 0,212·Z2 = ", before the figure.
+std::string QMinText() { return "qmin = " + NumberText(kMinWormCoefPerTooth) + "·Z2 = "; }
 
 DesignCheck Check(CheckKind kind, double value, double limit, bool ok) {
     DesignCheck check;
@@ -40,6 +37,16 @@ DesignCheck Check(CheckKind kind, double value, double limit, bool ok) {
 }
 
 }  // namespace
+
+RimMaterial MaterialOf(const DesignState& s) {
+    if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial)) return grade->material;
+    return s.BronzeKind == kTinBronze ? RimMaterial::TinBronze : RimMaterial::TinFreeBronze;
+}
+
+double MeshEfficiency(double leadAngle, double frictionAngle) {
+    const double tanGamma = std::tan(leadAngle * kDegree);
+    return kMeshEfficiencyShare * tanGamma / std::tan((leadAngle + frictionAngle) * kDegree);
+}
 
 void EvaluateChecks(DesignState& s) {
     s.Checks.clear();
@@ -64,8 +71,7 @@ void EvaluateChecks(DesignState& s) {
                              s.X >= kToolShiftRange.low && s.X <= kToolShiftRange.high));
 
     const double frictionAngle = ReducedFrictionAngle(s.Vs, MaterialOf(s));
-    const double tanGamma = std::tan(s.Gamma * kDegree);
-    const double efficiency = kMeshEfficiencyShare * tanGamma / std::tan((s.Gamma + frictionAngle) * kDegree);
+    const double efficiency = MeshEfficiency(s.Gamma, frictionAngle);
     if (std::isfinite(efficiency) && efficiency > 0) {
         const double deviation = std::fabs(s.EfficiencyInput - efficiency) / efficiency;
         DesignCheck& check = s.Checks.emplace_back(Check(CheckKind::Efficiency, deviation * 100,
@@ -110,7 +116,7 @@ std::string CheckLimitText(const DesignCheck& c) {
     switch (c.kind) {
         case CheckKind::RimWidth: return "≤ " + Figure(c.share) + "·da1 = " + Figure(c.limit) + " мм";
         case CheckKind::WheelTeeth: return "≥ " + Figure(c.limit);
-        case CheckKind::WormStiffness: return "≥ qmin = 0,212·Z2 = " + Figure(c.limit);
+        case CheckKind::WormStiffness: return "≥ " + QMinText() + Figure(c.limit);
         case CheckKind::ToolShift: return "від " + Figure(-c.limit) + " до " + Figure(c.limit);
         case CheckKind::GearRatio:
         case CheckKind::Efficiency: return "≤ " + Figure(c.limit) + " %";
@@ -143,9 +149,9 @@ std::string CheckText(const DesignCheck& c) {
                    ": ніжки зубців колеса підрізаються під час нарізання. Потрібне більше "
                    "передаточне число або більше заходів черв'яка.";
         case CheckKind::WormStiffness:
-            if (c.ok) return "q = " + Figure(c.value) + " не менше qmin = 0,212·Z2 = " + Figure(c.limit) +
+            if (c.ok) return "q = " + Figure(c.value) + " не менше " + QMinText() + Figure(c.limit) +
                              ": черв'як достатньо жорсткий.";
-            return "q = " + Figure(c.value) + " менше qmin = 0,212·Z2 = " + Figure(c.limit) +
+            return "q = " + Figure(c.value) + " менше " + QMinText() + Figure(c.limit) +
                    ": черв'як надто гнучкий, його прогин порушить зачеплення. Збільште q.";
         case CheckKind::GearRatio: {
             if (c.computed == c.reference) {

@@ -6,9 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "Catalogue.h"
 #include "DesignState.h"
 
 namespace tarnelo::calc {
+
+// The rim's material: by the catalogue's grade; a grade it does not know by the kind chosen.
+RimMaterial MaterialOf(const DesignState& s);
+
+// Efficiency of the gear, eta = 0.95 tg(y) / tg(y + phi'), from the lead angle y and the reduced
+// friction angle phi', both in degrees; unrounded. The geometry stores it as the gear's
+// efficiency and the efficiency check compares the entered one with it.
+double MeshEfficiency(double leadAngle, double frictionAngle);
 
 // Makes the checks of the current geometry into s.Checks, in the order of CheckKind. The rim
 // width is checked only for the thread counts whose width the geometry sets (1, 2 and 4).

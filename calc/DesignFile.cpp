@@ -17,6 +17,7 @@
 #include "SafeText.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
+#include "InputLimits.h"
 #include "Wiring.h"
 
 namespace tarnelo::calc {
@@ -237,6 +238,23 @@ void CheckStructure(std::string_view text) {
     Json::sax_parse(text.begin(), text.end(), &check);
 }
 
+// The teeth a file gives must agree with its ratio and the threads the ratio proposes, as they
+// must when typed: the sizing builds the wheel with them.
+void CheckTeeth(const DesignFile& design) {
+    const auto teeth = design.numbers.find("Z2");
+    if (teeth == design.numbers.end()) return;
+    const auto ratio = design.numbers.find("U");
+    double u = 0;
+    for (const StartNumber& start : kStartNumbers) {
+        if (start.field == &DesignState::U) u = start.value;
+    }
+    if (ratio != design.numbers.end()) u = ratio->second;
+    const double z1 = RatioProposalFor(u).z1;
+    if (!TeethAgree(teeth->second, z1, u)) {
+        Reject("Z2", Json(teeth->second), "не узгоджується з U", TeethAccepted(z1, u));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string_view> AcceptedTexts(std::string_view key) {
@@ -266,6 +284,11 @@ DesignFile ParseDesignFile(const Json& document) {
         const FieldWiring* field = WiringOf(key);
         if (field && field->keyKind == DesignKey::Number) {
             if (!value.is_number()) Reject(key, value, "не є числом", "число JSON, наприклад 10 або 0.82");
+            // The same limits as the window's fields: a value the calculation cannot use is
+            // refused here, never replaced by the start value.
+            if (const InputLimit* limit = LimitOfKey(key); limit && Refusal(*limit, value.get<double>())) {
+                Reject(key, value, "поза межами, у яких можливий розрахунок", AcceptedText(*limit));
+            }
             design.numbers[key] = value.get<double>();
         } else if (field && field->keyKind == DesignKey::Flag) {
             if (!value.is_boolean()) Reject(key, value, "не є логічним значенням", "true або false");
@@ -304,6 +327,7 @@ DesignFile ParseDesignFile(const Json& document) {
                                   ListOf(AllKeys(), false));
         }
     }
+    CheckTeeth(design);
     return design;
 }
 

@@ -72,6 +72,10 @@ struct DesignState {
     // A sizing run has gone through the geometry since the last reset: a module picked now
     // recomputes the tool shift and the geometry with it.
     bool Sized = false;
+    // The load step has run on the inputs as they are; the verification has run on the sizing
+    // as it is. An input changed since clears them (StaleResults.h).
+    bool Loaded = false;
+    bool Verified = false;
     // The number of wheel teeth the last sizing run computed the module with: the one entered
     // (Z2 then becomes the whole number nearest Z1 U). The calculation note quotes it.
     double Z2ForModule = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -56,6 +57,14 @@ inline constexpr std::array<RatioProposal, 10> kRatioProposals{{
     {50, 1, 50, &kEfficiencyBands[2], "10-11,2-12,5"},
     {63, 1, 63, &kEfficiencyBands[2], "12,5-14,0-16"},
 }};
+
+// The proposal of a gear ratio: its band, or the last one above the series.
+constexpr const RatioProposal& RatioProposalFor(double u) {
+    for (const RatioProposal& row : kRatioProposals) {
+        if (u <= row.upTo) return row;
+    }
+    return kRatioProposals.back();
+}
 
 // ---- Standard series (GOST 2144), as the item texts of the tab-2 lists ---------------------
 
@@ -117,11 +126,36 @@ constexpr const BandStresses& StressesOf(SpeedBand band) {
 
 // Life factors of the rim: contact KHL = (10^7 / NHE2)^(1/8), bending KFL = (10^6 / NFE2)^(1/9),
 // each held to its range.
+struct LifeFactorLaw {
+    int baseCyclesExponent;  // the base number of cycles is 10 to this power
+    int root;
+};
+inline constexpr LifeFactorLaw kContactLifeLaw{7, 8};
+inline constexpr LifeFactorLaw kBendingLifeLaw{6, 9};
 inline constexpr Range kContactLifeFactorRange{0.67, 1.15};
 inline constexpr Range kBendingLifeFactorRange{0.54, 1};
 
+constexpr double BaseCycles(const LifeFactorLaw& law) {
+    double cycles = 1;
+    for (int i = 0; i < law.baseCyclesExponent; ++i) cycles *= 10;
+    return cycles;
+}
+
+// The life factor of a number of equivalent cycles, unrounded and unheld; not finite for zero
+// cycles. The steps take it through their checked arithmetic (StepSupport.h).
+inline double LifeFactorOf(const LifeFactorLaw& law, double cycles) {
+    return std::pow(BaseCycles(law) / cycles, 1.0 / law.root);
+}
+
 // Modulus of elasticity of the worm steel, MPa.
 inline constexpr double kSteelModulus = 210000;
+
+// Expected sliding speed of the load step, Vs' = factor * w2 * u * T2^(1/3) / 1000, m/s.
+inline constexpr double kSlidingSpeedEstimateFactor = 4.3;
+// Least centre distance for contact strength, aw = factor * (10^3 T2 / [sH]^2)^(1/3), mm.
+inline constexpr double kCentreDistanceFactor = 61;
+// Least worm diameter coefficient for a stiff enough worm, qmin = share * z2.
+inline constexpr double kMinWormCoefPerTooth = 0.212;
 
 // ---- Geometry ------------------------------------------------------------------------------
 
@@ -180,13 +214,6 @@ constexpr double BandValueBelow(const Table& table, double x, double above) {
     }
     return above;
 }
-
-// Efficiency decrement by the expected sliding speed (m/s); above the last bound: 0.023.
-inline constexpr std::array<BandValue, 9> kEfficiencyDecrement{{
-    {0.1, 0.157}, {0.5, 0.141}, {1, 0.137}, {1.5, 0.129}, {2, 0.112},
-    {2.5, 0.108}, {3, 0.094}, {4, 0.074}, {7, 0.047},
-}};
-inline constexpr double kEfficiencyDecrementAbove = 0.023;
 
 // Tooth form factor YF2 by the equivalent number of teeth: the first row whose bound exceeds
 // Zv2. Beyond 150 the textbook table goes on 150 -> 1.27, 300 -> 1.24.

@@ -34,17 +34,45 @@ struct ControlText {
     std::string_view text;
 };
 
-inline constexpr ControlText kFormStartTexts[] = {
+// The start values of the numeric inputs, which the window shows at start and "&Спочатку" puts
+// back: the value and the text the field shows for it (the same number, a test reads it back).
+struct StartNumber {
+    std::string_view control;
+    double DesignState::*field;
+    double value;
+    std::string_view text;
+};
+inline constexpr StartNumber kStartNumbers[] = {
     // Tab 1
-    {"Edit1", "10"}, {"Edit2", "300"}, {"Edit3", "25"}, {"Edit4", "20000"}, {"Edit5", "150"},
-    {"Edit8", "13"}, {"Edit9", "0,82"}, {"Edit15", "50"},
+    {"Edit1", &DesignState::P1, 10, "10"},
+    {"Edit2", &DesignState::W1, 300, "300"},
+    {"Edit3", &DesignState::U, 25, "25"},
+    {"Edit4", &DesignState::Lh, 20000, "20000"},
+    {"Edit5", &DesignState::OverloadPercent, 150, "150"},
+    {"Edit8", &DesignState::Q, 13, "13"},
+    {"Edit9", &DesignState::EfficiencyInput, 0.82, "0,82"},
+    {"Edit15", &DesignState::Z2, 50, "50"},  // Z1 = 2 threads at U = 25
+    // Tab 2
+    {"Edit6", &DesignState::Cv, 0.9, "0,9"},
+    {"Edit10", &DesignState::ModuleCoef, 1.5, "1,5"},
+    // Tab 4
+    {"Edit7", &DesignState::KLoad, 1.1, "1,1"},
+    {"Edit12", &DesignState::HeatTransferCoef, 14, "14"},
+    {"Edit13", &DesignState::AmbientTemp, 23, "23"},
+    {"Edit33", &DesignState::BaseHeatShare, 0, "0"},
+    {"Edit34", &DesignState::FinAreaFactor, 1, "1"},
+};
+inline constexpr int kStartThreads = 2;
+
+namespace form_defaults_detail {
+inline constexpr ControlText kStartChoicesAndEntries[] = {
+    // Tab 1
     {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item},
     // Tab 2
     {"ComboBox1", kStartSteel}, {"ComboBox2", kStartTreatment}, {"ComboBox5", kStartRimGrade},
-    {"ComboBox6", kStartCasting}, {"Edit6", "0,9"}, {"ComboBox8", kStartBronzeKind},
-    {"Edit10", "1,5"}, {"ComboBox9", ""}, {"ComboBox11", ""},
+    {"ComboBox6", kStartCasting}, {"ComboBox8", kStartBronzeKind},
+    {"ComboBox9", ""}, {"ComboBox11", ""},
     // Tab 4
-    {"Edit7", "1,1"}, {"Edit12", "12"}, {"Edit13", "22"}, {"Edit33", "0"}, {"Edit34", "1"},
     {"CheckBox1", "0"},
     // Tab 5: title block
     {"Edit22", " "}, {"Edit26", " "}, {"Edit21", " "}, {"Edit20", " "}, {"Edit19", " "},
@@ -58,6 +86,17 @@ inline constexpr ControlText kFormStartTexts[] = {
     {"RadioButton1", "1"},  // checked
     {"RadioButton2", "0"},
 };
+}  // namespace form_defaults_detail
+
+// Every text the form starts with: the numbers, then the lists, the title block and the choices.
+inline constexpr auto kFormStartTexts = [] {
+    using form_defaults_detail::kStartChoicesAndEntries;
+    std::array<ControlText, std::size(kStartNumbers) + std::size(kStartChoicesAndEntries)> all{};
+    std::size_t n = 0;
+    for (const StartNumber& number : kStartNumbers) all[n++] = {number.control, number.text};
+    for (const ControlText& text : kStartChoicesAndEntries) all[n++] = text;
+    return all;
+}();
 
 struct ControlItems {
     std::string_view control;

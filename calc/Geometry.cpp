@@ -4,8 +4,9 @@
 // alone.
 //
 // Source: GOST 19650 worm geometry (d1 = q m, d2 = z2 m, tip and root diameters with the tool
-// shift x, profile angle 20°); Dunaev & Lelikov for the rim width and worm length by thread count
-// and the efficiency by sliding speed.
+// shift x, profile angle 20°); Dunaev & Lelikov for the rim width and worm length by thread count;
+// Chernavsky et al. for the rim width's limit b2 <= 0.75 da1 (0.67 da1 for four threads) and the
+// efficiency eta = 0.95 tg(y) / tg(y + phi') with the reduced friction angle at the actual Vs.
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
@@ -24,7 +25,14 @@ void Geometry(DesignState& s, UiPort& ui) {
     Store<&S::Aw>(s, ui, (Num(s.D1) + s.D2) / 2 + Num(s.X) * M);
     for (const ThreadCountRow& row : kRimWidthAndWormLength) {
         if (s.Z1 < row.threadsFrom || s.Z1 > row.threadsTo) continue;
-        Store<&S::B2>(s, ui, row.rimWidthPerAw * Num(s.Aw));
+        // The rim is no wider than the worm's threads embrace: of the width by the centre
+        // distance and the limit by the worm's tip diameter the smaller, and the limit rounded
+        // down, so that the rim never breaks the check it is measured against.
+        const Num byAw = row.rimWidthPerAw * Num(s.Aw);
+        const Num byTip = row.maxRimWidthPerTip * Num(s.Da1);
+        ShownNumber b2 = RoundDecimalsShown((byTip.v < byAw.v ? byTip : byAw).v, 3);
+        if (b2.value > byTip.v) b2 = RoundedDown(byTip.v, 3);
+        StoreShown<&S::B2>(s, ui, b2);
         Store<&S::B1>(s, ui, (row.lengthPerTooth * Num(s.Z2) + row.lengthBase) * M);
         break;
     }
@@ -38,9 +46,9 @@ void Geometry(DesignState& s, UiPort& ui) {
     const Num cosGamma = Cos(gammaRad);
     Store<&S::Vs>(s, ui, 0.5 * Num(s.W1) * s.D1 / (1000 * cosGamma));
     Store<&S::Zv2>(s, ui, Num(s.Z2) / Power(cosGamma, 3));
-    const double decrement =
-        BandValueUpTo(kEfficiencyDecrement, s.VsEstimate, kEfficiencyDecrementAbove);
-    Store<&S::Efficiency>(s, ui, Num(s.EfficiencyInput) - decrement);
+    // The efficiency by the lead angle and the friction angle at the actual sliding speed.
+    const double frictionAngle = ReducedFrictionAngle(s.Vs, MaterialOf(s));
+    Store<&S::Efficiency>(s, ui, Checked(MeshEfficiency(s.Gamma, frictionAngle)));
     Store<&S::Ft2>(s, ui, 2 * Num(s.T2) * 1000 / s.D2);
     Store<&S::Ft1>(s, ui, 2 * Num(s.T1) * 1000 / s.D1);
     // The radial force is kept unrounded; only its label shows it rounded.

@@ -6,72 +6,92 @@
 
 namespace tarnelo::calc {
 
-std::optional<double> ReadNumber(UiPort& ui, std::string_view field) {
-    const auto value = ParseNumber(ui.text(field));
+namespace {
+
+bool Blank(std::string_view text) {
+    for (char c : text) {
+        if (c != ' ' && c != '\t') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RefuseEntry(const DesignState& s, UiPort& ui, const InputLimit& limit, std::string_view typed,
+                 std::string_view why) {
+    ErrorBox(ui, std::string(limit.name) + ": «" + std::string(typed) + "» — " + std::string(why), true);
+    // The field shows the value the calculation keeps, and the user stays in it.
+    ui.setText(limit.control, NumberText(s.*limit.field));
+    ui.focus(limit.control);
+}
+
+std::optional<double> ReadEntry(const DesignState& s, UiPort& ui, std::string_view field) {
+    const InputLimit* limit = LimitOfControl(field);
+    if (!limit) throw std::logic_error("Поле " + std::string(field) + " не має меж");
+    const std::string typed = ui.text(field);
+    const std::optional<double> value = ParseNumber(typed);
+    std::optional<std::string> why;
     if (!value) {
-        Warn(ui, text::kNotANumber, true);
-        ui.focus(field);
+        why = std::string(Blank(typed) ? "порожньо" : "не число") + "; має бути " + AcceptedText(*limit);
+    } else {
+        why = Refusal(*limit, *value);
+    }
+    if (why) {
+        RefuseEntry(s, ui, *limit, typed, *why);
+        return std::nullopt;
     }
     return value;
 }
 
-std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field) {
-    const auto value = ReadNumber(ui, field);
-    if (!value) return std::nullopt;
-    if (*value < 0) {
-        Warn(ui, text::kNegative, true);
+bool ReadInto(DesignState& s, UiPort& ui, std::string_view field) {
+    const auto value = ReadEntry(s, ui, field);
+    if (value) s.*LimitOfControl(field)->field = *value;
+    return value.has_value();
+}
+
+bool ReadInRange(DesignState& s, UiPort& ui, std::string_view field, Range range) {
+    if (!ReadInto(s, ui, field)) return false;
+    const double value = s.*LimitOfControl(field)->field;
+    if (value < range.low || value > range.high) {
+        Warn(ui, text::kOutOfRange, false);
         ui.focus(field);
     }
-    if (*value == 0) {
-        Warn(ui, text::kZero, true);
-        ui.focus(field);
-    }
-    return *value;
+    return true;
 }
 
 // ---- Tab 1 ----------------------------------------------------------------------------------
 
-void Edit1Exit(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit1", s.P1); }
-void Edit2Exit(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit2", s.W1); }
+void Edit1Exit(DesignState& s, UiPort& ui) { ReadInto(s, ui, "Edit1"); }
+void Edit2Exit(DesignState& s, UiPort& ui) { ReadInto(s, ui, "Edit2"); }
 
 void Edit3Exit(DesignState& s, UiPort& ui) {
-    const auto value = ReadPositiveNumber(ui, "Edit3");
-    if (!value) return;
-    s.U = *value;
-    ProposeTeeth(s, ui);
+    if (ReadInto(s, ui, "Edit3")) ProposeTeeth(s, ui);
 }
 
-// Worm threads and wheel teeth by the gear ratio: four threads up to 12.5, two up to 25, one
-// above, with wheel teeth from the series 32, 40, 50, 63 (Dunaev & Lelikov).
+// Worm threads by the gear ratio: four threads up to 12.5, two up to 25, one above (Dunaev &
+// Lelikov). The wheel teeth are the whole number nearest Z1·U, a half going up: at the ratios
+// of the series that is the table's 32, 40, 50, 63, and between them the teeth the sizing
+// builds the gear with, so the module is computed with the teeth the wheel gets.
 void ProposeTeeth(DesignState& s, UiPort& ui) {
-    for (const auto& band : kRatioProposals) {
-        if (s.U <= band.upTo) {
-            s.Z1 = band.z1;
-            s.Z2 = band.z2;
-            Show<&DesignState::Z1>(s, ui);
-            ui.setText("Edit15", NumberText(s.Z2));
-            ui.setHint("Edit9", band.efficiency->hint);
-            ui.setHint("Edit8", band.qHint);
-            return;
-        }
-    }
+    const RatioProposal* band = &RatioProposalFor(s.U);
+    s.Z1 = band->z1;
+    s.Z2 = std::round((Num(s.Z1) * s.U).v);
+    Show<&DesignState::Z1>(s, ui);
+    ui.setText("Edit15", NumberText(s.Z2));
+    ui.setHint("Edit9", band->efficiency->hint);
+    ui.setHint("Edit8", band->qHint);
 }
 
-void Edit4Change(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit4", s.Lh); }
+void Edit4Change(DesignState& s, UiPort& ui) { ReadInto(s, ui, "Edit4"); }
 
 void Edit5Exit(DesignState& s, UiPort& ui) {
-    const auto value = ReadPositiveNumber(ui, "Edit5");
-    if (!value) return;
-    s.OverloadPercent = *value;
-    Show<&DesignState::OverloadPercent>(s, ui);
+    if (ReadInto(s, ui, "Edit5")) Show<&DesignState::OverloadPercent>(s, ui);
 }
 
-void Edit8Change(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit8", s.Q); }
+void Edit8Change(DesignState& s, UiPort& ui) { ReadInto(s, ui, "Edit8"); }
 
 void Edit9Exit(DesignState& s, UiPort& ui) {
-    const auto value = ReadPositiveNumber(ui, "Edit9");
-    if (!value) return;
-    s.EfficiencyInput = *value;
+    if (!ReadInto(s, ui, "Edit9")) return;
     for (const auto& band : kEfficiencyBands) {
         if (s.U >= band.uFrom && s.U <= band.uTo) {
             if (s.EfficiencyInput < band.efficiency.low || s.EfficiencyInput > band.efficiency.high) {
@@ -83,7 +103,17 @@ void Edit9Exit(DesignState& s, UiPort& ui) {
     }
 }
 
-void Edit15Exit(DesignState& s, UiPort& ui) { ReadInto(ui, "Edit15", s.Z2); }
+// Teeth typed by the user are used for everything or refused: a whole number that agrees with
+// the threads and the ratio, since the sizing builds the wheel with Z1·U teeth.
+void Edit15Exit(DesignState& s, UiPort& ui) {
+    const auto value = ReadEntry(s, ui, "Edit15");
+    if (!value) return;
+    if (!TeethAgree(*value, s.Z1, s.U)) {
+        RefuseEntry(s, ui, *LimitOfControl("Edit15"), ui.text("Edit15"), "має бути " + TeethAccepted(s.Z1, s.U));
+        return;
+    }
+    s.Z2 = *value;
+}
 
 void ComboBox3Change(DesignState& s, UiPort& ui) { s.DriveKind = ui.text("ComboBox3"); }
 
@@ -98,7 +128,7 @@ void ComboBox4Change(DesignState& s, UiPort& ui) {
 
 // ---- Tab 2: the lower part ------------------------------------------------------------------
 
-void Edit10Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit10", s.ModuleCoef, kModuleCoefRange); }
+void Edit10Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit10", kModuleCoefRange); }
 
 bool ReadListNumber(UiPort& ui, std::string_view list, double& target) {
     const auto value = ParseNumber(ui.text(list));
@@ -123,28 +153,18 @@ void RadioButton2Click(DesignState& s, UiPort& ui) { ReadBendingBasis(s, ui); }
 
 // ---- Tab 4 ----------------------------------------------------------------------------------
 
-void Edit7Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit7", s.KLoad, kLoadFactorRange); }
+void Edit7Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit7", kLoadFactorRange); }
 void Edit12Exit(DesignState& s, UiPort& ui) {
-    ReadInRange(ui, "Edit12", s.HeatTransferCoef, kHeatTransferCoefRange);
+    ReadInRange(s, ui, "Edit12", kHeatTransferCoefRange);
 }
-// The share of heat through the base: zero is the default, a text that is no number keeps the
-// value before it.
-void Edit33Exit(DesignState& s, UiPort& ui) {
-    const auto value = ReadNumber(ui, "Edit33");
-    if (!value) return;
-    s.BaseHeatShare = *value;
-    if (s.BaseHeatShare < kBaseHeatShareRange.low || s.BaseHeatShare > kBaseHeatShareRange.high) {
-        Warn(ui, text::kOutOfRange, false);
-        ui.focus("Edit33");
-    }
-}
-void Edit34Exit(DesignState& s, UiPort& ui) {
-    ReadInRange(ui, "Edit34", s.FinAreaFactor, kFinAreaFactorRange);
-}
+
+void Edit33Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit33", kBaseHeatShareRange); }
+
+void Edit34Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit34", kFinAreaFactorRange); }
+
 void CheckBox1Click(DesignState& s, UiPort& ui) { s.Fan = ui.isChecked("CheckBox1") ? 1 : 0; }
-// A temperature: zero and frost are valid, only a text that is no number is refused.
-void Edit13Change(DesignState& s, UiPort& ui) {
-    if (const auto value = ReadNumber(ui, "Edit13")) s.AmbientTemp = *value;
-}
+
+// A temperature: zero and frost are valid, down to absolute zero.
+void Edit13Change(DesignState& s, UiPort& ui) { ReadInto(s, ui, "Edit13"); }
 
 }  // namespace tarnelo::calc

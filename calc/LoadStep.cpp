@@ -20,7 +20,7 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
         Store<&S::T1>(s, ui, P1 * 1000 / W1);
         Store<&S::T2>(s, ui, Num(s.P2) * 1000 / s.W2);
         Store<&S::T2max>(s, ui, Num(s.OverloadPercent) * s.T2 / 100);
-        Store<&S::VsEstimate>(s, ui, 4.3 * Num(s.W2) * U * Power(s.T2, 1.0 / 3.0) / 1000);
+        Store<&S::VsEstimate>(s, ui, kSlidingSpeedEstimateFactor * Num(s.W2) * U * Power(s.T2, 1.0 / 3.0) / 1000);
         s.NSum = (1800 * W1 * s.Lh / (kPi * U)).v;
         Show<&S::KFE>(s, ui);
         Store<&S::NFE2>(s, ui, Num(s.KFE) * s.NSum);
@@ -50,6 +50,7 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
             for (auto control : kWearCoefRow) ui.setVisible(control, true);
         }
         ui.setEnabled("Button6", true);
+        s.Loaded = true;
     });
 }
 

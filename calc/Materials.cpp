@@ -38,7 +38,7 @@ void ComboBox6Change(DesignState& s, UiPort& ui) {
     s.RimCasting = s.CastingMethod;
 }
 
-void Edit6Exit(DesignState& s, UiPort& ui) { ReadInRange(ui, "Edit6", s.Cv, kWearCoefRange); }
+void Edit6Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit6", kWearCoefRange); }
 
 StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
     s.BronzeKind = ui.text("ComboBox8");

@@ -98,6 +98,15 @@ std::string SpecialText(double value) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The length of a thousands separator at `i`: a space, a no-break space (U+00A0) or a narrow
+// no-break space (U+202F) in UTF-8; 0 for anything else.
+std::size_t ThousandsGap(std::string_view t, std::size_t i) {
+    if (t[i] == ' ') return 1;
+    if (t.substr(i, 2) == "\xC2\xA0") return 2;
+    if (t.substr(i, 3) == "\xE2\x80\xAF") return 3;
+    return 0;
+}
+
 constexpr std::array<double, 10> kPowersDown = {1.0,   0.1,    0.01,    0.001,    0.0001,
                                                 1e-05, 1e-06,  1e-07,   1e-08,    1e-09};
 
@@ -164,8 +173,29 @@ std::optional<double> ParseNumber(std::string_view text) {
     bool negative = false;
     if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
     int mantissaDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') { s.push_back(t[i++]); ++mantissaDigits; }
-    if (i < t.size() && t[i] == ',') {
+    // The whole part, in groups of three after the first when a person separates thousands
+    // ("20 000", with a space, a no-break space or a narrow no-break space).
+    int group = 0;
+    bool grouped = false;
+    while (i < t.size()) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            s.push_back(t[i++]);
+            ++mantissaDigits;
+            ++group;
+            continue;
+        }
+        const std::size_t gap = ThousandsGap(t, i);
+        if (gap == 0 || group == 0 || i + gap >= t.size() || t[i + gap] < '0' || t[i + gap] > '9') {
+            break;
+        }
+        if (grouped ? group != 3 : group > 3) return std::nullopt;
+        grouped = true;
+        group = 0;
+        i += gap;
+    }
+    if (grouped && group != 3) return std::nullopt;
+    // The decimal comma of the program, or a point as many keyboards type it.
+    if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
         s.push_back('.');
         ++i;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9') { s.push_back(t[i++]); ++mantissaDigits; }

@@ -15,9 +15,11 @@ std::string NumberText(double value);
 // The fixed-notation digits of NumberText for every magnitude ("0,000015", "100000000000000000000").
 std::string FixedNumberText(double value);
 
-// Reads a number typed with the decimal comma: optional blanks, sign, digits with one comma,
-// optional exponent ("E" or "e", sign, digits). A point, an empty text, letters or a thousands
-// separator give no value.
+// Reads a number as a person types it: optional blanks, sign, digits with one decimal comma or
+// point, optional exponent ("E" or "e", sign, digits). The whole part may separate thousands by
+// a space, a no-break space or a narrow no-break space, in groups of three ("20 000"). An empty
+// text, letters, a misplaced separator or a number beyond the doubles give no value: a text is
+// read whole or not at all.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Rounds a value to n decimals through its decimal digits: only the digits at positions n, n+1

@@ -37,23 +37,9 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     s.StampOrganization = ui.text("Edit24");
     ReadBendingBasis(s, ui);
 
-    struct Input {
-        double DesignState::*field;
-        double value;
-        std::string_view control;
-    };
-    static constexpr Input kInputs[] = {
-        {&DesignState::P1, 10, "Edit1"},       {&DesignState::W1, 300, "Edit2"},
-        {&DesignState::U, 25, "Edit3"},        {&DesignState::Lh, 20000, "Edit4"},
-        {&DesignState::OverloadPercent, 150, "Edit5"}, {&DesignState::Q, 13, "Edit8"},
-        {&DesignState::EfficiencyInput, 0.82, "Edit9"}, {&DesignState::KLoad, 1.1, "Edit7"},
-        {&DesignState::HeatTransferCoef, 14, "Edit12"}, {&DesignState::ModuleCoef, 1.5, "Edit10"},
-        {&DesignState::AmbientTemp, 23, "Edit13"},  {&DesignState::BaseHeatShare, 0, "Edit33"},
-        {&DesignState::FinAreaFactor, 1, "Edit34"},
-    };
-    for (const auto& input : kInputs) {
+    for (const StartNumber& input : kStartNumbers) {
         s.*input.field = input.value;
-        ui.setText(input.control, NumberText(input.value));
+        ui.setText(input.control, input.text);
     }
     s.Fan = 0;
     ui.setText("CheckBox1", "0");
@@ -61,21 +47,23 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     s.Heat = {};
     ui.setText(kHeatRemedyLabel, "");
     ui.setVisible(kHeatRemedyLabel, false);
-    s.Z1 = 2;
+    s.Z1 = kStartThreads;
     Show<&DesignState::Z1>(s, ui);
-    s.Z2 = 50;
-    ui.setText("Edit15", NumberText(s.Z2));
-    s.Cv = 0.9;  // the text of Edit6 stays as it is
 
     for (const ResultLabel& row : kResultLabels) {
         if (row.dashedByReset) ui.setText(row.control, "---");
     }
-    for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
+    for (const VerdictLabel& verdict : kVerdictLabels) {
+        ui.setText(verdict.control, "---");
+        ui.setVisible(verdict.control, false);
+    }
 
     for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button3", "N8", "N4", "N9", "N10"}) {
         ui.setEnabled(command, false);
     }
     s.Sized = false;  // a module picked now is only stored
+    s.Loaded = false;
+    s.Verified = false;
     s.Checks.clear();
     ui.showChecks(s.Checks);
     ui.showTab(0);

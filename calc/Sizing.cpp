@@ -27,7 +27,7 @@ const auto kModules = SeriesNumbers(kModuleSeries);
 void Sizing(DesignState& s, UiPort& ui) {
     using S = DesignState;
     const Num allow = s.SigmaHAllow;
-    Store<&S::AwMin>(s, ui, 61 * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
+    Store<&S::AwMin>(s, ui, kCentreDistanceFactor * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
 
     const PickedValue aw = PickStandardValue(kCentreDistances, s.AwMin);
     if (aw.overflow) {
@@ -41,6 +41,9 @@ void Sizing(DesignState& s, UiPort& ui) {
     Show<&S::AwStd>(s, ui);
 
     if (s.Z2 == 0) throw CalcError(std::string(text::kZeroTeeth));
+    // A wheel has whole teeth that agree with Z1 U: the number entered, or else the nearest
+    // whole number to Z1 U (a half going up). The module is computed with the same teeth.
+    if (!TeethAgree(s.Z2, s.Z1, s.U)) s.Z2 = std::round((Num(s.Z1) * s.U).v);
     s.Z2ForModule = s.Z2;
     Store<&S::MCalc>(s, ui, Num(s.ModuleCoef) * s.AwStd / s.Z2);
 
@@ -49,9 +52,8 @@ void Sizing(DesignState& s, UiPort& ui) {
     s.M = m.value;  // above the series the computed module itself stands
     Show<&S::M>(s, ui);
 
-    // A wheel has whole teeth: the nearest whole number to Z1 U, a half going up.
-    Store<&S::Z2>(s, ui, std::round((Num(s.Z1) * s.U).v));
-    Store<&S::QMin>(s, ui, 0.212 * Num(s.Z2));
+    Store<&S::Z2>(s, ui, s.Z2);
+    Store<&S::QMin>(s, ui, kMinWormCoefPerTooth * Num(s.Z2));
     s.QAccepted = s.Q;
     Show<&S::QAccepted>(s, ui);
     Store<&S::UActual>(s, ui, Num(s.Z2) / s.Z1);

@@ -16,6 +16,7 @@
 #include "DesignChecks.h"
 #include "DesignTables.h"
 #include "FormDefaults.h"
+#include "InputLimits.h"
 #include "NumberForms.h"
 #include "ResultLabels.h"
 #include "Steps.h"
@@ -37,6 +38,13 @@ void Store(DesignState& s, UiPort& ui, Num value) {
     ShownNumber rounded = RoundDecimalsShown(value.v, row.decimals);
     s.*Field = rounded.value;
     ui.setText(row.control, rounded.text);
+}
+
+// A value rounded to n decimals, never above the value: a bound that must hold after rounding.
+inline ShownNumber RoundedDown(double value, int n) {
+    double rounded = RoundDecimals(value, n);
+    if (rounded > value) rounded = RoundDecimals(rounded - std::pow(10.0, -n), n);
+    return {rounded, NumberText(rounded)};
 }
 
 // Stores and shows a result already rounded, with its text.
@@ -103,21 +111,15 @@ inline void MakeChecks(DesignState& s, UiPort& ui) {
     ui.showChecks(s.Checks);
 }
 
-// Reads a field into `target` when it converts.
-inline void ReadInto(UiPort& ui, std::string_view field, double& target) {
-    if (const auto value = ReadPositiveNumber(ui, field)) target = *value;
-}
-
-// Reads a field and, when it converted, checks the value against the range.
-inline void ReadInRange(UiPort& ui, std::string_view field, double& target, Range range) {
-    const auto value = ReadPositiveNumber(ui, field);
-    if (!value) return;
-    target = *value;
-    if (target < range.low || target > range.high) {
-        Warn(ui, text::kOutOfRange, false);
-        ui.focus(field);
-    }
-}
+// Reads an entry field by its limits (InputLimits.h) into its field of the state; a text that is
+// no number or a value outside the limits is refused with a box naming the input, the text and
+// what is accepted, the field shows the value kept again and keeps the focus (false).
+bool ReadInto(DesignState& s, UiPort& ui, std::string_view field);  // InputHandlers.cpp
+// ReadInto, then the advisory range of the method: outside it a warning, the value stays.
+bool ReadInRange(DesignState& s, UiPort& ui, std::string_view field, Range range);
+// The refusal box of an entry field, the value kept shown again, the focus back.
+void RefuseEntry(const DesignState& s, UiPort& ui, const InputLimit& limit, std::string_view typed,
+                 std::string_view why);
 
 // Stores which radio button of the bending basis is selected.
 void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
@@ -127,10 +129,14 @@ void ReadBendingBasis(DesignState& s, UiPort& ui);  // InputHandlers.cpp
 bool ReadListNumber(UiPort& ui, std::string_view list, double& target);  // InputHandlers.cpp
 
 // Contact life factor of the rim, KHL = (10^7 / NHE2)^(1/8), unrounded.
-inline Num ContactLifeFactor(double nhe2) { return Power(1e7 / Num(nhe2), 1.0 / 8.0); }
+inline Num ContactLifeFactor(double nhe2) {
+    return Power(BaseCycles(kContactLifeLaw) / Num(nhe2), 1.0 / kContactLifeLaw.root);
+}
 
 // Bending life factor of the rim, KFL = (10^6 / NFE2)^(1/9), unrounded.
-inline Num BendingLifeFactor(double nfe2) { return Power(1e6 / Num(nfe2), 1.0 / 9.0); }
+inline Num BendingLifeFactor(double nfe2) {
+    return Power(BaseCycles(kBendingLifeLaw) / Num(nfe2), 1.0 / kBendingLifeLaw.root);
+}
 
 // A life factor rounded to three decimals and held to its range, as the textbooks limit it:
 // outside, the nearer bound is taken, with a beep and an error box that names the range and the

@@ -23,11 +23,10 @@ struct StepOutcome {
     std::string error;  // the text shown in the error box when !ok
 };
 
-// Reads a numeric field: the conversion, negative and zero messages with beep and focus.
-// No value when the text is not a number (the caller then keeps the field's previous value).
-std::optional<double> ReadPositiveNumber(UiPort& ui, std::string_view field);
-// Reads a field that takes any number: only the conversion message, with beep and focus.
-std::optional<double> ReadNumber(UiPort& ui, std::string_view field);
+// Reads an entry field whole or not at all: a text that is no number, or a number outside the
+// input's limits (InputLimits.h), is refused with a beep and a box naming the input, the text
+// and what is accepted; the field shows the value kept and gets the focus back. No value then.
+std::optional<double> ReadEntry(const DesignState& s, UiPort& ui, std::string_view field);
 
 // Inputs back to their start values, results to "---", later commands off, tab 1 shown.
 void ResetToDefaults(DesignState& s, UiPort& ui);

@@ -53,7 +53,9 @@ std::string_view VerdictWord(const DesignState& s, Verdict verdict) {
 
 StepOutcome Button5Click(DesignState& s, UiPort& ui) {
     using S = DesignState;
-    Edit7Exit(s, ui);
+    if (!ReadInRange(s, ui, "Edit7", kLoadFactorRange)) {
+        return {false, "коефіцієнт навантаження K не прийнято"};
+    }
     return RunStep(ui, [&] {
         const Num M = s.M;
         Store<&S::SigmaH>(s, ui, (480 / Num(s.D2)) * Sqrt(Num(s.T2) * s.KLoad * 1000 / s.D1));
@@ -96,6 +98,7 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
             ui.setText("ComboBox10", scale);
 
         for (auto command : {"Button1", "N8", "N4"}) ui.setEnabled(command, true);
+        s.Verified = true;
         MakeChecks(s, ui);  // on the values the verification worked with
     });
 }

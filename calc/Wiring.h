@@ -42,10 +42,10 @@ inline constexpr std::array<ChainCommand, 3> kChainCommands{{
     {ChainStep::Verification, "Button5", Button5Click, "verification"},
 }};
 
-// When a handler runs: when the user leaves the field; on every change of its text (the
-// program's own writes included); or when the user picks or types in a list or selects a radio
-// button (the program's own writes run nothing).
-enum class Trigger { Left, Changed, UserPick };
+// When a handler runs: when the user leaves the field (a number is read whole, never while it
+// is being typed); or when the user picks or types in a list or selects a radio button (the
+// program's own writes run nothing).
+enum class Trigger { Left, UserPick };
 
 // What the design file gives for a control: a number, typed in the number text form; a text,
 // typed as it is; or a choice, whose value selects one radio button of a group.
@@ -81,9 +81,9 @@ inline constexpr auto kFieldWiring = [] {
         {"Edit1", T::Left, AsStep<Edit1Exit>, C::Load, "P1", K::Number},
         {"Edit2", T::Left, AsStep<Edit2Exit>, C::Load, "W1", K::Number},
         {"Edit3", T::Left, AsStep<Edit3Exit>, C::Load, "U", K::Number},
-        {"Edit4", T::Changed, AsStep<Edit4Change>, C::Load, "Lh", K::Number},
+        {"Edit4", T::Left, AsStep<Edit4Change>, C::Load, "Lh", K::Number},
         {"Edit5", T::Left, AsStep<Edit5Exit>, C::Load, "OverloadPercent", K::Number},
-        {"Edit8", T::Changed, AsStep<Edit8Change>, C::Load, "Q", K::Number},
+        {"Edit8", T::Left, AsStep<Edit8Change>, C::Load, "Q", K::Number},
         {"Edit9", T::Left, AsStep<Edit9Exit>, C::Load, "EfficiencyInput", K::Number},
         // The proposal of the gear ratio stands unless the design gives its own.
         {"Edit15", T::Left, AsStep<Edit15Exit>, C::Load, "Z2", K::Number, A::Skip},
@@ -116,7 +116,7 @@ inline constexpr auto kFieldWiring = [] {
         // Tab 4
         {"Edit7", T::Left, AsStep<Edit7Exit>, C::Verification, "KLoad", K::Number},
         {"Edit12", T::Left, AsStep<Edit12Exit>, C::Verification, "HeatTransferCoef", K::Number},
-        {"Edit13", T::Changed, AsStep<Edit13Change>, C::Verification, "AmbientTemp", K::Number},
+        {"Edit13", T::Left, AsStep<Edit13Change>, C::Verification, "AmbientTemp", K::Number},
         {"Edit33", T::Left, AsStep<Edit33Exit>, C::Verification, "BaseHeatShare", K::Number},
         {"Edit34", T::Left, AsStep<Edit34Exit>, C::Verification, "FinAreaFactor", K::Number},
         {"CheckBox1", T::UserPick, AsStep<CheckBox1Click>, C::Verification, "Fan", K::Flag},

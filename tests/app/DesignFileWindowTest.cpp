@@ -261,6 +261,20 @@ private slots:
         QCOMPARE(w().recentFiles().first(), saved);
     }
 
+    // An empty or half-typed field is read before the save: the box ends the save, and no file
+    // keeps a value the field does not show.
+    void saveReadsTheFieldBeingTypedFirst() {
+        chosen_ = dir_.filePath(QStringLiteral("typed"));
+        tarnelo::app::Type(w(), "Edit4", QString());
+        Action("FileSaveAs")->trigger();
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(!QFile::exists(chosen_ + ".tarnelo"));
+        QCOMPARE(tarnelo::app::Control<QLineEdit>(w(), "Edit4")->text(), QStringLiteral("20000"));
+        tarnelo::app::Type(w(), "Edit4", QStringLiteral("25 000"));
+        Action("FileSaveAs")->trigger();
+        QVERIFY(ReadAll(chosen_ + ".tarnelo").find("\"Lh\": 25000") != std::string::npos);
+    }
+
     void unsavedChangesAreAskedAbout() {
         tarnelo::app::TypeAndLeave(w(), "Edit1", QStringLiteral("12"));
         QVERIFY(w().isWindowModified());

@@ -2,6 +2,7 @@
 // Messages go to a recorder; no modal box is ever opened.
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -90,6 +91,13 @@ private:
     // The answer to the question about unsaved drawings, and how often it was asked.
     bool keepDrawings_ = false;
     int asked_ = 0;
+    // The questions asked before what the user set is lost, and the answer to them.
+    QStringList questions_;
+    bool agree_ = true;
+    // Where the documents were proposed and chosen to be saved; an empty choice cancels.
+    QStringList proposed_;
+    QString choice_;
+    QStringList offered_;  // the texts that offered to open a written document
 
     MainWindow& w() {
         return *window_;
@@ -133,6 +141,25 @@ private slots:
             ++asked_;
             return !keepDrawings_;
         };
+        questions_.clear();
+        agree_ = true;
+        services.confirm = [this](const QString& question) {
+            questions_ << question;
+            return agree_;
+        };
+        proposed_.clear();
+        choice_.clear();
+        offered_.clear();
+        services.chooseDocumentFile = [this](tarnelo::app::WindowServices::Document, const QString& suggested) {
+            proposed_ << suggested;
+            return choice_.isNull() ? suggested : choice_;
+        };
+        services.offerToOpen = [this](const QString& text) {
+            offered_ << text;
+            return true;
+        };
+        services.settingsFile = documents_.filePath(QStringLiteral("settings.ini"));
+        QFile::remove(services.settingsFile);
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -193,26 +220,27 @@ private slots:
     // when not, the sentence as the hint; "&Спочатку" clears them.
     void designChecksAreShownAfterTheSizingRun() {
         QCOMPARE(Label(w(), "CheckName1"), "---");
+        Type(w(), "Edit9", "0,75");  // an efficiency 12,6 % below the one the angles give
         Click(w(), "Button4");
         Click(w(), "Button6");
         QCOMPARE(Label(w(), "CheckName1"), "Ширина вінця колеса");
-        QCOMPARE(Label(w(), "CheckValue1"), "b2 = 56,8 мм");
+        QCOMPARE(Label(w(), "CheckValue1"), "b2 = 56,25 мм");
         QCOMPARE(Label(w(), "CheckLimit1"), "≤ 0,75·da1 = 56,25 мм");
-        QCOMPARE(Label(w(), "CheckVerdict1"), "не виконується");
+        QCOMPARE(Label(w(), "CheckVerdict1"), "виконується");
         const auto colour = [this](const char* name) {
             return Control<QLabel>(w(), name)->palette().color(QPalette::WindowText);
         };
-        QCOMPARE(colour("CheckVerdict1"), QColor(192, 0, 0));
-        QCOMPARE(Label(w(), "CheckVerdict2"), "виконується");
-        QCOMPARE(colour("CheckVerdict2"), QColor(0, 128, 0));
-        QVERIFY(Control(w(), "CheckValue1")->toolTip().endsWith("Збільште q або зменште Z2."));
+        QCOMPARE(colour("CheckVerdict1"), QColor(0, 128, 0));
+        QCOMPARE(Label(w(), "CheckVerdict6"), "не виконується");
+        QCOMPARE(colour("CheckVerdict6"), QColor(192, 0, 0));
+        QVERIFY(Control(w(), "CheckValue6")->toolTip().endsWith("і повторіть розрахунок."));
         QCOMPARE(Label(w(), "CheckName7"), "Самогальмування");
         QCOMPARE(Label(w(), "CheckVerdict7"), "не самогальмівна");
 
         Trigger(w(), "N3");
         QCOMPARE(Label(w(), "CheckName1"), "---");
         QCOMPARE(Label(w(), "CheckVerdict1"), "");
-        QVERIFY(Control(w(), "CheckValue1")->toolTip().isEmpty());
+        QVERIFY(Control(w(), "CheckValue6")->toolTip().isEmpty());
     }
 
     // The bending basis follows the radio button the user selects.
@@ -286,22 +314,25 @@ private slots:
              {"Label1", "Label8", "Label19", "Label29", "Label53", "fcLabel138"}) {
             QCOMPARE(Label(w(), label), "---");
         }
-        QVERIFY(!Control(w(), "fcLabel138")->isHidden());  // shown once, stays shown
+        QVERIFY(Control(w(), "fcLabel138")->isHidden());  // the verdicts go with their results
     }
 
     void fieldReadWhenLeftWarnsOnLeavingAndKeepsTheFocus() {
         Type(w(), "Edit1", "abc");
         QVERIFY(sink_.messages.empty());  // nothing is read while typing
         Leave();
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg("Потужність P1: «abc» — не число; має бути більше 0",
+                                                          true, MessageKind::Error)});
         QCOMPARE(Focused(), Control(w(), "Edit1"));
-        QCOMPARE(w().state().P1, 10.0);  // the last good value is kept
+        QCOMPARE(w().state().P1, 10.0);  // the last good value is kept, and shown
+        QCOMPARE(Control<QLineEdit>(w(), "Edit1")->text(), "10");
 
         sink_.messages.clear();
         TypeAndLeave(w(), "Edit1", "-3");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNegative, true)});
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg("Потужність P1: «-3» — має бути більше 0", true,
+                                                          MessageKind::Error)});
         QCOMPARE(Focused(), Control(w(), "Edit1"));
-        QCOMPARE(w().state().P1, -3.0);
+        QCOMPARE(w().state().P1, 10.0);
 
         sink_.messages.clear();
         TypeAndLeave(w(), "Edit1", " 12,5 ");
@@ -315,41 +346,54 @@ private slots:
         w().setText("Edit2", "xyz");
         Type(w(), "Edit1", "abc");
         QTest::mouseClick(Control(w(), "Edit2"), Qt::LeftButton);
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(sink_.messages[0].text.starts_with("Потужність P1: «abc»"));
         QCOMPARE(Focused(), Control(w(), "Edit1"));
     }
 
-    // Typing goes on undisturbed: each complete number is stored at once, and what is wrong
-    // with the text is said once the field is left.
-    void fieldReadOnEveryChangeStoresWhileTypingAndSpeaksWhenLeft() {
-        Type(w(), "Edit13", "-5");
-        QVERIFY(sink_.messages.empty());
-        QCOMPARE(Control<QLineEdit>(w(), "Edit13")->text(), "-5");  // no key eaten
-        QCOMPARE(w().state().AmbientTemp, -5.0);
+    // A number is read whole when the field is left, never a part of it while it is typed: a
+    // text that is a number only in part changes nothing, and the user stays in the field.
+    void numberIsReadWholeWhenTheFieldIsLeft() {
+        Type(w(), "Edit4", "2o000");
+        QCOMPARE(w().state().Lh, 20000.0);  // not 2, not 20
         Leave();
-        QVERIFY(sink_.messages.size() <= 1);
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QCOMPARE(Focused(), Control(w(), "Edit4"));
+        QCOMPARE(Control<QLineEdit>(w(), "Edit4")->text(), "20000");
+        QCOMPARE(w().state().Lh, 20000.0);
 
         sink_.messages.clear();
-        Type(w(), "Edit4", "");
-        QVERIFY(sink_.messages.empty());
-        QCOMPARE(Focused(), Control(w(), "Edit4"));
-        tarnelo::app::Keys(Focused(), "0,5");
-        QVERIFY(sink_.messages.empty());
-        QCOMPARE(w().state().Lh, 0.5);
-        Type(w(), "Edit4", "1,");
-        QVERIFY(sink_.messages.empty());
-        Type(w(), "Edit4", "");
-        Leave();
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kNotANumber, true)});
-        QCOMPARE(Focused(), Control(w(), "Edit4"));
-        QCOMPARE(w().state().Lh, 1.0);  // the last complete number, "1" before the comma
-
-        // A text that was fine when typed is not checked again on leaving.
-        sink_.messages.clear();
-        Type(w(), "Edit4", "30000");
-        Leave();
+        TypeAndLeave(w(), "Edit4", QStringLiteral("30\u00A0000"));
         QVERIFY(sink_.messages.empty());
         QCOMPARE(w().state().Lh, 30000.0);
+
+        // q "1o": refused, and the focus stays in q, not in the next field.
+        TypeAndLeave(w(), "Edit8", "1o");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(Focused(), Control(w(), "Edit8"));
+        QCOMPARE(w().state().Q, 13.0);
+
+        // An efficiency of 1,5 and a fraction of a tooth are refused, never used.
+        sink_.messages.clear();
+        TypeAndLeave(w(), "Edit9", "1,5");
+        QCOMPARE(sink_.messages, std::vector<Message>{Msg("ККД: «1,5» — має бути більше 0 і менше 1", true,
+                                                          MessageKind::Error)});
+        QCOMPARE(w().state().EfficiencyInput, 0.82);
+        sink_.messages.clear();
+        TypeAndLeave(w(), "Edit15", "50,5");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(Control<QLineEdit>(w(), "Edit15")->text(), "50");
+        QCOMPARE(w().state().Z2, 50.0);
+
+        // An empty field and a command from the menu: the field is read first, and the box ends
+        // the command.
+        sink_.messages.clear();
+        Type(w(), "Edit1", "");
+        Trigger(w(), "RecalculateAll");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(Control<QLineEdit>(w(), "Edit1")->text(), "10");
+        QCOMPARE(Label(w(), "Label1"), "---");  // the recalculation did not run
     }
 
     // A warning that only warns stops the user once: the next click does what it was for, and
@@ -404,11 +448,12 @@ private slots:
 
     // An error that must be mended keeps stopping the user, with one box for each try.
     void errorStopsEveryTryWithOneBox() {
-        Type(w(), "Edit9", "0");  // zero, and outside the band too
         for (int attempt = 0; attempt < 2; ++attempt) {
+            Type(w(), "Edit9", "0");  // the field shows the value kept after each box
             sink_.messages.clear();
             Click(w(), "Button4");
-            QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
+            QCOMPARE(sink_.messages, std::vector<Message>{Msg("ККД: «0» — має бути більше 0 і менше 1", true,
+                                                              MessageKind::Error)});
             QCOMPARE(Focused(), Control(w(), "Edit9"));
             QVERIFY(!IsOn(w(), "Button6"));
         }
@@ -457,8 +502,17 @@ private slots:
     void focusIsOnTheFirstInputAtStartAndAfterStartingOver() {
         QCOMPARE(Focused(), Control(w(), "Edit1"));
         Click(w(), "Button4");
-        Type(w(), "Edit12", "15");
+        TypeAndLeave(w(), "Edit12", "15");
+        // Starting over asks first; a no keeps everything.
+        agree_ = false;
         Trigger(w(), "N3");
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY(questions_[0].contains(QStringLiteral("початкових")));
+        QCOMPARE(w().state().HeatTransferCoef, 15.0);
+        QVERIFY(IsOn(w(), "Button6"));
+        agree_ = true;
+        Trigger(w(), "N3");
+        QCOMPARE(w().state().HeatTransferCoef, 14.0);
         QCOMPARE(w().findChild<QTabWidget*>()->currentIndex(), 0);
         QCOMPARE(Focused(), Control(w(), "Edit1"));
         QVERIFY(sink_.messages.empty());
@@ -495,24 +549,22 @@ private slots:
         }
     }
 
-    void stoppedStepKeepsLaterLabelsAndSwitchesNothingOn() {
-        TypeAndLeave(w(), "Edit3", "0");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
-        QCOMPARE(Focused(), Control(w(), "Edit3"));
-        sink_.messages.clear();
-        // The click leaves the field: the zero message again, and that ends the click.
+    // A step that stops keeps what it wrote before the failing formula, and nothing after it
+    // stands: the later steps' results go and their commands go off.
+    void stoppedStepKeepsItsLabelsAndClearsTheLaterSteps() {
         Click(w(), "Button4");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kZero, true)});
-        QCOMPARE(Label(w(), "Label1"), "---");
-        // The step itself with U 0 stored stops at w2.
+        Click(w(), "Button6");
+        Click(w(), "Button5");
+        TypeAndLeave(w(), "Edit1", "1e300");
+        TypeAndLeave(w(), "Edit2", "1e-300");  // the torque T1 overflows
         sink_.messages.clear();
-        Control<QPushButton>(w(), "Button4")->click();
+        Click(w(), "Button4");
         QCOMPARE(sink_.messages.size(), size_t{1});
         QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
-        QCOMPARE(Label(w(), "Label1"), "8,2");
-        QCOMPARE(Label(w(), "Label2"), "---");
-        QCOMPARE(Label(w(), "Label8"), "---");
-        QCOMPARE(Control<QComboBox>(w(), "ComboBox5")->count(), 0);
+        QCOMPARE(Label(w(), "Label1"), "8,2E299");
+        QCOMPARE(Label(w(), "Label3"), "---");
+        QCOMPARE(Label(w(), "Label30"), "---");
+        QCOMPARE(Label(w(), "Label53"), "---");
         QCOMPARE(On(), QStringList{"Button4"});
     }
 
@@ -770,7 +822,8 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
-    // Nothing opens the report: it is written all the same, and the message says where.
+    // Nothing opens the report: it is written all the same, the message says where, and asked
+    // to open it, the window says that no program does.
     void reportNobodyOpensIsNamedWithItsFolder() {
         Click(w(), "Button4");
         Click(w(), "Button6");
@@ -778,14 +831,14 @@ private slots:
         sink_.messages.clear();
         openSucceeds_ = false;
         Trigger(w(), "N4");
-        QCOMPARE(sink_.messages.size(), size_t{1});
-        const Message& m = sink_.messages[0];
-        QCOMPARE(m.kind, MessageKind::Message);
+        QCOMPARE(opened_.size(), size_t{1});
         const QFileInfo file(opened_.at(0).toLocalFile());
         QVERIFY(file.exists());
-        const QString text = QString::fromStdString(m.text);
-        QVERIFY2(text.contains(file.fileName()) && text.contains(file.absolutePath()),
-                 qPrintable(text));
+        QCOMPARE(offered_.size(), 1);
+        QVERIFY2(offered_[0].contains(file.fileName()) && offered_[0].contains(file.absolutePath()),
+                 qPrintable(offered_[0]));
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(QString::fromStdString(sink_.messages[0].text).contains(QStringLiteral("не знайдено програми")));
     }
 
     // Qt's own buttons speak the user's language; Ukrainian where it has none.
@@ -796,20 +849,34 @@ private slots:
         QCOMPARE(tarnelo::app::InstallQtTranslations(QLocale(QLocale::German)), "de");
     }
 
-    void reportIsWrittenToTheDocumentsFolderAndOpened() {
+    // The report goes where the user says: the name proposed from the designation, the folder
+    // of the last document remembered; a cancel writes nothing.
+    void reportIsSavedWhereTheUserSaysAndOpened() {
         Click(w(), "Button4");
         Click(w(), "Button6");
         Click(w(), "Button5");
         sink_.messages.clear();
+        choice_ = QString();  // take the proposal
         Trigger(w(), "N4");
+        QCOMPARE(proposed_.size(), 1);
+        QCOMPARE(proposed_[0], QDir(documents_.path()).filePath(QStringLiteral("ВЕЛКО.ДМ. розрахунок.xlsx")));
         QCOMPARE(opened_.size(), size_t{1});
-        QVERIFY(opened_[0].isLocalFile());
-        QVERIFY(QFile::exists(opened_[0].toLocalFile()));
-        QVERIFY(opened_[0].toLocalFile().startsWith(documents_.path()));
+        QCOMPARE(opened_[0].toLocalFile(), proposed_[0]);
+        QVERIFY(QFile::exists(proposed_[0]));
+        // Elsewhere, then the next proposal is in that folder.
+        QDir(documents_.path()).mkdir(QStringLiteral("звіти"));
+        choice_ = documents_.filePath(QStringLiteral("звіти/мій звіт"));
+        Trigger(w(), "N4");
+        QVERIFY(QFile::exists(choice_ + ".xlsx"));
+        choice_ = QStringLiteral("");  // cancelled
+        Trigger(w(), "N4");
+        QCOMPARE(QFileInfo(proposed_.last()).absolutePath(), documents_.filePath(QStringLiteral("звіти")));
+        QCOMPARE(opened_.size(), size_t{2});
+        QVERIFY(sink_.messages.empty());
     }
 
     // The note follows the report's command: off until a verification, off again after a reset;
-    // it writes the PDF and the ODT side by side, never over an earlier pair, and opens the PDF.
+    // it writes the PDF and the ODT side by side where the user says, and opens the PDF.
     void noteIsOnWithTheReportAndWritesBothFilesBesideEachOther() {
         QVERIFY(!IsOn(w(), "N11"));
         Click(w(), "Button4");
@@ -818,23 +885,121 @@ private slots:
         Click(w(), "Button5");
         QVERIFY(IsOn(w(), "N11"));
         sink_.messages.clear();
-        Trigger(w(), "N11");
+        choice_ = documents_.filePath(QStringLiteral("записка.pdf"));
         Trigger(w(), "N11");
         QCOMPARE(sink_.messages.size(), size_t{0});
-        QCOMPARE(opened_.size(), size_t{2});
-        QStringList pdfs;
-        for (const QUrl& url : opened_) {
-            const QFileInfo pdf(url.toLocalFile());
-            QVERIFY(pdf.exists() && pdf.absolutePath() == QFileInfo(documents_.path()).absoluteFilePath());
-            QVERIFY(QFileInfo::exists(pdf.absolutePath() + "/" + pdf.completeBaseName() + ".odt"));
-            QFile file(pdf.absoluteFilePath());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.read(5) == "%PDF-");
-            pdfs << pdf.fileName();
-        }
-        QCOMPARE(pdfs, (QStringList{"Пояснювальна записка.pdf", "Пояснювальна записка (2).pdf"}));
+        QVERIFY(proposed_.last().endsWith(QStringLiteral("ВЕЛКО.ДМ. пояснювальна записка.pdf")));
+        QCOMPARE(opened_.size(), size_t{1});
+        QCOMPARE(opened_[0].toLocalFile(), choice_);
+        QFile file(choice_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(QFile::exists(documents_.filePath(QStringLiteral("записка.odt"))));
         Trigger(w(), "N3");
         QVERIFY(!IsOn(w(), "N11"));
+    }
+
+    // Every input of tabs 1, 2 and 4 after a full run: the results that depend on it go, with
+    // the commands that would use them; those before it stay. No document can be made from
+    // what is left, and "Перерахувати все" brings the whole run back.
+    void changedInputClearsWhatDependsOnIt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");  // empty: the list's next item is picked
+        QTest::addColumn<int>("clearedFrom");  // 0 load, 1 sizing, 2 verification, 3 nothing
+        QTest::newRow("P1") << "Edit1" << "11" << 0;
+        QTest::newRow("P1 the same") << "Edit1" << "10" << 3;
+        QTest::newRow("w1") << "Edit2" << "310" << 0;
+        QTest::newRow("U") << "Edit3" << "20" << 0;
+        QTest::newRow("Lh") << "Edit4" << "25 000" << 0;
+        QTest::newRow("overload") << "Edit5" << "160" << 0;
+        QTest::newRow("q") << "Edit8" << "12,5" << 0;
+        QTest::newRow("efficiency") << "Edit9" << "0,8" << 0;
+        QTest::newRow("load mode") << "ComboBox4" << "" << 0;
+        QTest::newRow("drive") << "ComboBox3" << "" << 0;
+        QTest::newRow("steel") << "ComboBox1" << "" << 1;
+        QTest::newRow("treatment") << "ComboBox2" << "" << 1;
+        QTest::newRow("rim grade") << "ComboBox5" << "" << 1;
+        QTest::newRow("bronze kind") << "ComboBox8" << "" << 1;
+        QTest::newRow("module coefficient") << "Edit10" << "1,6" << 1;
+        QTest::newRow("bending basis") << "RadioButton2" << "" << 1;
+        QTest::newRow("module") << "ComboBox9" << "" << 2;
+        QTest::newRow("K") << "Edit7" << "1,2" << 2;
+        QTest::newRow("Kt") << "Edit12" << "15" << 2;
+        QTest::newRow("ambient") << "Edit13" << "30" << 2;
+    }
+    void changedInputClearsWhatDependsOnIt() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(int, clearedFrom);
+        const QByteArray name = control.toLatin1();
+        auto fullRun = [this] {
+            Click(w(), "Button4");
+            Click(w(), "Button6");
+            Click(w(), "Button5");
+            Click(w(), "Button1");
+        };
+        fullRun();
+        QVERIFY(IsOn(w(), "N4") && IsOn(w(), "N11") && IsOn(w(), "Button2"));
+        if (auto* radio = w().findChild<QRadioButton*>(control)) {
+            ShowTabOf(w(), radio);
+            QTest::mouseClick(radio, Qt::LeftButton);
+        } else if (auto* combo = w().findChild<QComboBox*>(control); combo && typed.isEmpty()) {
+            int next = 0;
+            while (combo->itemText(next) == combo->currentText()) ++next;
+            Pick(w(), name.constData(), combo->itemText(next));
+        } else {
+            TypeAndLeave(w(), name.constData(), typed);
+        }
+        // A result of each step: P2, d2 and σH with the first verdict.
+        const QString load = Label(w(), "Label1"), sizing = Label(w(), "Label30"),
+                      verification = Label(w(), "Label53");
+        QCOMPARE(load == "---", clearedFrom <= 0);
+        QCOMPARE(sizing == "---", clearedFrom <= 1);
+        QCOMPARE(verification == "---", clearedFrom <= 2);
+        QCOMPARE(Control(w(), "fcLabel138")->isHidden(), clearedFrom <= 2);
+        QCOMPARE(IsOn(w(), "Button6"), clearedFrom > 0);
+        QCOMPARE(IsOn(w(), "VariantsButton"), clearedFrom > 0);
+        QCOMPARE(IsOn(w(), "Button5"), clearedFrom > 1);
+        for (const char* command : {"N4", "N11", "Button1", "Button2", "N9"}) {
+            QCOMPARE(IsOn(w(), command), clearedFrom > 2);
+        }
+        // The tab of the next step carries the mark.
+        auto* tabs = w().findChild<QTabWidget*>();
+        const int nextTab = clearedFrom == 0 ? 0 : clearedFrom == 1 ? 1 : clearedFrom == 2 ? 3 : -1;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QCOMPARE(tabs->tabBar()->tabTextColor(tab).isValid(), tab == nextTab);
+        }
+        // The documents' commands refuse mixed results even when reached.
+        if (clearedFrom <= 2) {
+            sink_.messages.clear();
+            w().setEnabled("N4", true);
+            w().setEnabled("N9", true);
+            Trigger(w(), "N4");
+            Trigger(w(), "N11");
+            Trigger(w(), "N9");
+            QCOMPARE(sink_.messages.size(), size_t{3});
+            for (const Message& m : sink_.messages) QCOMPARE(m.kind, MessageKind::Error);
+            QVERIFY(proposed_.isEmpty() && opened_.empty() && drawingApp_.calls.empty());
+        }
+        // One command runs the steps again.
+        sink_.messages.clear();
+        Trigger(w(), "RecalculateAll");
+        QVERIFY(IsOn(w(), "N4") && IsOn(w(), "N11") && IsOn(w(), "Button2"));
+        QVERIFY(Label(w(), "Label53") != "---");
+        for (int tab = 0; tab < tabs->count(); ++tab) QVERIFY(!tabs->tabBar()->tabTextColor(tab).isValid());
+        if (control == "ComboBox9") QCOMPARE(w().state().M, Control<QComboBox>(w(), "ComboBox9")->currentText().replace(',', '.').toDouble());
+    }
+
+    // Every input and result with a unit shows it beside the field.
+    void unitsStandBesideTheFields() {
+        for (const auto& [control, unit] : {std::pair{"Edit1", "кВт"}, {"Edit2", "рад/с"}, {"Edit4", "год"},
+                                            {"Edit5", "%"}, {"Label4", "Н·м"}, {"Label14", "МПа"},
+                                            {"Edit13", "°C"}}) {
+            auto* label = w().findChild<QLabel*>(QStringLiteral("unit_") + QString::fromLatin1(control));
+            QVERIFY2(label, control);
+            QCOMPARE(label->text(), QString::fromUtf8(unit));
+            QCOMPARE(label->parentWidget(), Control(w(), control)->parentWidget());
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The variants window driven as a person drives it: the search after the load step, the table,
 // its filters, and a candidate taken into the main window.
+#include <bit>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -39,6 +40,7 @@ class VariantsWindowTest : public QObject {
 
 private:
     RecordingSink sink_;
+    QStringList questions_;  // asked before what the user set is lost
     QTemporaryDir documents_;
     tarnelo::drawing::RecordingDrawingApp drawingApp_;
     std::unique_ptr<MainWindow> window_;
@@ -95,6 +97,11 @@ private slots:
         drawingApp_ = {};
         services.drawingApp = &drawingApp_;
         services.templatePath = "/sheets/tarnelo.dxf";
+        questions_.clear();
+        services.confirm = [this](const QString& question) {
+            questions_ << question;
+            return true;
+        };
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -164,6 +171,11 @@ private slots:
         view.setCurrentIndex(index);
         const tarnelo::calc::Variant v = variants.model().variant(variants.filter().mapToSource(index).row());
         Control<QPushButton>(variants, "VariantsTake")->click();
+        // Taking a failing row asks first, naming what it fails.
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY2(questions_[0].contains(QString::fromStdString(tarnelo::calc::FailureName(
+                     std::countr_zero(v.failures)))),
+                 qPrintable(questions_[0]));
         CheckTaken(v);
     }
 

@@ -203,12 +203,12 @@ TEST_F(ChecksInTheChain, MadeAfterTheGeometryAndTheVerificationClearedByTheReset
     for (std::size_t i = 0; i < s.Checks.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(s.Checks[i].kind), i) << "in the order of CheckKind";
     }
-    EXPECT_FALSE(s.Checks[0].ok);  // the start design's b2 56.8 is above 0.75 da1 = 56.25
+    EXPECT_TRUE(s.Checks[0].ok);  // the start design's b2 is held to 0.75 da1 = 56.25
 
-    // The verification makes them again, on the values it works with (here a rounded rim).
-    s.B2 = 56;
+    // The verification makes them again, on the values it works with (here a widened rim).
+    s.B2 = 57;
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_TRUE(s.Checks[0].ok);
+    EXPECT_FALSE(s.Checks[0].ok);
 
     // A module picked afterwards makes them on the new geometry.
     form.type("ComboBox9", "6,3");

@@ -108,5 +108,16 @@ TEST(DesignFile, OnlyARegularFileOfAtMostOneMegabyteIsRead) {
     std::filesystem::remove_all(dir);
 }
 
+// The advisory ranges of the method only warn when the design runs: such a file is read.
+TEST(DesignFile, AdvisoryRangesAreReadAndLimitsAreNot) {
+    EXPECT_NO_THROW(ParseDesignText(R"({"Cv": 0.96, "KLoad": 2, "HeatTransferCoef": 30,
+                                        "ModuleCoef": 1.8, "EfficiencyInput": 0.5, "AmbientTemp": -40,
+                                        "U": 31.5, "Z2": 31})"));
+    for (const char* refused : {R"({"EfficiencyInput": 0})", R"({"Lh": -1})", R"({"Q": 1e-400})",
+                                R"({"U": 10, "Z2": 50})", R"({"OverloadPercent": 0})"}) {
+        EXPECT_THROW(ParseDesignText(refused), DesignFileError) << refused;
+    }
+}
+
 }  // namespace
 }  // namespace tarnelo::calc

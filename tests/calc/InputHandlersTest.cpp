@@ -3,62 +3,85 @@
 
 #include "CalcFixture.h"
 #include "calc/Catalogue.h"
+#include "calc/InputLimits.h"
+#include "calc/Wiring.h"
 
 namespace tarnelo::calc {
 namespace {
 
 using Handlers = CalcFixture;
 
-TEST_F(Handlers, ReadPositiveNumberMessages) {
+// A number is read whole or not at all: a refused text leaves the value as it was, the field
+// shows that value again and keeps the focus, and one box names the input, the text and what is
+// accepted.
+TEST_F(Handlers, EntriesAreReadWholeOrRefused) {
     const struct {
+        const char* field;
         const char* text;
-        double stored;  // P1 after leaving Edit1 (10 is the previous value)
-        std::vector<std::string> messages;
+        double stored;        // after leaving; the start value when refused
+        const char* message;  // empty: accepted
     } cases[] = {
-        {"12,5", 12.5, {}},
-        {" 7 ", 7, {}},
-        {"-3", -3, {"Параметр не може биту відьємним!"}},
-        {"0", 0, {"Нуль недопустим!"}},
-        {"-0", 0, {"Нуль недопустим!"}},
-        {"12.5", 10, {"Помилка ввода данних!"}},
-        {"", 10, {"Помилка ввода данних!"}},
+        {"Edit4", "20 000", 20000, ""},
+        {"Edit4", "20\u00A0000", 20000, ""},
+        {"Edit4", "2e4", 20000, ""},
+        {"Edit4", "2o000", 20000, "Строк служби Lh: «2o000» — не число; має бути більше 0"},
+        {"Edit8", "1o", 13, "Коефіцієнт діаметра черв'яка q: «1o» — не число; має бути більше 0"},
+        {"Edit8", "12.5", 12.5, ""},
+        {"Edit1", "", 10, "Потужність P1: «» — порожньо; має бути більше 0"},
+        {"Edit1", "-3", 10, "Потужність P1: «-3» — має бути більше 0"},
+        {"Edit1", "0", 10, "Потужність P1: «0» — має бути більше 0"},
+        {"Edit9", "1,5", 0.82, "ККД: «1,5» — має бути більше 0 і менше 1"},
+        {"Edit9", "1", 0.82, "ККД: «1» — має бути більше 0 і менше 1"},
+        {"Edit15", "50,5", 50, "Число зубців колеса Z2: «50,5» — має бути ціле число більше 0"},
+        {"Edit15", "51", 50,
+         "Число зубців колеса Z2: «51» — має бути ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
+        {"Edit6", "1,2", 0.9, "Коефіцієнт Cv: «1,2» — має бути більше 0 і не більше 1"},
+        {"Edit12", "-14", 14, "Коефіцієнт тепловіддачі Kт: «-14» — має бути більше 0"},
+        {"Edit13", "-273,15", 23, "Температура повітря t0: «-273,15» — має бути більше -273,15"},
+        {"Edit13", "-40", -40, ""},
+        {"Edit13", "0", 0, ""},
     };
     for (const auto& c : cases) {
-        s.P1 = 10;
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        ResetToDefaults(s, form);
         form.messages.clear();
         form.focusHistory.clear();
-        form.type("Edit1", c.text);
-        Edit1Exit(s, form);
-        EXPECT_EQ(Shown(s.P1), Shown(c.stored)) << c.text;
-        EXPECT_EQ(MessageTexts(), c.messages) << c.text;
-        for (const auto& m : form.messages) EXPECT_TRUE(m.beep);
-        EXPECT_EQ(form.focusHistory.size(), c.messages.size()) << c.text;
+        const InputLimit& limit = *LimitOfControl(c.field);
+        const std::string before = form.text(c.field);
+        form.type(c.field, c.text);
+        for (const FieldWiring& field : kFieldWiring) {
+            if (field.control == c.field) field.handler(s, form);
+        }
+        EXPECT_EQ(Shown(s.*limit.field), Shown(c.stored));
+        if (*c.message) {
+            ASSERT_EQ(form.messages.size(), 1u);
+            EXPECT_EQ(form.messages[0], (Message{c.message, MessageKind::Error, true}));
+            EXPECT_EQ(form.text(c.field), before);  // the value kept, shown again
+            EXPECT_EQ(form.focusHistory, std::vector<std::string>{c.field});
+        } else {
+            EXPECT_TRUE(form.messages.empty() || form.messages[0].kind == MessageKind::Message);
+        }
     }
 }
 
+// The typed teeth are used for everything: the module is computed with the teeth the wheel
+// gets. At a ratio between the series' the proposal is the whole number nearest Z1·U.
+TEST_F(Handlers, TeethAgreeWithTheRatioAndMakeTheModule) {
+    ResetToDefaults(s, form);
+    form.type("Edit3", "31,5");
+    Edit3Exit(s, form);
+    EXPECT_EQ(form.text("Edit15"), "32");
+    form.type("Edit15", "31");  // 31,5 rounds either way
+    Edit15Exit(s, form);
+    EXPECT_TRUE(form.messages.empty());
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(s.Z2, 31);
+    EXPECT_EQ(s.Z2ForModule, 31);
+    EXPECT_EQ(Shown(s.MCalc), Shown(RoundDecimals(s.ModuleCoef * s.AwStd / 31, 3)));
+}
+
 TEST_F(Handlers, AmbientTemperatureTakesZeroAndFrost) {
-    // Zero and negative temperatures were refused with the zero and negative-number messages.
-    const struct {
-        const char* text;
-        double stored;  // 23 is the previous value
-        bool refused;
-    } cases[] = {{"0", 0, false}, {"-15", -15, false}, {"-0,5", -0.5, false}, {"35", 35, false},
-                 {"-", 23, true},  {"", 23, true},      {"20.5", 23, true}};
-    for (const auto& c : cases) {
-        s.AmbientTemp = 23;
-        form.messages.clear();
-        form.focusHistory.clear();
-        form.type("Edit13", c.text);
-        Edit13Change(s, form);
-        EXPECT_EQ(s.AmbientTemp, c.stored) << c.text;
-        if (c.refused) {
-            EXPECT_EQ(form.messages, (std::vector<Message>{{"Помилка ввода данних!", MessageKind::Message, true}}))
-                << c.text;
-            EXPECT_EQ(form.focusHistory, std::vector<std::string>{"Edit13"}) << c.text;
-        } else {
-            EXPECT_TRUE(form.messages.empty()) << c.text;
-        }
-    }
     // A frosty surrounding lowers the oil temperature by as much.
     RunChainTo(ChainStep::Sizing);
     ASSERT_TRUE(Button5Click(s, form).ok);
@@ -99,9 +122,10 @@ TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
 }
 
 TEST_F(Handlers, NotANumberInARangeFieldGivesOneMessageAndKeepsTheValue) {
-    form.type("Edit7", "1.2");
+    form.type("Edit7", "1,2x");
     Edit7Exit(s, form);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Коефіцієнт навантаження K: «1,2x» — не число; має бути більше 0"});
     EXPECT_EQ(Shown(s.KLoad), Shown(1.1));
 }
 
@@ -130,8 +154,8 @@ TEST_F(Handlers, GearRatioProposal) {
         double z2;
         const char* z2Text;
     } cases[] = {
-        {"8", 4, 32, "32"}, {"8,5", 4, 40, "40"}, {"12,5", 4, 50, "50"}, {"16", 2, 32, "32"},
-        {"63", 1, 63, "63"}, {"0", 4, 32, "32"},
+        {"8", 4, 32, "32"}, {"8,5", 4, 34, "34"}, {"12,5", 4, 50, "50"}, {"16", 2, 32, "32"},
+        {"63", 1, 63, "63"}, {"14", 2, 28, "28"}, {"80", 1, 80, "80"},
     };
     for (const auto& c : cases) {
         form.type("Edit3", c.u);
@@ -141,11 +165,9 @@ TEST_F(Handlers, GearRatioProposal) {
         EXPECT_EQ(form.text("Edit15"), c.z2Text);
         EXPECT_EQ(form.text("Label9"), std::to_string(c.z1));
     }
-    EXPECT_EQ(form.hint("Edit9"), "0,87...0,92");
-    form.type("Edit3", "64");
+    EXPECT_EQ(form.hint("Edit9"), "0,70...0,75");
+    form.type("Edit3", "8");
     Edit3Exit(s, form);
-    EXPECT_EQ(Shown(s.Z1), Shown(4));
-    EXPECT_EQ(Shown(s.Z2), Shown(32));
     EXPECT_EQ(form.hint("Edit8"), "...8");
 }
 
@@ -267,9 +289,13 @@ TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(6.3));
     EXPECT_EQ(form.text("Label30"), "---");  // no geometry yet
-    form.type("ComboBox9", "6.3");
+    form.type("ComboBox9", "8.0");  // a point reads like the comma
     EXPECT_TRUE(ComboBox9Change(s, form).ok);
-    EXPECT_EQ(Shown(s.M), Shown(6.3));
+    EXPECT_EQ(Shown(s.M), Shown(8));
+    EXPECT_TRUE(form.messages.empty());
+    form.type("ComboBox9", "6,3x");
+    EXPECT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_EQ(Shown(s.M), Shown(8));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
     form.type("ComboBox11", "200");
     ComboBox11Change(s, form);
@@ -286,14 +312,14 @@ TEST_F(Handlers, ResetAfterAFullChain) {
     for (auto label : {"Label1", "Label64", "Label65", "Label19", "Label35", "Label63", "fcLabel173"}) {
         EXPECT_EQ(form.text(label), "---") << label;
     }
-    EXPECT_TRUE(form.isVisible("fcLabel173"));  // shown once, stays shown
+    EXPECT_FALSE(form.isVisible("fcLabel173"));  // the verdicts go with their results
     for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button3", "N4", "N8", "N9", "N10"}) {
         EXPECT_FALSE(form.isEnabled(command)) << command;
     }
     EXPECT_TRUE(form.isEnabled("Button4"));
     EXPECT_EQ(form.currentTab, 0);
     EXPECT_EQ(s.T2, t2);  // computed fields keep their values
-    EXPECT_EQ(form.text("Edit6"), "0,85");
+    EXPECT_EQ(form.text("Edit6"), "0,9");  // the field shows the value the state holds
     EXPECT_EQ(Shown(s.Cv), Shown(0.9));
     EXPECT_EQ(s.StampOrganization, "ТОВ Привід");
     EXPECT_EQ(form.text("Edit12"), "14");
@@ -310,6 +336,22 @@ TEST_F(Handlers, StoringTheTitleBlockCopiesEveryEntryUnchanged) {
     EXPECT_EQ(s.StampSheet, " 1");
     EXPECT_TRUE(form.isEnabled("Button2"));
     EXPECT_TRUE(form.isEnabled("N9"));
+}
+
+}  // namespace
+}  // namespace tarnelo::calc
+
+namespace tarnelo::calc {
+namespace {
+
+// The start values live once: each text reads as its value, within the input's limits.
+TEST(StartValues, TextsReadAsTheirValuesWithinTheLimits) {
+    for (const StartNumber& start : kStartNumbers) {
+        SCOPED_TRACE(std::string(start.control));
+        EXPECT_EQ(ParseNumber(start.text), start.value);
+        ASSERT_NE(LimitOfControl(start.control), nullptr);
+        EXPECT_FALSE(Refusal(*LimitOfControl(start.control), start.value).has_value());
+    }
 }
 
 }  // namespace

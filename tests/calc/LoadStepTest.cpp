@@ -79,9 +79,7 @@ TEST_F(LoadStep, AGradeTheBandDoesNotOfferIsReplacedByItsFirst) {
 }
 
 TEST_F(LoadStep, ZeroGearRatioStopsAtTheWheelSpeed) {
-    form.type("Edit3", "0");
-    Edit3Exit(s, form);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Нуль недопустим!"});
+    s.U = 0;  // no field lets it through; the step guards its division all the same
     const auto outcome = Button4Click(s, form);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "Ділення на нуль");
@@ -94,8 +92,7 @@ TEST_F(LoadStep, ZeroGearRatioStopsAtTheWheelSpeed) {
 }
 
 TEST_F(LoadStep, NegativeTorqueStopsAtTheCubeRoot) {
-    form.type("Edit1", "-10");
-    Edit1Exit(s, form);
+    s.P1 = -10;  // no field lets it through
     const auto outcome = Button4Click(s, form);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "Корінь з від'ємного числа");

@@ -83,15 +83,21 @@ TEST(NumberText, Forms) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
-TEST(ParseNumber, AcceptsTheDecimalCommaOnly) {
+TEST(ParseNumber, ReadsAWholeNumberOrNothing) {
     const struct {
         const char* text;
         std::optional<double> value;
     } cases[] = {
         {"12,5", 12.5}, {" 7 ", 7.0},   {"-3", -3.0},  {"-0", 0.0},   {"+2,5", 2.5},
-        {"1,5E-5", 1.5e-5}, {"2e3", 2000.0}, {",5", 0.5},
-        {"12.5", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt},
-        {"1 000", std::nullopt}, {"1,2,3", std::nullopt}, {"1E", std::nullopt},
+        {"1,5E-5", 1.5e-5}, {"2e3", 2000.0}, {",5", 0.5}, {"12.5", 12.5}, {"2e4", 20000.0},
+        // Thousands as people separate them: a space, a no-break space, a narrow one.
+        {"20 000", 20000.0}, {"20\u00A0000", 20000.0}, {"1\u202F234\u00A0567,5", 1234567.5},
+        {"1 000", 1000.0},
+        // A text that is a number only in part gives nothing, never its first digits.
+        {"2o000", std::nullopt}, {"1o", std::nullopt}, {"2 0000", std::nullopt},
+        {"20 00", std::nullopt}, {"1234 567", std::nullopt}, {"20 000 ", 20000.0},
+        {"1.5,2", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"1E", std::nullopt}, {"1 ,5", std::nullopt},
         {"--1", std::nullopt}, {"1E999", std::nullopt}, {"12,5x", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';

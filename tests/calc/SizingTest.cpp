@@ -123,6 +123,7 @@ TEST_F(Sizing, SeriesOverflow) {
 
     RunChainTo(ChainStep::Load);
     s.T2 = 100000;
+    s.U = 14;
     s.Z2 = 28;  // MCalc = 1.5 * 400 / 28 = 21.429: above the series, kept
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(21.429));
@@ -144,8 +145,7 @@ TEST_F(Sizing, PickStandardValueEdges) {
 
 TEST_F(Sizing, ZeroWheelTeethStopsAtTheModule) {
     RunChainTo(ChainStep::Load);
-    form.type("Edit15", "0");
-    Edit15Exit(s, form);
+    s.Z2 = 0;  // no field lets it through
     const auto outcome = Button6Click(s, form);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error.find("Z2"), std::string::npos);
@@ -272,7 +272,7 @@ TEST_F(Sizing, OnlyAStandardModuleIsPicked) {
     // "-5" gave a verdict that fatigue strength holds, "99999" a drawing of negative diameters.
     RunChainTo(ChainStep::Verification);
     const double d2 = s.D2;
-    for (const char* typed : {"-5", "99999", "6", "0", "6.3"}) {
+    for (const char* typed : {"-5", "99999", "6", "0", "6,3x"}) {
         SCOPED_TRACE(typed);
         form.messages.clear();
         form.type("ComboBox9", typed);
@@ -282,7 +282,7 @@ TEST_F(Sizing, OnlyAStandardModuleIsPicked) {
         EXPECT_EQ(form.text("ComboBox9"), "5");
         ASSERT_EQ(form.messages.size(), 1u);
         // A text that is no number keeps its own message.
-        if (std::string(typed) != "6.3")
+        if (std::string(typed) != "6,3x")
             EXPECT_EQ(form.messages[0].text,
                       "Модуль «" + std::string(typed) +
                           "» не стандартний: виберіть один із 2; 2,5; 3,15; 4; 5; 6,3; 8; 10; "

@@ -265,8 +265,10 @@ TEST(VariantSearch, CancelKeepsWhatWasDoneAndALoadErrorSearchesNothing) {
     EXPECT_FALSE(cancelled.rows.empty());
     EXPECT_LT(cancelled.gridSize, search.Run().gridSize);
 
-    start.form.type("Edit3", "0");  // no gear ratio: the load step divides by zero
-    Edit3Exit(start.s, start.form);
+    start.form.type("Edit1", "1e300");  // the torque T1 = P1·1000/w1 overflows
+    Edit1Exit(start.s, start.form);
+    start.form.type("Edit2", "1e-300");
+    Edit2Exit(start.s, start.form);
     const VariantTable none = VariantSearch(start.s, start.form).Run();
     EXPECT_TRUE(none.rows.empty());
     EXPECT_FALSE(none.loadError.empty());

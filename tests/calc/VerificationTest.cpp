@@ -20,7 +20,7 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Shown(s.SigmaH), Shown(206.47));
     EXPECT_EQ(Shown(s.SigmaHmax), Shown(252.873));
     EXPECT_EQ(Shown(s.YF2), Shown(1.4));
-    EXPECT_EQ(Shown(s.SigmaF), Shown(20.75));
+    EXPECT_EQ(Shown(s.SigmaF), Shown(20.953));
     EXPECT_EQ(Shown(s.FWorm), Shown(2238.49));
     EXPECT_EQ(Shown(s.SupportSpan), Shown(200));
     EXPECT_EQ(Shown(s.DeflectionAllow), Shown(0.05));

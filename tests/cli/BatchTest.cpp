@@ -85,14 +85,14 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     ASSERT_EQ(r["conclusions"].size(), 6u);
     EXPECT_EQ(r["conclusions"][5], "Температурна умова роботи не виконується");
     EXPECT_TRUE(r["messages"].empty());
-    // The design checks, each with its figures and sentence; the start design's rim is wider
-    // than 0.75 da1.
+    // The design checks, each with its figures and sentence; the start design's rim is held to
+    // 0.75 da1.
     ASSERT_EQ(r["checks"].size(), 7u);
     EXPECT_EQ(r["checks"][0]["name"], "Ширина вінця колеса");
-    EXPECT_EQ(r["checks"][0]["value"], 56.8);
+    EXPECT_EQ(r["checks"][0]["value"], 56.25);
     EXPECT_EQ(r["checks"][0]["limit"], 56.25);
-    EXPECT_EQ(r["checks"][0]["ok"], false);
-    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,8 мм більша за 0,75·da1", 0), 0u);
+    EXPECT_EQ(r["checks"][0]["ok"], true);
+    EXPECT_EQ(r["checks"][0]["text"].get<std::string>().rfind("b2 = 56,25 мм не більша за 0,75·da1", 0), 0u);
     for (const auto& check : r["checks"]) {
         EXPECT_EQ(check.size(), 5u);
         EXPECT_TRUE(check["value"].is_number() && check["limit"].is_number() && check["ok"].is_boolean());
@@ -151,18 +151,19 @@ TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
     EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
-// The drawing's refusal is a message as well, and is printed; the drawing of an earlier design
-// in the same folder goes, so that no old sheet stands beside the new report.
+// The drawing's refusal is a message as well, and is printed; the command stops at the drawing
+// with exit 1, and the drawing of an earlier design in the same folder goes, so that no old sheet
+// stands beside the new report.
 TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
     const fs::path out = dir / "out";
     ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
     ASSERT_TRUE(fs::exists(out / "drawing.pdf"));
     std::string err;
-    ASSERT_EQ(Run(Write("d.json", R"({"U": 63, "Q": 8})"), out, &err), 1);
+    ASSERT_EQ(Run(Write("d.json", R"({"P1": 0.05, "U": 63, "Q": 25})"), out, &err), 1);
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "drawing");
     const std::string error = r["stopped"]["error"].get<std::string>();
-    EXPECT_NE(error.find("q"), std::string::npos);
+    EXPECT_NE(error.find("не можна накреслити"), std::string::npos) << error;
     EXPECT_EQ(r["messages"].back()["text"], error);
     EXPECT_EQ(r["messages"].back()["kind"], "error");
     EXPECT_TRUE(r["drawing"].is_null());
@@ -230,10 +231,8 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
         const char* step;  // nullptr: ran to the end
         std::vector<std::string> messages;
     } cases[] = {
-        // U = 0 also puts the start efficiency outside the band of small ratios.
-        {R"({"U": 0})", "load", {"Нуль недопустим!", "Вибране значення поза діапазоном", "Ділення на нуль"}},
-        {R"({"Z2": 0})", "sizing", {"Нуль недопустим!"}},
-        {R"({"Lh": 0})", "sizing", {"Нуль недопустим!"}},
+        // The torque T1 = P1·1000/w1 overflows. (A zero U, Z2 or Lh the file refuses now.)
+        {R"({"P1": 1e300, "W1": 1e-300})", "load", {}},
         {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
         // A grade the band does not offer stops the sizing; the load step replaces the one the
         // box shows, and a design without a grade of its own goes on with that.
@@ -352,13 +351,13 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
 
 TEST_F(BatchCommand, StoppedStepIsWrittenWithExitOne) {
     const fs::path out = dir / "out";
-    ASSERT_EQ(Run(Write("d.json", R"({"U": 0})"), out), 1);
+    // The torque T1 = P1·1000/w1 overflows.
+    ASSERT_EQ(Run(Write("d.json", R"({"P1": 1e300, "W1": 1e-300})"), out), 1);
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "load");
-    EXPECT_EQ(r["stopped"]["error"], "Ділення на нуль");
-    EXPECT_EQ(r["state"]["P2"], 8.2);
-    EXPECT_EQ(r["messages"][2]["kind"], "error");
-    EXPECT_EQ(r["messages"][0]["beep"], true);
+    EXPECT_EQ(r["state"]["P2"], 8.2e299);
+    EXPECT_EQ(r["messages"].back()["kind"], "error");
+    EXPECT_EQ(r["messages"].back()["text"], r["stopped"]["error"]);
     EXPECT_EQ(r["conclusions"][0], "");
 }
 
@@ -391,6 +390,21 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         {R"({"BendingBasis": "steel"})", "\"BendingBasis\""},
         {R"({"Requirements": "one line"})", "\"Requirements\""},
         {R"({"StampMass": "1\n2"})", "\"StampMass\""},
+        // Values the calculation cannot use, which the window refuses too: they were used, or
+        // replaced by the start value without a word (P1 became 10).
+        {R"({"EfficiencyInput": 1.5})",
+         "ключ \"EfficiencyInput\": значення 1.5 поза межами, у яких можливий розрахунок; допустимі: "
+         "більше 0 і менше 1"},
+        {R"({"P1": 1.7976931348623157e308})", "ключ \"P1\""},
+        {R"({"U": 0})", "ключ \"U\": значення 0"},
+        {R"({"Z2": 0})", "ключ \"Z2\": значення 0"},
+        {R"({"Lh": 0})", "ключ \"Lh\": значення 0"},
+        {R"({"Z2": 50.5})", "ключ \"Z2\": значення 50.5"},
+        {R"({"Z2": 51})", "допустимі: ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
+        {R"({"AmbientTemp": -300})", "більше -273,15"},
+        {R"({"KLoad": 0})", "ключ \"KLoad\""},
+        {R"({"HeatTransferCoef": -1})", "ключ \"HeatTransferCoef\""},
+        {R"({"Cv": 1.2})", "ключ \"Cv\""},
     };
     for (const auto& c : cases) {
         const fs::path out = dir / "out";
@@ -716,7 +730,7 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
 // the whole set of one of them (the stopped run's clean-up deleted the other's report, and
 // results.json of one design stood beside the drawing of the other).
 TEST_F(BatchCommand, ConcurrentRunsLeaveTheSetOfOneRun) {
-    const fs::path designs[2] = {fs::path(TARNELO_EXAMPLES) / "four-threads.json", Write("stops.json", R"({"U": 0})")};
+    const fs::path designs[2] = {fs::path(TARNELO_EXAMPLES) / "four-threads.json", Write("stops.json", R"({"P1": 0.05, "U": 63, "Q": 25})")};
     std::map<std::string, std::string> alone[2];
     for (int k = 0; k < 2; ++k) {
         const fs::path out = dir / ("alone" + std::to_string(k));
@@ -799,7 +813,7 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     EXPECT_EQ(std::stod(cells[9]), first["Aw"].get<double>());
     EXPECT_EQ(std::stod(cells[10]), first["M"].get<double>());
     EXPECT_EQ(std::stod(cells[17]), first["OilTemp"].get<double>());
-    EXPECT_EQ(cells[14], "0.773");  // the efficiency as the window shows it
+    EXPECT_EQ(cells[14], "0.799");  // the efficiency as the window shows it
     // A failed row names what failed, quoted where the text has a comma.
     EXPECT_NE(lines.back().find(",false,"), std::string::npos);
 
@@ -819,8 +833,8 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     ASSERT_EQ(run("{}", dir / "all", err, " --all-grades"), 0);
     EXPECT_GT(CsvLines(dir / "all" / "variants.csv").size(), CsvLines(dir / "start" / "variants.csv").size());
 
-    // No gear ratio: the load step stops and nothing is searched.
-    ASSERT_EQ(run(R"({"U": 0})", dir / "stopped", err), 1);
+    // The load step stops (T1 overflows) and nothing is searched.
+    ASSERT_EQ(run(R"({"P1": 1e300, "W1": 1e-300})", dir / "stopped", err), 1);
     EXPECT_EQ(CsvLines(dir / "stopped" / "variants.csv").size(), 1U);
     fs::remove_all(dir);
 }

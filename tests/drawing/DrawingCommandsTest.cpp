@@ -61,7 +61,7 @@ TEST(Button2Click, StoresTheTitleBlockFirst) {
 }
 
 // The drawing only reads the design: after it the state is the one the title block's storing
-// leaves (b2 stays 56.8, as calculated), and drawing again sends the same text.
+// leaves (b2 stays 56.25, as calculated), and drawing again sends the same text.
 TEST(Button2Click, DrawingLeavesTheDesignAsCalculated) {
     testing::StartDesign design;
     calc::StoreTitleBlock(design.state, design.form);
@@ -69,7 +69,7 @@ TEST(Button2Click, DrawingLeavesTheDesignAsCalculated) {
     RecordingDrawingApp app;
     ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
     EXPECT_EQ(design.state, before);
-    EXPECT_EQ(design.state.B2, 56.8);
+    EXPECT_EQ(design.state.B2, 56.25);
     ASSERT_TRUE(Button2Click(design.state, design.form, app, kTemplate).ok);
     ASSERT_EQ(app.sentTexts.size(), 2u);
     EXPECT_EQ(app.sentTexts[0], app.sentTexts[1]);

@@ -244,7 +244,11 @@ TEST(CalculationNote, StoppedDesignEndsWhereItStopped) {
         const char* where;
     };
     const Case cases[] = {
-        {"zero ratio stops the load step", [](DesignFile& d) { d.numbers["U"] = 0; },
+        {"an overflowing torque stops the load step",
+         [](DesignFile& d) {
+             d.numbers["P1"] = 1e300;
+             d.numbers["W1"] = 1e-300;
+         },
          "1 Вихідні дані", "2 Параметри навантаження", "розрахунку параметрів навантаження"},
         {"a grey iron at a high sliding speed stops the sizing",
          [](DesignFile& d) { d.texts["WheelMaterial"] = "СЧ15"; }, "2 Параметри навантаження",
