@@ -73,6 +73,10 @@ inline constexpr std::array<std::string_view, 11> kCentreDistanceSeries{
 inline constexpr std::array<std::string_view, 11> kModuleSeries{
     "2", "2,5", "3,15", "4", "5", "6,3", "8", "10", "12,5", "16", "20"};
 
+// Worm diameter coefficients q of GOST 19672 (first and second rows together, ascending).
+inline constexpr std::array<double, 13> kWormDiameterCoefSeries{
+    6.3, 7.1, 8, 9, 10, 11.2, 12.5, 14, 16, 18, 20, 22.4, 25};
+
 // ---- Allowable stresses of the rim by sliding-speed band -----------------------------------
 
 enum class Strength { Ultimate, Yield };  // sB, sT of the rim

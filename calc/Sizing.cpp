@@ -73,15 +73,45 @@ void Sizing(DesignState& s, UiPort& ui) {
     ToolShift(s, ui);
 }
 
-// The tool shift that brings the module and teeth to the accepted centre distance; out of its
-// range the message sends the user to q and Z2 on the first tab.
+namespace {
+
+// The tool shift of a module, rounded as X is stored.
+double ShiftOf(const DesignState& s, double m) {
+    const Num x = Num(s.AwStd) / m - (Num(s.Z2) + s.QAccepted) / 2;
+    return RoundDecimals(x.v, ResultLabelOf(&DesignState::X).decimals);
+}
+
+bool ShiftInRange(double x) { return x >= kToolShiftRange.low && x <= kToolShiftRange.high; }
+
+// Why a gear with this module cannot be cut, and the standard q values (GOST 19672) that would
+// keep the shift in range for the centre distance and module; when none does, what to change.
+std::string ShiftOutOfRangeText(const DesignState& s, double m, double x) {
+    std::string fitting;
+    for (double q : kWormDiameterCoefSeries) {
+        DesignState trial;
+        trial.AwStd = s.AwStd, trial.Z2 = s.Z2, trial.QAccepted = q;
+        if (ShiftInRange(ShiftOf(trial, m))) fitting += (fitting.empty() ? "" : "; ") + NumberText(q);
+    }
+    std::string text = "Коефіцієнт зсуву x = " + NumberText(x) + " поза межами −1 ≤ x ≤ 1 (aw = " +
+                       NumberText(s.AwStd) + " мм, m = " + NumberText(m) + " мм, Z2 = " + NumberText(s.Z2) +
+                       ", q = " + NumberText(s.QAccepted) +
+                       "): колесо не можна нарізати стандартним інструментом. ";
+    if (fitting.empty()) return text + "Жодне стандартне q не дає x у межах: змініть U, Z1 або aw.";
+    return text + "x у межах дають стандартні q: " + fitting + ".";
+}
+
+}  // namespace
+
+// The tool shift that brings the module and teeth to the accepted centre distance. Out of its
+// range no wheel can be cut: the run stops here with the q values that would do, and sends the
+// user to q on the first tab.
 void ToolShift(DesignState& s, UiPort& ui) {
     using S = DesignState;
     Store<&S::X>(s, ui, Num(s.AwStd) / s.M - (Num(s.Z2) + s.QAccepted) / 2);
-    if (s.X < kToolShiftRange.low || s.X > kToolShiftRange.high) {
-        Warn(ui, text::kShiftRange, false);
+    if (!ShiftInRange(s.X)) {
         ui.showTab(0);
-        ui.focus("Edit15");
+        ui.focus("Edit8");
+        throw CalcError(ShiftOutOfRangeText(s, s.M, s.X));
     }
 }
 
@@ -114,8 +144,19 @@ StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
         ui.focus("ComboBox9");
         return {};
     }
+    if (!s.Sized) {
+        s.M = picked;
+        return {};
+    }
+    // A module that leaves the shift out of range gives a gear that cannot be cut: refused, the
+    // module kept.
+    if (const double x = ShiftOf(s, picked); !ShiftInRange(x)) {
+        Warn(ui, ShiftOutOfRangeText(s, picked, x) + " Залишено модуль " + kept + ".", true);
+        ui.setText("ComboBox9", kept);
+        ui.focus("ComboBox9");
+        return {};
+    }
     s.M = picked;
-    if (!s.Sized) return {};
     for (auto label : kVerificationLabels) ui.setText(label, "---");
     for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
     for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) ui.setEnabled(command, false);

@@ -100,8 +100,6 @@ inline constexpr std::string_view kAwOverflow =
     "Поэтому принимается максимальное значение стандартого ряда";
 inline constexpr std::string_view kModuleOverflow =
     "Значение модуля превышает значение предложенное в стандартном ряду";
-inline constexpr std::string_view kShiftRange =
-    "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z";
 inline constexpr std::string_view kContactBand = "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)";
 inline constexpr std::string_view kZeroTeeth =
     "Число зубців колеса Z2 дорівнює нулю: модуль не можна обчислити. "

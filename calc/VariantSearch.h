@@ -20,9 +20,6 @@
 
 namespace tarnelo::calc {
 
-// Worm diameter coefficients q of GOST 19672 (first and second rows together, ascending).
-inline constexpr std::array<double, 13> kWormDiameterCoefSeries{
-    6.3, 7.1, 8, 9, 10, 11.2, 12.5, 14, 16, 18, 20, 22.4, 25};
 // Module coefficients the sizing accepts: m = (1.5 ... 1.7) aw / z2.
 inline constexpr std::array<double, 3> kModuleCoefSeries{1.5, 1.6, 1.7};
 // Worm threads the gear-ratio proposal gives.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CommandText.h"
+#include "TextMetrics.h"
 #include "calc/NumberForms.h"
 
 namespace tarnelo::drawing {
@@ -164,11 +165,19 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
           Pt(ox + K(10), oy - (DaM2 / 2 + K(12))));
     // The crown's thickness in a chain with the band below it, left of the face: the right of
     // the face keeps the rim's chamfers.
+    // Two short links put their texts end to end: where a text does not fit its link as every
+    // reader draws it (the font's own widths, 3.5 mm high with a 1 mm gap each side, as the
+    // template's dimension style), the band's dimension takes a line of its own further out.
+    const double crownThickness = (Df2 - w.CrownInnerDiameter) / 2;
+    const double linkRoom = std::fmax(TextWidth(calc::NumberText(crownThickness), K(3.5)),
+                                      TextWidth(calc::NumberText(w.AuxDepth), K(3.5))) +
+                            2 * K(1);
+    const double bandLineX = crownThickness < linkRoom || w.AuxDepth < linkRoom ? ox - K(20) : ox - K(10);
     c.Dim(Pt(middleX, oy + Df2 / 2), Pt(middleX, oy + w.CrownInnerDiameter / 2),
           Pt(ox - K(10), oy - K(7)));
     c.DimT(Pt(middleX, oy + (w.CrownInnerDiameter / 2 - w.AuxDepth)),
            Pt(middleX, oy + w.CrownInnerDiameter / 2), calc::NumberText(w.AuxDepth),
-           Pt(ox - K(10), oy - K(7)));
+           Pt(bandLineX, oy - K(7)));
     c.Dim(Pt(ox, yh), Pt(p24.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
     c.Dim(Pt(p24.x, yh), Pt(p23.x, yh), Pt(ox + w.DiscOffset / 2, yh + K(5)));
     c.DimT(P(3), Pt(p4.x, p3.y), kChamfers, Pt(ox - K(32), p4.y + K(10)));

@@ -599,11 +599,14 @@ private slots:
         QCOMPARE(sink_.messages.size(), size_t{1});
         QCOMPARE(module->currentText(), "5");
         QCOMPARE(w().state().M, 5.0);
+        // A standard module that leaves the tool shift out of -1...1: refused as well.
         sink_.messages.clear();
         TypeInList(w(), "ComboBox9", "6,3");
         QTest::keyClick(module->lineEdit(), Qt::Key_Return);
-        QCOMPARE(w().state().M, 6.3);
-        QCOMPARE(module->currentText(), "6,3");
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QVERIFY(sink_.messages[0].text.find("колесо не можна нарізати") != std::string::npos);
+        QCOMPARE(w().state().M, 5.0);
+        QCOMPARE(module->currentText(), "5");
     }
 
     void errorEscapingAHandlerIsShownAndTheProgramGoesOn() {
@@ -909,7 +912,7 @@ private slots:
         QTest::newRow("P1") << "Edit1" << "11" << 0;
         QTest::newRow("P1 the same") << "Edit1" << "10" << 3;
         QTest::newRow("w1") << "Edit2" << "310" << 0;
-        QTest::newRow("U") << "Edit3" << "20" << 0;
+        QTest::newRow("U") << "Edit3" << "50" << 0;  // 20 leaves no gear a tool can cut with q 13
         QTest::newRow("Lh") << "Edit4" << "25 000" << 0;
         QTest::newRow("overload") << "Edit5" << "160" << 0;
         QTest::newRow("q") << "Edit8" << "12,5" << 0;
@@ -920,9 +923,9 @@ private slots:
         QTest::newRow("treatment") << "ComboBox2" << "" << 1;
         QTest::newRow("rim grade") << "ComboBox5" << "" << 1;
         QTest::newRow("bronze kind") << "ComboBox8" << "" << 1;
-        QTest::newRow("module coefficient") << "Edit10" << "1,6" << 1;
+        QTest::newRow("module coefficient") << "Edit10" << "1,4" << 1;
         QTest::newRow("bending basis") << "RadioButton2" << "" << 1;
-        QTest::newRow("module") << "ComboBox9" << "" << 2;
+        QTest::newRow("module refused") << "ComboBox9" << "" << 3;  // no other module keeps x in -1...1
         QTest::newRow("K") << "Edit7" << "1,2" << 2;
         QTest::newRow("Kt") << "Edit12" << "15" << 2;
         QTest::newRow("ambient") << "Edit13" << "30" << 2;

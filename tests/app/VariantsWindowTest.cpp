@@ -159,11 +159,11 @@ private slots:
         Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
         QTableView& view = variants.view();
         QCOMPARE(std::size_t(view.model()->rowCount()), variants.model().table()->rows.size());
-        // A row of four threads that fails: its reasons are in its last column.
+        // A row that fails without stopping: its reasons are in its last column.
         int row = -1;
         for (int r = 0; r < view.model()->rowCount() && row < 0; ++r) {
             const auto& v = variants.model().variant(variants.filter().mapToSource(view.model()->index(r, 0)).row());
-            if (v.Z1 == 4 && !v.valid() && !v.fails(tarnelo::calc::kFailureStopped)) row = r;
+            if (!v.valid() && !v.fails(tarnelo::calc::kFailureStopped)) row = r;
         }
         QVERIFY(row >= 0);
         const QModelIndex index = view.model()->index(row, VariantsModel::Failed);

@@ -12,6 +12,7 @@
 #include "cad/CommandInterpreter.h"
 #include "cad/SheetTemplate.h"
 #include "calc/DesignReplay.h"
+#include "calc/DesignTables.h"
 #include "calc/HeadlessForm.h"
 #include "calc/NumberForms.h"
 #include "calc/SheetScale.h"
@@ -44,12 +45,31 @@ struct Tally {
     }
 };
 
-void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tally) {
+// The standard q that brings the tool shift of a stopped sizing nearest to 0 (0 when none is
+// within -1...1): a wheel that cannot be cut is not drawn, so the sweep takes the q that cuts it.
+double FittingQ(const calc::DesignState& s) {
+    double best = 0, bestShift = 1;
+    for (double q : calc::kWormDiameterCoefSeries) {
+        const double x = s.AwStd / s.M - (s.Z2 + q) / 2;
+        if (std::fabs(x) <= bestShift) best = q, bestShift = std::fabs(x);
+    }
+    return best;
+}
+
+void DrawOne(calc::DesignFile design, const std::string& name, Tally& tally) {
     calc::DesignState s;
     calc::HeadlessForm form;
     calc::ResetToDefaults(s, form);
     calc::HeadlessInput input(form);
-    if (calc::ReplayDesign(design, s, form, input)) return;  // the calculation stopped
+    if (calc::ReplayDesign(design, s, form, input)) {
+        const double q = s.M > 0 && std::fabs(s.X) > 1 ? FittingQ(s) : 0;
+        if (q == 0) return;  // the calculation stopped
+        design.numbers["Q"] = q;
+        s = {};
+        form = {};
+        calc::ResetToDefaults(s, form);
+        if (calc::ReplayDesign(design, s, form, input)) return;
+    }
     ++tally.designs;
     s.StampScale = form.text("ComboBox10");
     drawing::WheelDrawing w;

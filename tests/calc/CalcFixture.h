@@ -25,6 +25,15 @@ protected:
         form.focusHistory.clear();
     }
 
+    // The sizing step with a worm diameter coefficient that keeps the tool shift at 0: for tests
+    // of designs whose default q would leave a gear that cannot be cut.
+    StepOutcome SizeWithFittingQ() {
+        if (StepOutcome first = Button6Click(s, form); first.ok) return first;
+        s.Q = 2 * s.AwStd / s.M - s.Z2;
+        form.messages.clear();
+        return Button6Click(s, form);
+    }
+
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& m : form.messages) texts.push_back(m.text);

@@ -210,10 +210,10 @@ TEST_F(ChecksInTheChain, MadeAfterTheGeometryAndTheVerificationClearedByTheReset
     ASSERT_TRUE(Button5Click(s, form).ok);
     EXPECT_FALSE(s.Checks[0].ok);
 
-    // A module picked afterwards makes them on the new geometry.
-    form.type("ComboBox9", "6,3");
+    // A module picked afterwards makes them on the geometry it recomputes (the rim as calculated).
+    form.type("ComboBox9", "5");
     ASSERT_TRUE(ComboBox9Change(s, form).ok);
-    EXPECT_FALSE(Find(s, CheckKind::ToolShift)->ok);
+    EXPECT_TRUE(s.Checks[0].ok);
 
     ResetToDefaults(s, form);
     EXPECT_TRUE(s.Checks.empty());

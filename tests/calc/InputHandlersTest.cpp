@@ -75,7 +75,7 @@ TEST_F(Handlers, TeethAgreeWithTheRatioAndMakeTheModule) {
     Edit15Exit(s, form);
     EXPECT_TRUE(form.messages.empty());
     ASSERT_TRUE(Button4Click(s, form).ok);
-    ASSERT_TRUE(Button6Click(s, form).ok);
+    ASSERT_TRUE(SizeWithFittingQ().ok);
     EXPECT_EQ(s.Z2, 31);
     EXPECT_EQ(s.Z2ForModule, 31);
     EXPECT_EQ(Shown(s.MCalc), Shown(RoundDecimals(s.ModuleCoef * s.AwStd / 31, 3)));

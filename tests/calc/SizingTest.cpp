@@ -114,7 +114,7 @@ TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
 TEST_F(Sizing, SeriesOverflow) {
     RunChainTo(ChainStep::Load);
     s.T2 = 100000;
-    ASSERT_TRUE(Button6Click(s, form).ok);
+    ASSERT_TRUE(SizeWithFittingQ().ok);
     EXPECT_EQ(Shown(s.AwStd), Shown(400));
     EXPECT_EQ(form.text("ComboBox11"), "400");
     EXPECT_EQ(MessageTexts().front(),
@@ -125,7 +125,7 @@ TEST_F(Sizing, SeriesOverflow) {
     s.T2 = 100000;
     s.U = 14;
     s.Z2 = 28;  // MCalc = 1.5 * 400 / 28 = 21.429: above the series, kept
-    ASSERT_TRUE(Button6Click(s, form).ok);
+    ASSERT_TRUE(SizeWithFittingQ().ok);
     EXPECT_EQ(Shown(s.M), Shown(21.429));
     EXPECT_EQ(form.text("ComboBox9"), "21,429");
     EXPECT_NE(std::find(form.messages.begin(), form.messages.end(),
@@ -220,7 +220,7 @@ TEST_F(Sizing, WheelTeethAreWholeAndTheActualRatioFollows) {
         RunChainTo(ChainStep::Load);
         s.Z1 = c.z1;
         s.U = c.u;
-        ASSERT_TRUE(Button6Click(s, form).ok) << c.u;
+        ASSERT_TRUE(SizeWithFittingQ().ok) << c.u;
         EXPECT_EQ(s.Z2, c.z2) << c.u;
         EXPECT_EQ(form.text("Label40"), NumberText(c.z2)) << c.u;
         EXPECT_EQ(Shown(s.UActual), Shown(c.uActual)) << c.u;
@@ -228,35 +228,38 @@ TEST_F(Sizing, WheelTeethAreWholeAndTheActualRatioFollows) {
     }
 }
 
-TEST_F(Sizing, AModulePickedAfterTheRunRecomputesTheShiftAndTheGeometry) {
-    // The verification, drawing and report read M while the geometry kept the old module: the
-    // drawing's table showed m 6,3 with d2 250.
+TEST_F(Sizing, AModuleThatLeavesTheShiftOutOfRangeIsRefused) {
+    // A module picked after the run was taken with x = -6.103 (160 / 6.3 - (50 + 13) / 2) and
+    // the chain went on to a verdict and a drawing of a wheel no standard tool can cut.
     RunChainTo(ChainStep::Verification);
+    const DesignState before = s;
     form.type("ComboBox9", "6,3");
     ASSERT_TRUE(ComboBox9Change(s, form).ok);
-    EXPECT_EQ(s.M, 6.3);
-    EXPECT_EQ(Shown(s.X), Shown(-6.103));  // 160 / 6.3 - (50 + 13) / 2
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-        "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z"});
-    EXPECT_EQ(form.currentTab, 0);
-    EXPECT_EQ(form.focusHistory.back(), "Edit15");
-    EXPECT_EQ(Shown(s.D1), Shown(81.9));
-    EXPECT_EQ(Shown(s.D2), Shown(315));
-    EXPECT_EQ(form.text("Label30"), "315");
-    EXPECT_EQ(Shown(s.Da2), Shown(250.702));  // 2 m (1 + X) + d2
-    EXPECT_EQ(Shown(s.Aw), Shown(160));  // 198.45 - 38.4489, to one decimal
-    EXPECT_EQ(Shown(s.S), Shown(9.896));
-    EXPECT_EQ(Shown(s.Ft2), Shown(RoundDecimals(2 * s.T2 * 1000 / 315, 3)));
-    // The verification of the old geometry is off until it runs again.
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(form.text("ComboBox9"), "5");
+    // For aw 160, m 6.3 and Z2 50 no standard q keeps x within its range.
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "Коефіцієнт зсуву x = -6,103 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 6,3 мм, Z2 = "
+                  "50, q = 13): колесо не можна нарізати стандартним інструментом. Жодне "
+                  "стандартне q не дає x у межах: змініть U, Z1 або aw. Залишено модуль 5."});
+    EXPECT_NE(form.text("fcLabel138"), "---") << "the verification still holds";
+    EXPECT_TRUE(form.isEnabled("Button1"));
+
+    // The module of the run picked again recomputes the geometry: the verification's results
+    // and the commands it switched on go off until it runs again.
+    form.messages.clear();
+    form.type("ComboBox9", "5");
+    ASSERT_TRUE(ComboBox9Change(s, form).ok);
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(Shown(s.D2), Shown(250));
     for (auto label : {"Label53", "Label58", "Label63", "fcLabel138", "fcLabel173"}) {
         EXPECT_EQ(form.text(label), "---") << label;
     }
     for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) {
         EXPECT_FALSE(form.isEnabled(command)) << command;
     }
-    EXPECT_TRUE(form.isEnabled("Button5"));
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_EQ(Shown(s.SupportSpan), Shown(0.8 * 315));
     EXPECT_TRUE(form.isEnabled("N4"));
 
     // After "&Спочатку" a pick only stores the module again.
@@ -264,7 +267,7 @@ TEST_F(Sizing, AModulePickedAfterTheRunRecomputesTheShiftAndTheGeometry) {
     form.type("ComboBox9", "8");
     ASSERT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(s.M, 8);
-    EXPECT_EQ(Shown(s.D2), Shown(315));
+    EXPECT_EQ(Shown(s.D2), Shown(250));
     EXPECT_FALSE(form.isEnabled("Button5"));
 }
 
@@ -291,17 +294,23 @@ TEST_F(Sizing, OnlyAStandardModuleIsPicked) {
     }
 }
 
-TEST_F(Sizing, ToolShiftOutOfRangeWarnsAndGoesOn) {
+TEST_F(Sizing, ToolShiftOutOfRangeStopsTheSizing) {
+    // x = -3 was only a warning: the chain went on to verdicts and a drawing.
     RunChainTo(ChainStep::Load);
     s.Q = 20;  // X = 160 / 5 - (50 + 20) / 2 = -3
     form.showTab(1);
-    ASSERT_TRUE(Button6Click(s, form).ok);
+    const StepOutcome outcome = Button6Click(s, form);
+    ASSERT_FALSE(outcome.ok);
     EXPECT_EQ(Shown(s.X), Shown(-3));
-    EXPECT_EQ(MessageTexts().back(),
-              "Помилка! Коефіцієнт зсуву поза діапазоном -1<x<1. Треба поміняти значення q або z");
+    // q from 12 to 16 keeps x within -1...1: the standard 12.5, 14 and 16.
+    EXPECT_EQ(outcome.error,
+              "Коефіцієнт зсуву x = -3 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 5 мм, Z2 = 50, "
+              "q = 20): колесо не можна нарізати стандартним інструментом. x у межах дають "
+              "стандартні q: 12,5; 14; 16.");
+    EXPECT_EQ(MessageTexts().back(), outcome.error);
     EXPECT_EQ(form.currentTab, 0);
-    EXPECT_EQ(form.focusHistory.back(), "Edit15");
-    EXPECT_TRUE(form.isEnabled("Button5"));
+    EXPECT_EQ(form.focusHistory.back(), "Edit8");
+    EXPECT_FALSE(form.isEnabled("Button5"));
 }
 
 }  // namespace

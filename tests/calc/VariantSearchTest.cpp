@@ -172,7 +172,7 @@ TEST(VariantSearch, TakenCandidateShowsItsRowOnTheForm) {
     // valid or not; a failed one on the bending of the teeth alone.
     std::vector<Variant> picks{table.rows.front()};
     for (const Variant& v : table.rows) {
-        if (v.Z1 == 4 && !v.fails(kFailureStopped) && power == kLightPower) { picks.push_back(v); break; }
+        if (v.Z1 != 2 && !v.fails(kFailureStopped) && power == kLightPower) { picks.push_back(v); break; }
     }
     for (const Variant& v : table.rows) {
         if (v.bending == 1 && !v.valid() && !v.fails(kFailureStopped) && power == kLightPower) {
@@ -192,7 +192,7 @@ TEST(VariantSearch, TakenCandidateShowsItsRowOnTheForm) {
             }
         }
     }
-    ASSERT_GE(picks.size(), 3U);
+    ASSERT_GE(picks.size(), 3U) << power;
     for (const Variant& v : picks) {
         SCOPED_TRACE(std::string(GradeOf(v)) + " Z1=" + std::to_string(v.Z1) + " q=" + NumberText(v.Q));
         StartForm taken(power, "300");

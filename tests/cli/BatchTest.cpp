@@ -151,30 +151,32 @@ TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
     EXPECT_EQ(bytes("after.xlsx"), before);
 }
 
-// The drawing's refusal is a message as well, and is printed; the command stops at the drawing
-// with exit 1, and the drawing of an earlier design in the same folder goes, so that no old sheet
-// stands beside the new report.
-TEST_F(BatchCommand, GeometryThatCannotBeDrawnStopsTheDrawingStep) {
+// A gear no standard tool can cut (x = -24) got verdicts, a report and a drawing. Now the
+// command stops at the sizing with exit 1, the reason printed and kept as the last message; the
+// report and the drawing of an earlier design in the same folder go, so that no old sheet
+// stands beside the new results.
+TEST_F(BatchCommand, AGearThatCannotBeCutStopsAtTheSizing) {
     const fs::path out = dir / "out";
     ASSERT_EQ(Run(fs::path(TARNELO_EXAMPLES) / "start-design.json", out), 0);
     ASSERT_TRUE(fs::exists(out / "drawing.pdf"));
     std::string err;
     ASSERT_EQ(Run(Write("d.json", R"({"P1": 0.05, "U": 63, "Q": 25})"), out, &err), 1);
     const auto r = Results(out);
-    EXPECT_EQ(r["stopped"]["step"], "drawing");
+    EXPECT_EQ(r["stopped"]["step"], "sizing");
     const std::string error = r["stopped"]["error"].get<std::string>();
-    EXPECT_NE(error.find("не можна накреслити"), std::string::npos) << error;
+    EXPECT_NE(error.find("x = -24 поза межами −1 ≤ x ≤ 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("змініть U, Z1 або aw"), std::string::npos) << error;
     EXPECT_EQ(r["messages"].back()["text"], error);
     EXPECT_EQ(r["messages"].back()["kind"], "error");
+    for (const auto& conclusion : r["conclusions"]) EXPECT_EQ(conclusion, "");
     EXPECT_TRUE(r["drawing"].is_null());
-    EXPECT_TRUE(fs::exists(out / "report.xlsx"));  // the report comes before the drawing
-    for (const char* file : {"drawing.scr", "drawing.dxf", "drawing.svg", "drawing.pdf"})
+    for (const char* file : {"report.xlsx", "drawing.scr", "drawing.dxf", "drawing.svg", "drawing.pdf"})
         EXPECT_FALSE(fs::exists(out / file)) << file;
     // Every message and the stop, one line each.
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'),
               static_cast<std::ptrdiff_t>(r["messages"].size()) + 1)
         << err;
-    EXPECT_NE(err.find("зупинено на кроці «drawing»"), std::string::npos) << err;
+    EXPECT_NE(err.find("зупинено на кроці «sizing»"), std::string::npos) << err;
     EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
 }
 
@@ -301,7 +303,7 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
              EXPECT_EQ(s.BronzeKind, "оловяна бронза");
              EXPECT_EQ(s.AwStd, 250);  // a longer life no longer gives a smaller gear
          }},
-        {"U 31.5: a wheel of 31,5 teeth before", R"({"U": 31.5})", nullptr,
+        {"U 31.5: a wheel of 31,5 teeth before", R"({"U": 31.5, "Q": 8})", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
              EXPECT_EQ(s.Z2, 32);
              EXPECT_EQ(s.UActual, 32);
@@ -327,10 +329,18 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
                        "Стійкість зубців проти заїдання і втомного викришування забезпечується, "
                        "передача недовантажена");
          }},
-        {"module 6,3 picked: d2 250 of the module 5 before", R"({"ModulePick": "6,3"})", nullptr,
+        {"module 6,3 picked: d2 250 of the module 5 before, then x = -6,1 with a verdict",
+         R"({"ModulePick": "6,3"})", nullptr,
+         [](const DesignState& s, const HeadlessForm& form) {
+             EXPECT_EQ(s.M, 5);  // refused: no standard tool cuts it
+             EXPECT_EQ(s.D2, 250);
+             EXPECT_EQ(form.text("ComboBox9"), "5");
+         }},
+        {"module 8 picked: x = -11,5 with \"забезпечується\" and a drawing before",
+         R"({"ModulePick": "8"})", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
-             EXPECT_EQ(s.M, 6.3);
-             EXPECT_EQ(s.D2, 315);
+             EXPECT_EQ(s.M, 5);
+             EXPECT_EQ(s.X, 0.5);
          }},
         {"cast-iron wheel's material: \"безоловяна бронза\" before", std::string("{") + kCastIron + "}",
          nullptr,
@@ -550,7 +560,7 @@ TEST_F(BatchCommand, HostileInputReproducers) {
     } cases[] = {
         {"q 1e6: points beyond the sheet, a typed line drawn, exit 0 before",
          R"({"Q": 1e6, "StampDeveloper": "_.line 1,1 590,410"})", 1,
-         "мм виходить за межі аркуша (не більше 100000 мм за модулем)"},
+         "колесо не можна нарізати стандартним інструментом"},
         {"a typed line is a text", R"({"StampDeveloper": "_.line 1,1 590,410"})", 0, nullptr},
         {"twelve mirrors in one entry: 12 s and 342 MB before",
          R"({"StampDeveloper": ")" + mirrors + R"(", "Requirements": [")" + mirrors + R"("]})", 0,
@@ -566,8 +576,8 @@ TEST_F(BatchCommand, HostileInputReproducers) {
         ASSERT_EQ(Run(Write("d.json", c.json), out, &err), c.exit) << err;
         if (c.said) {
             EXPECT_NE(err.find(c.said), std::string::npos) << err;
-            EXPECT_EQ(Names(out), (std::set<std::string>{"report.xlsx", "results.json"}));
-            EXPECT_EQ(Results(out)["stopped"]["step"], "drawing");
+            EXPECT_EQ(Names(out), (std::set<std::string>{"results.json"}));
+            EXPECT_EQ(Results(out)["stopped"]["step"], "sizing");
             continue;
         }
         EXPECT_EQ(Names(out), kOutputs);
