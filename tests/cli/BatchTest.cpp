@@ -543,7 +543,9 @@ bool WellFormedXml(const fs::path& file) {
 }
 
 const std::set<std::string> kOutputs = {"drawing.dxf", "drawing.pdf", "drawing.scr",
-                                        "drawing.svg", "report.xlsx", "results.json"};
+                                        "drawing.svg", "report.xlsx", "results.json",
+                                        "worm.dxf",    "worm.pdf",    "worm.scr",
+                                        "worm.svg"};
 
 // The reproducers of the hostile-input campaign: typed text drawn as a command after points beyond
 // the sheet, entries of mirror commands, texts XML cannot hold.
