@@ -732,7 +732,8 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
             EXPECT_FALSE(fs::exists(out / "note.odt"));
         } else {
             EXPECT_EQ(Names(out), (std::set<std::string>{"drawing.dxf", "drawing.pdf", "drawing.scr", "drawing.svg",
-                                                         "note.odt", "note.pdf", "report.xlsx", "results.json"}));
+                                                         "note.odt", "note.pdf", "report.xlsx", "results.json", "worm.dxf",
+                                                         "worm.pdf", "worm.scr", "worm.svg"}));
         }
         for (const auto& [name, bytes] : after) EXPECT_FALSE(name.starts_with(".tarnelo")) << name;
     }

@@ -61,7 +61,7 @@ for case in cases:
     os.makedirs(quiet, exist_ok=True)
     subprocess.run([cli, design, "--out", quiet, "--no-worm"], capture_output=True)
     left = [f for f in os.listdir(quiet) if f.startswith("worm.")]
-    if left or "worm" in json.load(open(os.path.join(quiet, "results.json"), encoding="utf-8")):
+    if left or json.load(open(os.path.join(quiet, "results.json"), encoding="utf-8"))["worm"] is not None:
         fail(name, f"--no-worm wrote {left}")
 
 for f in failures:

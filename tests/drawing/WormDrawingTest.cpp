@@ -146,7 +146,8 @@ TEST(WormDrawing, TheTableHoldsTheCalculationsNumbers) {
           std::string("\r8%%d45'18\"\r"), std::string("\r20%%d\r"), std::string("\r65\r"),
           std::string("\r31,416\r"), std::string("\rВЕЛКО.ДМ.001\r"),
           std::string("\rВЕЛКО.ДМ.002\r"), std::string("\rЧерв'як\r"),
-          std::string("\rСталь 40Х ГОСТ 4543-71\r")})
+          // The material entry on two lines of its cell.
+          std::string("\rСталь 40Х ГОСТ\r"), std::string("\r4543-71\r")})
         EXPECT_NE(text.find(value), std::string::npos) << value;
 }
 
