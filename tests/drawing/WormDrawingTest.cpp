@@ -44,6 +44,12 @@ TEST(WormShaft, GivenSizesReplaceTheDefaultsAndMoveThoseAfterThem) {
     EXPECT_EQ(w.EndLength, 42);
     EXPECT_EQ(w.JournalDiameter, 35);  // 28 + 2 * 3.5 = 35
     EXPECT_EQ(w.CollarDiameter, 45);   // 35 + 3 * 2.5 = 42.5, the next of Ra40
+    // A thin worm (da1 40 under the collars of a 28 mm end): the computed collars take the
+    // largest standard size below the tip; a given one is still refused.
+    d.state.Da1 = 40;
+    EXPECT_EQ(calc::ComputeWormShaft(d.state, given).CollarDiameter, 38);  // 35 + 3 * 2.5 -> 45
+    given[4] = 40;
+    EXPECT_THROW(calc::ComputeWormShaft(d.state, given), calc::CalcError);
 }
 
 TEST(WormShaft, RefusesSizesThatBuildNoShaft) {
