@@ -117,6 +117,9 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
     {"Бр010Ф1", kCastSand, 230, 140},
 }};
 
+// How the yield strength of a rim that has none (grey cast iron, stored as 0) is shown.
+inline constexpr std::string_view kNoYieldStrength = "—";
+
 const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const RimGrade* LookUpRimGrade(std::string_view grade);
 
@@ -187,9 +190,21 @@ double ReducedFrictionAngle(double slidingSpeed, RimMaterial material);
 
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 
+// The kind of the rim material follows its grade (kRimGrades): a tin bronze takes the contact life
+// factor, a tin-free bronze and grey cast iron, which fail by seizure, do not.
 inline constexpr std::string_view kTinBronze = "оловяна бронза";
 inline constexpr std::string_view kTinFreeBronze = "безоловяна бронза";
-inline constexpr std::array<std::string_view, 2> kBronzeKinds{kTinBronze, kTinFreeBronze};
+inline constexpr std::string_view kGreyCastIron = "сірий чавун";
+inline constexpr std::array<std::string_view, 3> kBronzeKinds{kTinBronze, kTinFreeBronze, kGreyCastIron};
+
+constexpr std::string_view KindText(RimMaterial material) {
+    switch (material) {
+        case RimMaterial::TinBronze: return kTinBronze;
+        case RimMaterial::TinFreeBronze: return kTinFreeBronze;
+        case RimMaterial::GreyCastIron: return kGreyCastIron;
+    }
+    return {};
+}
 
 inline constexpr std::string_view kNonReversing = "нереверсивна";
 inline constexpr std::string_view kReversing = "реверсивна";
