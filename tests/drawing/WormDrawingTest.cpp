@@ -142,6 +142,30 @@ TEST(WormDrawing, LargestScaleThatFits) {
     }
 }
 
+// The title block as on the wheel's sheet: a one-sheet document leaves "Лист" blank, and an
+// entry cut to fit its cell is named.
+TEST(WormDrawing, TitleBlockEntries) {
+    StartDesign d;
+    const WormDrawing w = ComputeWormDrawing(d.state);
+    const auto ones = [&] {
+        const std::string text = BuildWormScript(d.state, w).text;
+        int n = 0;
+        for (std::size_t at = text.find("\r1\r"); at != std::string::npos; at = text.find("\r1\r", at + 1)) ++n;
+        return n;
+    };
+    const int oneSheet = ones();  // "Листів" 1, "Лист" blank
+    d.state.StampSheets = "2";
+    EXPECT_EQ(ones(), oneSheet);  // "Лист" 1, "Листів" 2
+    d.state.StampSheets = "1";
+    std::vector<std::string> notes;
+    BuildWormScript(d.state, w, &notes);
+    EXPECT_TRUE(notes.empty());
+    d.state.StampDeveloper = std::string(60, 'W');
+    BuildWormScript(d.state, w, &notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("«Розробив»"), std::string::npos) << notes[0];
+}
+
 TEST(WormDrawing, TheTableHoldsTheCalculationsNumbers) {
     StartDesign d;
     d.state.StampDocumentCode = "ВЕЛКО.ДМ.001";
