@@ -34,6 +34,7 @@
 #include "calc/NumberForms.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::app {
 
@@ -147,6 +148,7 @@ void DesignDocument::watchChanges() {
         if (!field.key.empty()) watch(window_.widget(field.control));
     }
     for (const calc::StampEntry& entry : calc::kStampEntries) watch(window_.widget(entry.control));
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) watch(window_.widget(entry.control));
     watch(window_.widget("Memo1"));
     // A module the user picks after the sizing is an input of the design; the next sizing
     // replaces it with its own.
@@ -215,6 +217,11 @@ calc::DesignFile DesignDocument::current() const {
     }
     for (const calc::StampEntry& entry : calc::kStampEntries) {
         design.texts[std::string(entry.field)] = window_.text(entry.control);
+    }
+    // A shaft size given on the tab; an empty entry stays out (the size is computed).
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (const std::optional<double> v = calc::ParseNumber(window_.text(entry.control)); v && *v > 0)
+            design.numbers[std::string(entry.key)] = *v;
     }
     std::vector<std::string> lines;
     const std::string memo = window_.text("Memo1");

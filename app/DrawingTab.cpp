@@ -39,6 +39,21 @@ constexpr FormRow kSheetRows[] = {
     {"Аркушів", "", "Edit32", Field::Edit},
 };
 
+// The worm's shaft: each size empty takes the one computed from the torque and the sizes above.
+constexpr std::string_view kShaftHint =
+    "мм; порожнє поле — розмір, обчислений за моментом T1 і розмірами вище";
+// Diameters in one column, lengths in the other: end, journals, collars.
+constexpr FormRow kShaftDiameters[] = {
+    {"Кінець", "d=", "Edit40", Field::Edit, kShaftHint},
+    {"Цапфи", "dп=", "Edit42", Field::Edit, kShaftHint},
+    {"Бурти", "dбп=", "Edit44", Field::Edit, kShaftHint},
+};
+constexpr FormRow kShaftLengths[] = {
+    {"", "l=", "Edit41", Field::Edit, kShaftHint},
+    {"", "lп=", "Edit43", Field::Edit, kShaftHint},
+    {"", "lбп=", "Edit45", Field::Edit, kShaftHint},
+};
+
 QGridLayout* Column(std::span<const FormRow> rows) {
     auto* grid = new QGridLayout;
     AddRows(grid, rows);
@@ -73,9 +88,10 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     (new QVBoxLayout(storePanel))->addWidget(store);
 
     QGroupBox* cad = MakeGroup("Креслення");
-    auto* cadButtons = new QHBoxLayout(cad);
+    auto* cadButtons = new QVBoxLayout(cad);
     for (auto [name, caption] :
-         {std::pair{"Button2", "Накреслити"}, std::pair{"Button3", "Закрити креслення"}}) {
+         {std::pair{"Button2", "Накреслити"}, std::pair{"Button7", "Накреслити черв'як"},
+          std::pair{"Button3", "Закрити креслення"}}) {
         QPushButton* button = MakeButton(name, caption);
         button->setFont(PlainFont());
         cadButtons->addWidget(button);
@@ -85,8 +101,15 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     commands->addWidget(storePanel);
     commands->addWidget(cad);
     commands->addStretch();
+    QGroupBox* shaft = MakeGroup("Вал черв'яка, мм");
+    auto* shaftGrid = new QGridLayout(shaft);
+    AddRows(shaftGrid, kShaftDiameters);
+    AddRows(shaftGrid, kShaftLengths, 0, 3);
+    shaftGrid->setRowStretch(shaftGrid->rowCount(), 1);
+
     auto* lower = new QHBoxLayout;
     lower->addWidget(requirements, 1);
+    lower->addWidget(shaft);
     lower->addLayout(commands);
 
     // Names and titles are longer than numbers: these fields take the width there is.

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +43,9 @@
 #include "calc/StaleResults.h"
 #include "calc/Steps.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 #include "drawing/DrawingCommands.h"
+#include "drawing/WormDrawing.h"
 #include "note/NoteWriter.h"
 #include "report/CalculationNote.h"
 #include "report/Report.h"
@@ -125,6 +128,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     applyFormDefaults();
     connectFields();
     connectCommands();
+    // The shaft entries show the sizes an empty entry takes: on tab 5 and after each entry.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 4) showShaftDefaults();
+    });
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
+            connect(edit, &QLineEdit::editingFinished, this, [this] { showShaftDefaults(); });
+    }
     RunGuarded([this] { calc::ResetToDefaults(state_, *this); });
     showUnits();
     showNextStep();
@@ -356,6 +367,7 @@ void MainWindow::connectCommands() {
     onCommand("N5", [this] { emit aboutRequested(); });
     onCommand("N6", [this] { close(); });
     for (auto name : {"Button2", "N9"}) onCommand(name, [this] { drawWheel(); });
+    onCommand("Button7", [this] { drawWorm(); });
     for (auto name : {"Button3", "N10"}) onCommand(name, [this] { closeDrawingApp(); });
 }
 
@@ -426,6 +438,33 @@ void MainWindow::resetToDefaults() {
 
 void MainWindow::focusFirstInput() {
     focus("Edit1");
+}
+
+void MainWindow::drawWorm() {
+    if (!consistentRun()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    // The worm's sheet template lies beside the wheel's.
+    const std::filesystem::path wormTemplate =
+        std::filesystem::path(services_.templatePath).parent_path() /
+        drawing::kWormTemplateFileName;
+    drawing::Button7Click(state_, *this, *services_.drawingApp, wormTemplate.string());
+}
+
+void MainWindow::showShaftDefaults() {
+    std::optional<calc::WormShaft> shaft;
+    if (state_.Sized && state_.SupportSpan > 0) {
+        try {
+            shaft = calc::ComputeWormShaft(state_, calc::ReadShaftInputs(*this));
+        } catch (const std::exception&) {
+            // Sizes that build no shaft: the drawing command says why.
+        }
+    }
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
+            edit->setPlaceholderText(
+                shaft ? QString::fromStdString(calc::NumberText((*shaft).*entry.field)) : QString());
+    }
 }
 
 void MainWindow::closeDrawingApp() {

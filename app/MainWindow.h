@@ -173,6 +173,9 @@ private:
     void showNextStep();
     // A unit label beside every input and result that has a unit.
     void showUnits();
+    void drawWorm();
+    // The computed sizes of the worm's shaft as the placeholders of its empty entries.
+    void showShaftDefaults();
     void closeDrawingApp();
     void resetToDefaults();
     void focusFirstInput();

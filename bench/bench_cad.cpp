@@ -14,6 +14,7 @@
 #include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "drawing/DrawWormWheel.h"
+#include "drawing/WormDrawing.h"
 
 namespace {
 
@@ -109,5 +110,27 @@ void InterpretAndExportInMemory(benchmark::State& state) {
     });
 }
 BENCHMARK(InterpretAndExportInMemory)->Unit(benchmark::kMillisecond);
+
+// The worm's sheet of the start design: its command text run on the A3 template and the four
+// files written (DXF, SVG, PDF, SCR), as the batch command writes them. Goal 25 ms of CPU.
+void WormInterpretAndExportAll(benchmark::State& state) {
+    Gui();
+    tarnelo::calc::DesignState s;
+    tarnelo::calc::HeadlessForm form;
+    tarnelo::calc::RunStartDesign(s, form);
+    const tarnelo::drawing::WormDrawing w = tarnelo::drawing::ComputeWormDrawing(s);
+    const tarnelo::drawing::CommandScript script = tarnelo::drawing::BuildWormScript(s, w);
+    const Drawing sheet = MakeWormSheetTemplate();
+    auto dir = std::filesystem::temp_directory_path() / "bench_cad";
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) {
+        Document document{"", sheet, script.text, {}};
+        CommandInterpreter interpreter(document.drawing);
+        interpreter.Run(script.text, script.commandStarts);
+        for (const ExportFormatInfo& format : kExportFormats)
+            ExportDocument(document, format.format, dir / ("worm" + std::string(format.extension)));
+    }
+}
+BENCHMARK(WormInterpretAndExportAll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

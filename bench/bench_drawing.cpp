@@ -6,6 +6,7 @@
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
 #include "drawing/WheelDrawing.h"
+#include "drawing/WormDrawing.h"
 
 namespace {
 
@@ -25,5 +26,19 @@ void BM_GeometryAndText(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_GeometryAndText);
+
+// What "Накреслити черв'як" computes before it sends: the shaft, the sheet's scale and the whole
+// command text of the worm's sheet. Goal 50 µs.
+void BM_WormGeometryAndText(benchmark::State& bench) {
+    calc::HeadlessForm form;
+    calc::DesignState start;
+    calc::RunStartDesign(start, form);
+    for (auto _ : bench) {
+        const drawing::WormDrawing w = drawing::ComputeWormDrawing(start);
+        drawing::CommandScript script = drawing::BuildWormScript(start, w);
+        benchmark::DoNotOptimize(script.text.data());
+    }
+}
+BENCHMARK(BM_WormGeometryAndText);
 
 }  // namespace

@@ -539,7 +539,8 @@ private:
             o.Tag(100, "AcDbPlotSettings");
             o.Tag(1, "");
             o.Tag(2, "none_device");
-            o.Tag(4, "ISO_A2_(594.00_x_420.00_MM)");
+            o.Tag(4, d_.sheetWidth == 420 && d_.sheetHeight == 297 ? "ISO_A3_(420.00_x_297.00_MM)"
+                                                                    : "ISO_A2_(594.00_x_420.00_MM)");
             o.Tag(6, "");
             for (int c = 40; c <= 49; ++c) o.Tag(c, 0.0);
             // Plotted at 1:k: one millimetre of paper for k drawing units.

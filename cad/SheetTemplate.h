@@ -15,6 +15,9 @@ inline constexpr const char* kFrameLayer = drawing::kLayerFrame;
 inline constexpr const char* kGridLayer = drawing::kLayerGrid;
 
 Drawing MakeSheetTemplate();
+// The worm's A3 sheet: the same layers, title block and corner box, the worm's parameter table.
+// resources/tarnelo-worm.dxf is this sheet written by make_template.
+Drawing MakeWormSheetTemplate();
 
 // Opening the sheet template: the sheet read from a DXF file. Throws std::runtime_error whose
 // message names the path when the file is missing, unreadable or lacks one of the six drawing

@@ -79,6 +79,9 @@ inline constexpr auto kControls = [] {
         {"Edit27", K::Edit}, {"Edit24", K::Edit}, {"Edit29", K::Edit}, {"Edit31", K::Edit},
         {"Edit32", K::Edit}, {"ComboBox7", K::List}, {"ComboBox10", K::List},
         {"Memo1", K::Memo}, {"Button1", K::Button}, {"Button2", K::Button}, {"Button3", K::Button},
+        // The worm's shaft sizes (empty: computed) and "Накреслити черв'як"
+        {"Edit40", K::Edit}, {"Edit41", K::Edit}, {"Edit42", K::Edit}, {"Edit43", K::Edit},
+        {"Edit44", K::Edit}, {"Edit45", K::Edit}, {"Button7", K::Button},
         // The frame: tabs, link, menu
         {"PageControl1", K::Tabs}, {"Label28", K::Link},
         {"N3", K::MenuItem}, {"N4", K::MenuItem}, {"N5", K::MenuItem}, {"N6", K::MenuItem},

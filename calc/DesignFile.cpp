@@ -19,6 +19,7 @@
 #include "FormDefaults.h"
 #include "InputLimits.h"
 #include "Wiring.h"
+#include "WormShaft.h"
 
 namespace tarnelo::calc {
 namespace {
@@ -40,6 +41,13 @@ bool IsStampKey(std::string_view key) {
     return false;
 }
 
+bool IsShaftKey(std::string_view key) {
+    for (const ShaftEntry& entry : kShaftEntries) {
+        if (entry.key == key) return true;
+    }
+    return false;
+}
+
 constexpr std::string_view kRequirementsKey = "Requirements";
 constexpr std::string_view kFormatKey = "format";
 constexpr std::string_view kVersionKey = "version";
@@ -52,6 +60,7 @@ std::vector<std::string_view> AllKeys() {
         if (std::find(keys.begin(), keys.end(), field.key) == keys.end()) keys.push_back(field.key);
     }
     for (const StampEntry& entry : kStampEntries) keys.push_back(entry.field);
+    for (const ShaftEntry& entry : kShaftEntries) keys.push_back(entry.key);
     keys.push_back(kRequirementsKey);
     return keys;
 }
@@ -283,6 +292,10 @@ DesignFile ParseDesignFile(const Json& document) {
         } else if (field && field->keyKind == DesignKey::Flag) {
             if (!value.is_boolean()) Reject(key, value, "не є логічним значенням", "true або false");
             design.numbers[key] = value.get<bool>() ? 1 : 0;
+        } else if (IsShaftKey(key)) {
+            if (!value.is_number() || !(value.get<double>() > 0))
+                Reject(key, value, "не є додатним числом", "розмір у міліметрах, наприклад 28");
+            design.numbers[key] = value.get<double>();
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");
             CheckLength(key, value, kMaxTextCharacters);

@@ -57,6 +57,12 @@ inline constexpr auto kDesignKeyNotes = std::to_array<DesignKeyNote>({
     {"StampSheet", "sheet number", ""},
     {"StampSheets", "number of sheets", ""},
     {"StampOrganization", "organisation", ""},
+    {"ShaftEndDiameter", "worm shaft: diameter of the end; without it from T1 (tab 5)", "mm"},
+    {"ShaftEndLength", "worm shaft: length of the end; without it 1.5 d", "mm"},
+    {"ShaftJournalDiameter", "worm shaft: diameter of the bearing journals", "mm"},
+    {"ShaftJournalLength", "worm shaft: length of the far journal (the near one twice)", "mm"},
+    {"ShaftCollarDiameter", "worm shaft: diameter of the collars", "mm"},
+    {"ShaftCollarLength", "worm shaft: length of each collar", "mm"},
     {"Requirements", "the lines of the technical requirements (an array of texts)", ""},
 });
 

@@ -5,6 +5,7 @@
 #include "NumberForms.h"
 #include "Steps.h"
 #include "Wiring.h"
+#include "WormShaft.h"
 
 namespace tarnelo::calc {
 namespace {
@@ -55,6 +56,11 @@ std::optional<ReplayStop> ReplayDesign(const DesignFile& design, DesignState& s,
     for (const auto& entry : kStampEntries) {
         if (auto it = design.texts.find(std::string(entry.field)); it != design.texts.end()) {
             input.type(entry.control, it->second);
+        }
+    }
+    for (const ShaftEntry& entry : kShaftEntries) {
+        if (auto it = design.numbers.find(std::string(entry.key)); it != design.numbers.end()) {
+            input.type(entry.control, NumberText(it->second));
         }
     }
     if (design.requirements) {

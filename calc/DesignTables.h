@@ -166,21 +166,60 @@ inline constexpr double kMinWormCoefPerTooth = 0.212;
 // Tool shift coefficient the worm wheel can be cut with.
 inline constexpr Range kToolShiftRange{-1, 1};
 
-// Rim width b2 = rimWidthPerAw * aw and length of the threaded part of the worm
-// b1 = (lengthPerTooth * z2 + lengthBase) * m, by the number of worm threads; the rim is to be
-// no wider than maxRimWidthPerTip * da1, the part of the rim the worm's threads embrace.
+// Rim width b2 = rimWidthPerAw * aw by the number of worm threads; the rim is to be no wider than
+// maxRimWidthPerTip * da1, the part of the rim the worm's threads embrace.
 struct ThreadCountRow {
     int threadsFrom;
     int threadsTo;
     double rimWidthPerAw;
-    double lengthPerTooth;
-    double lengthBase;
     double maxRimWidthPerTip;
 };
 inline constexpr std::array<ThreadCountRow, 2> kRimWidthAndWormLength{{
-    {1, 2, 0.355, 0.06, 11, 0.75},
-    {4, 4, 0.315, 0.09, 12.5, 0.67},
+    {1, 2, 0.355, 0.75},
+    {4, 4, 0.315, 0.67},
 }};
+
+// Length of the threaded part of the worm b1 >= (base + perTooth * z2) * m by the tool shift x
+// and the number of threads (Чернавский и др., the table of b1 for x = -1 ... +1); at x = -1 the
+// base also takes z1: (10.5 + z1) m.
+struct WormLengthRow {
+    double shift;
+    double baseFew, perToothFew;    // z1 = 1, 2
+    double baseFour, perToothFour;  // z1 = 4
+    bool plusThreads;
+};
+inline constexpr std::array<WormLengthRow, 5> kWormLengthByShift{{
+    {-1, 10.5, 0, 10.5, 0, true},
+    {-0.5, 8, 0.06, 9.5, 0.09, false},
+    {0, 11, 0.06, 12.5, 0.09, false},
+    {0.5, 11, 0.1, 12.5, 0.1, false},
+    {1, 12, 0.1, 13, 0.1, false},
+}};
+
+struct WormLengthFactors {
+    double base;      // z1 added where the row asks for it
+    double perTooth;
+};
+// The factors of b1 for z1 threads and the shift x: a shift between two rows takes the row that
+// gives the longer worm (the threaded part must embrace the mesh at either shift), a shift
+// beyond the table its end row.
+constexpr WormLengthFactors WormLengthFor(int z1, double x, double z2) {
+    auto of = [z1](const WormLengthRow& r) {
+        const bool four = z1 >= 3;
+        const double base = (four ? r.baseFour : r.baseFew) + (r.plusThreads ? z1 : 0);
+        return WormLengthFactors{base, four ? r.perToothFour : r.perToothFew};
+    };
+    const auto& rows = kWormLengthByShift;
+    if (x <= rows.front().shift) return of(rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (x > rows[i].shift) continue;
+        const WormLengthFactors below = of(rows[i - 1]), above = of(rows[i]);
+        if (x == rows[i].shift) return above;
+        return below.base + below.perTooth * z2 > above.base + above.perTooth * z2 ? below
+                                                                                  : above;
+    }
+    return of(rows.back());
+}
 
 // ---- Design checks -------------------------------------------------------------------------
 

@@ -79,6 +79,8 @@ inline constexpr ControlText kStartChoicesAndEntries[] = {
     {"Edit28", " "}, {"Edit14", "ВЕЛКО.ДМ."}, {"Edit18", "  Колесо черв'ячне"}, {"Edit27", " "},
     {"ComboBox7", kStampLiterals[0]}, {"Edit29", " "}, {"ComboBox10", ""}, {"Edit31", " 1"},
     {"Edit32", " 1"}, {"Edit24", "ВЕЛКО "},
+    // Tab 5: the worm's shaft, every size computed
+    {"Edit40", ""}, {"Edit41", ""}, {"Edit42", ""}, {"Edit43", ""}, {"Edit44", ""}, {"Edit45", ""},
     // Technical requirements, one line per line break
     {"Memo1",
      "1. Невказані радіуси не більше 5 мм.\n2. Формувальні ухили 3°.\n"

@@ -58,7 +58,7 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
         ui.setVisible(verdict.control, false);
     }
 
-    for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button3", "N8", "N4", "N9", "N10"}) {
+    for (auto command : {"Button6", "Button5", "Button1", "Button2", "Button7", "Button3", "N8", "N4", "N9", "N10"}) {
         ui.setEnabled(command, false);
     }
     s.Sized = false;  // a module picked now is only stored

@@ -159,7 +159,7 @@ StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
     s.M = picked;
     for (auto label : kVerificationLabels) ui.setText(label, "---");
     for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
-    for (auto command : {"Button1", "N8", "N4", "Button2", "N9"}) ui.setEnabled(command, false);
+    for (auto command : {"Button1", "N8", "N4", "Button2", "Button7", "N9"}) ui.setEnabled(command, false);
     return RunStep(ui, [&] {
         ToolShift(s, ui);
         Geometry(s, ui);

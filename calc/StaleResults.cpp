@@ -63,7 +63,7 @@ void Clear(ChainStep from, DesignState& s, UiPort& ui, bool dashFrom) {
             Off(ui, {"Button1", "N8", "N4"});
             [[fallthrough]];
         case ChainStep::TitleBlock:
-            Off(ui, {"Button2", "N9"});
+            Off(ui, {"Button2", "Button7", "N9"});
             break;
     }
 }

@@ -11,6 +11,7 @@ void StoreTitleBlock(DesignState& s, UiPort& ui) {
 void Button1Click(DesignState& s, UiPort& ui) {
     StoreTitleBlock(s, ui);
     ui.setEnabled("Button2", true);
+    ui.setEnabled("Button7", true);
     ui.setEnabled("N9", true);
 }
 

@@ -15,6 +15,7 @@
 #include "cli/OutputFolder.h"
 #include "cli/ReportOutput.h"
 #include "cli/VariantsOutput.h"
+#include "cli/WormOutput.h"
 #include "calc/Catalogue.h"
 #include "calc/DesignChecks.h"
 #include "calc/FormDefaults.h"
@@ -146,6 +147,7 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
     results["stopped"] = stop ? nlohmann::ordered_json{{"step", stop->step}, {"error", stop->error}}
                               : nlohmann::ordered_json(nullptr);
     results["drawing"] = nullptr;
+    results["worm"] = nullptr;
     return results;
 }
 
@@ -154,7 +156,8 @@ std::vector<std::string> OwnFileNames() {
     const ReportOutput report;
     const DrawingOutput drawing;
     const NoteOutput note;
-    for (const BatchOutput* output : std::initializer_list<const BatchOutput*>{&report, &drawing, &note}) {
+    const WormOutput worm;
+    for (const BatchOutput* output : std::initializer_list<const BatchOutput*>{&report, &drawing, &worm, &note}) {
         for (std::string& name : output->FileNames()) names.push_back(std::move(name));
     }
     for (const char* name : kVariantFiles) names.emplace_back(name);

@@ -6,6 +6,7 @@
 
 #include "calc/FormDefaults.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::cli {
 namespace {
@@ -53,6 +54,9 @@ std::string KeyList() {
     std::vector<std::string_view> stamp;
     for (const calc::StampEntry& entry : calc::kStampEntries) stamp.push_back(entry.field);
     list += Item("Title block", stamp);
+    std::vector<std::string_view> shaft;
+    for (const calc::ShaftEntry& entry : calc::kShaftEntries) shaft.push_back(entry.key);
+    list += Item("Worm's shaft", shaft);
     list += Item("Requirements", {"an array of the lines of the technical requirements"});
     return list;
 }

@@ -23,10 +23,11 @@ struct HelpOption {
     std::string_view text;
 };
 
-inline constexpr std::array<HelpOption, 7> kHelpOptions{{
+inline constexpr std::array<HelpOption, 8> kHelpOptions{{
     {"DESIGN", "", "the design file (.tarnelo or .json); - reads it from standard input"},
     {"--out", "DIR", "the output folder"},
     {"--note", "", "also write the calculation note (note.pdf, note.odt)"},
+    {"--no-worm", "", "leave out the worm's drawing (worm.dxf, .svg, .pdf, .scr)"},
     {"--variants", "", "search the variants of the design's load instead of replaying it"},
     {"--all-grades", "", "with --variants: every rim grade, not only the speed band's"},
     {"--no-wait", "", "end with status 3 instead of waiting for a folder another run holds"},
@@ -74,6 +75,9 @@ and the message says so. A regular file of the names below that the run did not 
   drawing.scr     the drawing's command text (CR LF)
   drawing.dxf     the drawing of the worm wheel on an A2 sheet, also as drawing.svg
                   and drawing.pdf
+  worm.dxf        the drawing of the worm on an A3 sheet, also as worm.svg, worm.pdf
+                  and worm.scr (its command text); its shaft sizes in results.json
+                  ("worm"); --no-worm leaves them out
   note.pdf        with --note: the calculation note, every formula with its numbers
                   (also for a design whose calculation stopped), also as note.odt
   variants.csv    with --variants: every candidate gear, also as variants.json and
@@ -109,6 +113,8 @@ tries every rim grade, those of other bands marked as refused.)"},
        searches the variants of the design's load)"},
     {"Files", R"(  /usr/share/tarnelo/tarnelo.dxf
        the sheet template of the drawing (looked for beside the executable first)
+  /usr/share/tarnelo/tarnelo-worm.dxf
+       the worm's A3 sheet template
   /usr/share/tarnelo/examples/
        example designs, which the window also opens from its File menu)"},
 }};

@@ -14,6 +14,7 @@
 #include "calc/DesignFile.h"
 #include "calc/SourceDate.h"
 #include "cli/DrawingOutput.h"
+#include "cli/WormOutput.h"
 #include "cli/NoteOutput.h"
 #include "cli/ReportOutput.h"
 #include "cli/HelpText.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, std::string(OptionText("--out")))->required();
     bool writeNote = false;
     app.add_flag("--note", writeNote, std::string(OptionText("--note")));
+    bool noWorm = false;
+    app.add_flag("--no-worm", noWorm, std::string(OptionText("--no-worm")));
     bool variants = false;
     app.add_flag("--variants", variants, std::string(OptionText("--variants")));
     bool allGrades = false;
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
         std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
         outputs.push_back(&drawing);
+        tarnelo::cli::WormOutput worm;
+        if (!noWorm) outputs.push_back(&worm);
         return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr, run);
     } catch (const std::exception& e) {
         std::cerr << tarnelo::cli::LogLine(e.what());

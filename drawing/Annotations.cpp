@@ -8,6 +8,7 @@
 #include "WheelDrawing.h"
 #include "drawing/TextMetrics.h"
 #include "calc/NumberForms.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::drawing {
 namespace {
@@ -274,7 +275,8 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
 
     // Values of the parameter table, top to bottom: module, teeth, hand of the tooth line, shift,
     // generating worm (GOST 19036-94), accuracy and fit (GOST 3675-81: degree 8, fit type В),
-    // centre distance, reference diameter, mating worm type, its threads, its drawing.
+    // centre distance, reference diameter, mating worm type, its threads, its drawing (the worm's
+    // designation, "-" without a document code).
     const std::string values[] = {
         calc::NumberText(s.M),
         calc::NumberText(s.Z2),
@@ -286,7 +288,9 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
         calc::NumberText(s.D2),
         "ZK1",
         std::to_string(s.Z1),
-        "-",
+        calc::WormDesignation(s.StampDocumentCode).empty()
+            ? "-"
+            : calc::WormDesignation(s.StampDocumentCode),
     };
     for (std::size_t i = 0; i < std::size(values); ++i) {
         const ValueRow& row = kValueRows[i];

@@ -15,10 +15,15 @@ std::filesystem::path ExecutableDirectory() {
 }
 
 std::string TemplatePath(const std::filesystem::path& executableDirectory) {
-    const std::filesystem::path beside = executableDirectory / kTemplateFileName;
+    return TemplatePath(executableDirectory, kTemplateFileName);
+}
+
+std::string TemplatePath(const std::filesystem::path& executableDirectory,
+                         std::string_view fileName) {
+    const std::filesystem::path beside = executableDirectory / fileName;
     // Installed: bin/ beside share/tarnelo/.
     const std::filesystem::path installed =
-        (executableDirectory / ".." / "share" / "tarnelo" / kTemplateFileName).lexically_normal();
+        (executableDirectory / ".." / "share" / "tarnelo" / fileName).lexically_normal();
     std::error_code error;
     if (!std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)) {
         return installed.string();

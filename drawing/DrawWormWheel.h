@@ -22,6 +22,9 @@ std::filesystem::path ExecutableDirectory();
 // The template beside the executable in `executableDirectory`, or where an installed program
 // keeps it (../share/tarnelo/ from bin/) when none lies beside it.
 std::string TemplatePath(const std::filesystem::path& executableDirectory);
+// The same for another template file (the worm's sheet).
+std::string TemplatePath(const std::filesystem::path& executableDirectory,
+                         std::string_view fileName);
 
 // The whole command text of one drawing: the drawing steps, then the annotations.
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,

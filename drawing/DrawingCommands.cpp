@@ -7,6 +7,8 @@
 
 #include "Annotations.h"
 #include "DrawWormWheel.h"
+#include "WormDrawing.h"
+#include "calc/WormShaft.h"
 
 namespace tarnelo::drawing {
 namespace {
@@ -49,6 +51,32 @@ calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
         ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
     // The sheet is drawn; what it could not do as asked (its scale, the requirements' room) is
     // said in one box.
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+        ui.showMessage({text, calc::MessageKind::Message, false});
+    }
+    return {};
+}
+
+calc::StepOutcome Button7Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
+                               const std::string& wormTemplatePath) {
+    calc::StoreTitleBlock(s, ui);
+    std::vector<std::string> notes;
+    std::vector<std::string> refused;
+    try {
+        WormDrawing w = DrawWorm(s, calc::ReadShaftInputs(ui), app, wormTemplatePath);
+        notes = std::move(w.Notes);
+        refused = std::move(w.Refused);
+    } catch (const std::exception& error) {
+        return Failed(ui, error.what());
+    } catch (...) {
+        return Failed(ui, kUnknownFailure);
+    }
+    ui.setEnabled("Button3", true);
+    ui.setEnabled("N10", true);
+    if (!refused.empty())
+        ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
     if (!notes.empty()) {
         std::string text;
         for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;

@@ -19,6 +19,13 @@ namespace tarnelo::drawing {
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& templatePath);
 
+// "Накреслити черв'як": stores the title-block entries, then draws the worm's sheet from the
+// shaft entries of the tab (an empty one: its computed size) on a new document of the worm's
+// template. Errors are shown in an error box and switch nothing on; on success the close command
+// is switched on.
+calc::StepOutcome Button7Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
+                               const std::string& wormTemplatePath);
+
 // "Креслення вийшло неповним: програма креслення не прийняла N відповідей (перша — …)."
 std::string IncompleteDrawingText(const std::vector<std::string>& refused);
 

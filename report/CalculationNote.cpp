@@ -194,6 +194,7 @@ CalculationNote BuildCalculationNote(const DesignState& s, const NoteProgress& p
         Verification(b, s);
         DesignChecks(b, s);
         HeatBalance(b, s);
+        WormShaftAndDrawings(b, s);
     }
     if (!progress.stoppedAt.empty()) Stopped(b, progress);
     Sources(b);

@@ -1,7 +1,7 @@
 // What the sections of the calculation note are written with: the builder that adds a section's
 // paragraphs, formulas and tables to the note, and the sections themselves, one file per step of
 // the calculation (NoteLoad.cpp, NoteMaterials.cpp, NoteSizing.cpp, NoteVerification.cpp,
-// NoteHeatBalance.cpp; the initial data, the stop and the sources in CalculationNote.cpp).
+// NoteHeatBalance.cpp, NoteWormShaft.cpp; the initial data, the stop and the sources in CalculationNote.cpp).
 #pragma once
 
 #include <cstdint>
@@ -108,5 +108,6 @@ void EfficiencyAndForces(NoteBuilder& b, const DesignState& s);  // NoteSizing.c
 void Verification(NoteBuilder& b, const DesignState& s);         // NoteVerification.cpp
 void DesignChecks(NoteBuilder& b, const DesignState& s);         // NoteVerification.cpp
 void HeatBalance(NoteBuilder& b, const DesignState& s);          // NoteHeatBalance.cpp
+void WormShaftAndDrawings(NoteBuilder& b, const DesignState& s); // NoteWormShaft.cpp
 
 }  // namespace tarnelo::report::note

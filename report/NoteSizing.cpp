@@ -87,11 +87,12 @@ void Geometry(NoteBuilder& b, const DesignState& s) {
                  "b_{2} = min(" + perAw + "·a_{w}; " + perTip + "·d_{a1})",
                  "min(" + perAw + "·" + b.P(&S::Aw) + "; " + perTip + "·" + b.P(&S::Da1) + ")",
                  b.V(&S::B2), "мм");
-        const std::string perTooth = calc::NumberText(row.lengthPerTooth),
-                          base = calc::NumberText(row.lengthBase);
-        b.Result("Довжина нарізаної частини черв'яка",
-                 "b_{1} = (" + perTooth + "·z_{2} + " + base + ")·m",
-                 "(" + perTooth + "·" + b.P(&S::Z2) + " + " + base + ")·" + m, b.V(&S::B1), "мм");
+        const calc::WormLengthFactors length = calc::WormLengthFor(s.Z1, s.X, s.Z2);
+        const std::string perTooth = calc::NumberText(length.perTooth),
+                          base = calc::NumberText(length.base);
+        b.Result("Довжина нарізаної частини черв'яка (x = " + x + ")",
+                 "b_{1} = (" + base + " + " + perTooth + "·z_{2})·m",
+                 "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m, b.V(&S::B1), "мм");
         break;
     }
     b.Result("Висота головки витка і зубця", "h_{a} = m", "", b.V(&S::Ha), "мм");

@@ -1,5 +1,7 @@
 // The desktop program driven as a person drives it: typing, leaving fields, picking, clicking.
 // Messages go to a recorder; no modal box is ever opened.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -48,8 +50,8 @@ namespace text = tarnelo::calc::text;
 namespace {
 
 // The commands of the chain and whether each is on.
-constexpr const char* kChain[] = {"Button4", "Button6", "Button5", "Button1", "N8",
-                                  "N4",      "Button2", "N9",      "Button3", "N10"};
+constexpr const char* kChain[] = {"Button4", "Button6", "Button5", "Button1", "N8",    "N4",
+                                  "Button2", "Button7", "N9",      "Button3", "N10"};
 
 QString Label(MainWindow& w, const char* name) {
     return Control<QLabel>(w, name)->text();
@@ -303,7 +305,14 @@ private slots:
         Click(w(), "Button1");
         QCOMPARE(w().state().StampDocumentCode, "ВЕЛКО.ДМ.");
         QCOMPARE(On(), (QStringList{"Button4", "Button6", "Button5", "Button1", "N8", "N4",
-                                    "Button2", "N9"}));
+                                    "Button2", "Button7", "N9"}));
+        // Tab 5 shows the shaft sizes an empty entry takes; a given end moves the journals.
+        Control<QTabWidget>(w(), "PageControl1")->setCurrentIndex(4);
+        QCOMPARE(Control<QLineEdit>(w(), "Edit40")->placeholderText(), "21");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit42")->placeholderText(), "30");
+        TypeAndLeave(w(), "Edit40", "28");
+        QCOMPARE(Control<QLineEdit>(w(), "Edit42")->placeholderText(), "35");
+        TypeAndLeave(w(), "Edit40", "");
         for (const Message& m : sink_.messages) QVERIFY(m.kind != MessageKind::Error);
 
         // "&Спочатку" switches the chain off, clears the results and shows tab 1.
@@ -802,6 +811,20 @@ private slots:
         QCOMPARE(drawingApp_.sentTexts.size(), size_t{1});
         QVERIFY(drawingApp_.calls.back() == "SendCommand");
         QVERIFY(IsOn(w(), "Button3") && IsOn(w(), "N10"));
+
+        // The worm's sheet: a second document, from the worm's template beside the wheel's.
+        Click(w(), "Button7");
+        QCOMPARE(drawingApp_.sentTexts.size(), size_t{2});
+        QVERIFY(std::find(drawingApp_.calls.begin(), drawingApp_.calls.end(),
+                          "AddDocument(/sheets/tarnelo-worm.dxf)") != drawingApp_.calls.end());
+        QVERIFY(drawingApp_.lastText().find("Черв'як") != std::string::npos);
+        // A shaft size that is no number is refused with a message; nothing is sent.
+        TypeAndLeave(w(), "Edit40", "двадцять");
+        sink_.messages.clear();
+        Click(w(), "Button7");
+        QCOMPARE(drawingApp_.sentTexts.size(), size_t{2});
+        QCOMPARE(sink_.messages.size(), size_t{1});
+        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
 
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");

@@ -119,5 +119,18 @@ TEST(DesignFile, AdvisoryRangesAreReadAndLimitsAreNot) {
     }
 }
 
+// The worm's shaft sizes are numbers of millimetres, written after the title block.
+TEST(DesignFile, ShaftSizes) {
+    const DesignFile design = ParseDesignText(
+        R"({"ShaftEndDiameter": 28, "ShaftCollarLength": 42.5, "StampDeveloper": "К"})");
+    EXPECT_EQ(design.numbers.at("ShaftEndDiameter"), 28);
+    const std::string text = DesignFileText(design);
+    EXPECT_LT(text.find("StampDeveloper"), text.find("ShaftEndDiameter")) << text;
+    EXPECT_EQ(ParseDesignText(text), design);
+    for (const char* bad : {R"({"ShaftEndDiameter": "28"})", R"({"ShaftJournalLength": 0})",
+                            R"({"ShaftCollarDiameter": -40})"})
+        EXPECT_THROW(ParseDesignText(bad), DesignFileError) << bad;
+}
+
 }  // namespace
 }  // namespace tarnelo::calc

@@ -14,6 +14,7 @@
 #include "calc/DesignFile.h"
 #include "calc/DesignTables.h"
 #include "calc/DesignKeyNotes.h"
+#include "calc/WormShaft.h"
 #include "calc/FormDefaults.h"
 #include "calc/Wiring.h"
 
@@ -29,7 +30,8 @@ struct Key {
     std::string_view control;
 };
 
-// Every key in the order of the design file: the wiring, the title block, the requirements.
+// Every key in the order of the design file: the wiring, the title block, the worm's shaft, the
+// requirements.
 std::vector<Key> Keys() {
     std::vector<Key> keys;
     for (const FieldWiring& field : kFieldWiring) {
@@ -39,6 +41,7 @@ std::vector<Key> Keys() {
         if (!seen) keys.push_back({field.key, field.keyKind, field.control});
     }
     for (const StampEntry& entry : kStampEntries) keys.push_back({entry.field, DesignKey::Text, entry.control});
+    for (const ShaftEntry& entry : kShaftEntries) keys.push_back({entry.key, DesignKey::Number, entry.control});
     keys.push_back({"Requirements", DesignKey::Text, "Memo1"});
     return keys;
 }

@@ -82,6 +82,16 @@ TEST_F(Geometry, FourThreads) {
     EXPECT_EQ(Shown(s.B1), Shown(107.5));
 }
 
+// b1 = (base + perTooth z2) m by the row of the shift; between rows the longer worm.
+TEST_F(Geometry, WormLengthFollowsTheShift) {
+    for (const auto& [x, b1] : {std::pair{0.5, 80.0}, std::pair{-0.5, 55.0},
+                                std::pair{0.25, 80.0}, std::pair{-1.0, 62.5}}) {
+        s.X = x;
+        ASSERT_TRUE(ComputeGeometry(s, form).ok);
+        EXPECT_EQ(Shown(s.B1), Shown(b1)) << x;
+    }
+}
+
 TEST_F(Geometry, ToolShiftMovesTheWholeToothAndTheCentreDistance) {
     const struct {
         double x;

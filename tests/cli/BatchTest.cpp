@@ -543,7 +543,9 @@ bool WellFormedXml(const fs::path& file) {
 }
 
 const std::set<std::string> kOutputs = {"drawing.dxf", "drawing.pdf", "drawing.scr",
-                                        "drawing.svg", "report.xlsx", "results.json"};
+                                        "drawing.svg", "report.xlsx", "results.json",
+                                        "worm.dxf",    "worm.pdf",    "worm.scr",
+                                        "worm.svg"};
 
 // The reproducers of the hostile-input campaign: typed text drawn as a command after points beyond
 // the sheet, entries of mirror commands, texts XML cannot hold.
@@ -730,7 +732,8 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
             EXPECT_FALSE(fs::exists(out / "note.odt"));
         } else {
             EXPECT_EQ(Names(out), (std::set<std::string>{"drawing.dxf", "drawing.pdf", "drawing.scr", "drawing.svg",
-                                                         "note.odt", "note.pdf", "report.xlsx", "results.json"}));
+                                                         "note.odt", "note.pdf", "report.xlsx", "results.json", "worm.dxf",
+                                                         "worm.pdf", "worm.scr", "worm.svg"}));
         }
         for (const auto& [name, bytes] : after) EXPECT_FALSE(name.starts_with(".tarnelo")) << name;
     }

@@ -73,7 +73,8 @@ TEST(AppendAnnotations, StartEntriesAndParameterTable) {
         {"555,249.75", "3.5", "0", calc::NumberText(s.D2)},
         {"555,235.25", "3.5", "0", "ZK1"},
         {"555,219.75", "3.5", "0", "2"},
-        {"555,205.25", "3.5", "0", "-"},
+        // The mating worm's drawing: the wheel's designation with its last number one higher.
+        {"555,205.25", "3.5", "0", "ВЕЛКО.ДМ.01"},
     };
     EXPECT_FALSE(StampText(s.StampScale).empty());
     EXPECT_EQ(TextCommands(s, {}), expected);

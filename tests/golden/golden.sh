@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One example design through tarnelo-cli, its outputs compared with the reviewed expected files:
-# results.json, drawing.scr, drawing.svg and sheet1.xml (xl/worksheets/sheet1.xml of report.xlsx).
+# results.json, drawing.scr, drawing.svg, worm.scr and sheet1.xml (xl/worksheets/sheet1.xml of
+# report.xlsx).
 # The actual files stay in ACTUAL_DIR; TARNELO_REGENERATE=1 copies them over the expected ones.
 # Usage: golden.sh CLI DESIGN.json EXPECTED_DIR ACTUAL_DIR
 set -euo pipefail
 cli=$1 design=$2 expected=$3 actual=$4
-files=(results.json drawing.scr drawing.svg sheet1.xml)
+files=(results.json drawing.scr drawing.svg worm.scr sheet1.xml)
 
 # A fixed creation date: none of the compared files holds one, but the run is the same each time.
 export SOURCE_DATE_EPOCH=1700000000
@@ -19,7 +20,7 @@ if [ "$status" -gt 1 ]; then
   cat "$actual/cli.log"
   exit 1
 fi
-for f in results.json drawing.scr drawing.svg; do
+for f in results.json drawing.scr drawing.svg worm.scr; do
   [ -f "$actual/out/$f" ] && cp "$actual/out/$f" "$actual/$f"
 done
 unzip -p "$actual/out/report.xlsx" xl/worksheets/sheet1.xml >"$actual/sheet1.xml" 2>/dev/null ||

@@ -12,7 +12,8 @@ TZ=UTC "$cli" "$design" --note --out "$work/first" >"$work/first.log" 2>&1
 TZ=Asia/Kolkata "$cli" "$design" --note --out "$work/second" >"$work/second.log" 2>&1
 
 failed=0
-for f in results.json report.xlsx drawing.scr drawing.dxf drawing.svg drawing.pdf note.pdf note.odt; do
+for f in results.json report.xlsx drawing.scr drawing.dxf drawing.svg drawing.pdf worm.scr worm.dxf worm.svg \
+  worm.pdf note.pdf note.odt; do
   if ! cmp "$work/first/$f" "$work/second/$f"; then
     echo "$f differs between two runs: $work/first/$f $work/second/$f"
     failed=1
@@ -20,7 +21,7 @@ for f in results.json report.xlsx drawing.scr drawing.dxf drawing.svg drawing.pd
 done
 
 # The PDFs read without a repaired cross-reference table and carry the pinned date.
-for pdf in drawing.pdf note.pdf; do
+for pdf in drawing.pdf worm.pdf note.pdf; do
   info=$(pdfinfo -isodates "$work/first/$pdf" 2>&1)
   if ! grep -q "^CreationDate: *2023-11-14T22:13:20Z$" <<<"$info" || grep -qi "error" <<<"$info"; then
     echo "$pdf: not the pinned creation date, or a reader complains:"
