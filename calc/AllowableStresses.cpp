@@ -15,7 +15,7 @@ namespace {
 
 void ShowStrengths(const DesignState& s, UiPort& ui) {
     Show<&DesignState::SigmaB>(s, ui);
-    Show<&DesignState::SigmaT>(s, ui);
+    ShowYieldStrength(s, ui);
 }
 
 Num OfStrength(StrengthShare share, Num sigmaB, Num sigmaT) {
@@ -87,12 +87,14 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
         s.HardnessHRC >= kHardWormHrc ? stresses.contactHardWorm : stresses.contactSoftWorm;
     Store<&S::SigmaH0>(s, ui, BasicContact(contact, sigmaB, s.Cv, s.VsEstimate));
 
-    if (s.BronzeKind == kTinBronze) {
+    // The life factor by the grade's kind: a tin bronze fails by wear, a tin-free bronze or a
+    // cast iron by seizure, whose allowable stress the number of cycles does not raise.
+    if (MaterialOf(s) == RimMaterial::TinBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, true);
         StoreShown<&S::KHL>(s, ui, HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange,
                                                   text::kKhlRange, "Khl"));
         Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
-    } else if (s.BronzeKind == kTinFreeBronze) {
+    } else {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);
         Store<&S::SigmaHAllow>(s, ui, s.SigmaH0);
     }

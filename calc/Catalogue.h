@@ -134,6 +134,9 @@ inline constexpr std::array<RimStrength, 9> kRimStrengths{{
     {"БрО10Ф1", kCastSand, 230, 140},
 }};
 
+// How the yield strength of a rim that has none (grey cast iron, stored as 0) is shown.
+inline constexpr std::string_view kNoYieldStrength = "—";
+
 const RimStrength* LookUpRimStrength(std::string_view grade, std::string_view casting);
 const RimGrade* LookUpRimGrade(std::string_view grade);
 
@@ -204,12 +207,25 @@ double ReducedFrictionAngle(double slidingSpeed, RimMaterial material);
 
 // ---- Bronze kinds, drive kinds, load modes ------------------------------------------------
 
-inline constexpr std::array<ListItem, 2> kBronzeKinds{{
+// The kind of the rim material follows its grade (kRimGrades): a tin bronze takes the contact life
+// factor, a tin-free bronze and grey cast iron, which fail by seizure, do not.
+inline constexpr std::array<ListItem, 3> kBronzeKinds{{
     {"tin", "олов'яна бронза", "оловяна бронза"},  // earlier text: read, never shown
     {"tin-free", "безолов'яна бронза", "безоловяна бронза"},  // earlier text: read, never shown
+    {"cast-iron", "сірий чавун"},
 }};
 inline constexpr std::string_view kTinBronze = kBronzeKinds[0].text;
 inline constexpr std::string_view kTinFreeBronze = kBronzeKinds[1].text;
+inline constexpr std::string_view kGreyCastIron = kBronzeKinds[2].text;
+
+constexpr std::string_view KindText(RimMaterial material) {
+    switch (material) {
+        case RimMaterial::TinBronze: return kTinBronze;
+        case RimMaterial::TinFreeBronze: return kTinFreeBronze;
+        case RimMaterial::GreyCastIron: return kGreyCastIron;
+    }
+    return {};
+}
 
 inline constexpr std::array<ListItem, 2> kDriveKinds{{
     {"non-reversing", "нереверсивна"},

@@ -40,7 +40,8 @@ DesignCheck Check(CheckKind kind, double value, double limit, bool ok) {
 
 RimMaterial MaterialOf(const DesignState& s) {
     if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial)) return grade->material;
-    return s.BronzeKind == kTinBronze ? RimMaterial::TinBronze : RimMaterial::TinFreeBronze;
+    if (s.BronzeKind == kTinBronze) return RimMaterial::TinBronze;
+    return s.BronzeKind == kGreyCastIron ? RimMaterial::GreyCastIron : RimMaterial::TinFreeBronze;
 }
 
 double MeshEfficiency(double leadAngle, double frictionAngle) {

@@ -24,7 +24,7 @@ inline constexpr std::string_view kStartTreatment = kNormalised;
 inline constexpr int kStartHardness = *LookUpHardness(kStartSteel, kStartTreatment);
 inline constexpr std::string_view kStartRimGrade = kRimGrades[5].grade;
 inline constexpr std::string_view kStartCasting = kCastChill;
-inline constexpr std::string_view kStartBronzeKind = kTinBronze;
+inline constexpr std::string_view kStartBronzeKind = KindText(kRimGrades[5].material);  // the start grade's
 
 // Letters of the title block's "Літ." box.
 inline constexpr std::array<std::string_view, 2> kStampLiterals{"У", "Р"};

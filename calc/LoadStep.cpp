@@ -45,7 +45,7 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
         }
         if (band == SpeedBand::Low) {
             s.SigmaT = 0;  // cast iron has no yield strength
-            Show<&S::SigmaT>(s, ui);
+            ShowYieldStrength(s, ui);
         } else if (band == SpeedBand::High) {
             for (auto control : kWearCoefRow) ui.setVisible(control, true);
         }

@@ -1,7 +1,7 @@
 // Materials of tab 2: worm steel and hardness, rim grade and casting, Cv, bronze kind.
 //
-// The bronze kind brings the contact life factor with it. A list's text is read as the item it
-// names, whatever look-alike letters it was typed with.
+// The kind of the rim material follows the grade and brings the contact life factor with it. A
+// list's text is read as the item it names, whatever look-alike letters it was typed with.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": rim materials by sliding
 // speed, KHL = (10^7 / NHE2)^(1/8) held to 0.67 ... 1.15 for tin bronzes.
@@ -32,6 +32,13 @@ void ComboBox5Change(DesignState& s, UiPort& ui) {
     ui.setItems("ComboBox6", items);
     ui.setText("ComboBox6", castings.shown);
     s.RimCasting = castings.shown;  // the user's pick, CastingMethod, stays as it was
+    // The kind is the grade's: the kind box offers it alone.
+    if (const RimGrade* row = LookUpRimGrade(s.WheelMaterial)) {
+        const std::string_view kind = KindText(row->material);
+        ui.setItems("ComboBox8", {std::string(kind)});
+        ui.setText("ComboBox8", kind);
+        s.BronzeKind = kind;
+    }
 }
 
 void ComboBox6Change(DesignState& s, UiPort& ui) {
@@ -43,6 +50,19 @@ void Edit6Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit6", kWearCo
 
 StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
     s.BronzeKind = ListTextOf("BronzeKind", ui.text("ComboBox8"));
+    // A kind that contradicts the grade (typed, or from a design file) gives way to the grade's:
+    // the life factor of a tin bronze on a tin-free bronze or cast iron would overrate the rim.
+    if (const RimGrade* row = LookUpRimGrade(s.WheelMaterial)) {
+        const std::string_view kind = KindText(row->material);
+        if (s.BronzeKind != kind) {
+            Warn(ui,
+                 "Вид матеріалу вінця «" + s.BronzeKind + "» не відповідає марці " + s.WheelMaterial +
+                     ": прийнято «" + std::string(kind) + "».",
+                 false);
+            ui.setText("ComboBox8", kind);
+            s.BronzeKind = kind;
+        }
+    }
     if (s.BronzeKind != kTinBronze) return {};
     // Before the load step (or after a zero service life) there are no cycles to form KHL from.
     if (s.NHE2 == 0) return {};

@@ -24,6 +24,7 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     ui.setText("ComboBox6", kStartCasting);
     s.CastingMethod = kStartCasting;
     s.RimCasting = kStartCasting;
+    ui.setItems("ComboBox8", {std::string(kStartBronzeKind)});  // the kind follows the grade
     ui.setText("ComboBox8", kStartBronzeKind);
     s.BronzeKind = kStartBronzeKind;
     s.KFE = kStartLoadMode.kfe;

@@ -82,6 +82,14 @@ void ShowRounded(const DesignState& s, UiPort& ui) {
     ui.setText(row.control, NumberText(RoundDecimals(s.*Field, row.decimals)));
 }
 
+// The rim's yield strength; a grey cast iron has none: "—", not 0.
+inline void ShowYieldStrength(const DesignState& s, UiPort& ui) {
+    if (MaterialOf(s) != RimMaterial::GreyCastIron) return Show<&DesignState::SigmaT>(s, ui);
+    if (ui.quiet()) return;
+    static const ResultLabel& row = ResultLabelOf(&DesignState::SigmaT);
+    ui.setText(row.control, kNoYieldStrength);
+}
+
 inline void Warn(UiPort& ui, std::string_view text, bool beep) {
     ui.showMessage({std::string(text), MessageKind::Message, beep});
 }

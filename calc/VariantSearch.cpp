@@ -149,7 +149,7 @@ std::string SteelsOf(const Variant& v) {
 std::string_view BronzeKindOf(const Variant& v) {
     // A tin bronze wears: its allowable contact stress takes the life factor. A tin-free bronze
     // and cast iron seize, and the seizure limit has none.
-    return kRimGrades[v.grade].material == RimMaterial::TinBronze ? kTinBronze : kTinFreeBronze;
+    return KindText(kRimGrades[v.grade].material);
 }
 
 std::string FailureName(int reason) {

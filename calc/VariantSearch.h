@@ -97,7 +97,7 @@ std::string_view CastingOf(const Variant& v);
 std::string_view SteelOf(const Variant& v);
 std::string_view TreatmentOf(const Variant& v);
 std::string_view BendingBasisOf(const Variant& v);
-std::string_view BronzeKindOf(const Variant& v);  // tin bronze by the grade, else tin-free
+std::string_view BronzeKindOf(const Variant& v);  // the kind of the grade
 std::string_view CoolingOf(const Variant& v);
 // Every steel and treatment that gives the candidate's numbers, cheapest first: "Cталь 45
 // нормализация; Cталь 50 нормализация".

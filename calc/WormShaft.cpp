@@ -116,8 +116,12 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
     w.JournalLength = take(&WormShaft::JournalLength, RoundHalfEven(0.6 * w.JournalDiameter));
     w.SealJournalLength = 2 * w.JournalLength;
     const ShoulderRow& atJournal = ShoulderFor(w.JournalDiameter);
-    w.CollarDiameter = take(&WormShaft::CollarDiameter,
-                            StandardDiameterAtLeast(w.JournalDiameter + 3 * atJournal.r));
+    // A thin worm leaves no room for the full shoulder: the computed collar then takes the
+    // largest standard diameter below the thread's tip that still stands above the journals.
+    double collarDefault = StandardDiameterAtLeast(w.JournalDiameter + 3 * atJournal.r);
+    for (std::size_t i = std::size(kRa40); collarDefault >= s.Da1 && i-- > 0;)
+        if (kRa40[i] < s.Da1 && kRa40[i] > w.JournalDiameter) collarDefault = kRa40[i];
+    w.CollarDiameter = take(&WormShaft::CollarDiameter, collarDefault);
     if (w.CollarDiameter <= w.JournalDiameter)
         Refuse(&WormShaft::CollarDiameter, w.CollarDiameter,
                "має бути більшим за діаметр цапф " + Mm(w.JournalDiameter) + ".");

@@ -66,7 +66,8 @@ Layout MakeLayout(const calc::DesignState& s, const calc::WormShaft& w, double k
     l.cEnd = EndChamfer(w);
     l.cJournal = l.cEnd;
     l.ch = std::fmin(s.M, l.ra - l.rC);
-    l.ox = 25 * k;
+    // Room on the left for the arrows of a short end's length drawn outside.
+    l.ox = 30 * k;
     l.xb = l.ox + w.EndLength;
     l.xc = l.xb + w.SealJournalLength;
     l.xd = l.xc + w.CollarLength;
@@ -81,7 +82,8 @@ Layout MakeLayout(const calc::DesignState& s, const calc::WormShaft& w, double k
     l.keyBottom = l.oy + l.rE - w.KeyDepth;
     // Below the view: the lengths at 9 and 18 paper mm, then the band of the section and profile.
     const double band = l.oy - l.ra - 26 * k;
-    l.xs = l.ox + l.rE;
+    // Room on the left for the depth's dimension and the arrows of a thin end's diameter.
+    l.xs = l.ox + l.rE + 14 * k;
     l.ys = band - 17 * k - l.rE;
     const double half = w.KeyWidth / 2;
     l.keyEdgeY = l.ys + std::sqrt(l.rE * l.rE - half * half);
@@ -156,10 +158,10 @@ std::vector<std::string> WormRequirements(const calc::DesignState& s,
     return {
         "1. Твердість витків не менше " + std::to_string(s.HardnessHRC) +
             " HRC (" + WormTrimmed(s.HeatTreatment) + ").",
-        "2. Робочі поверхні витків шліфувати й полірувати.",
+        "2. Робочі поверхні витків шліфувати і полірувати.",
         "3. Невказані фаски " + calc::NumberText(EndChamfer(shaft)) +
             "x45%%d, радіуси не більше 1 мм.",
-        "4. Невказані граничні відхилення розмірів: h14, H14, %%p IT14/2.",
+        "4. Невказані граничні відхилення розмірів: h14, H14, %%pIT14/2.",
     };
 }
 
@@ -340,7 +342,8 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) 
     // Section A-A: the keyway's width and what stays under it.
     c.DimT(WormPt(l.xs - half, l.keyEdgeY), WormPt(l.xs + half, l.keyEdgeY), "<>N9",
            WormPt(l.xs, l.ys + l.rE + K(6)));
-    c.Dim(WormPt(l.xs, l.ys - l.rE), WormPt(l.xs, keyTop), WormPt(l.xs + l.rE + K(8), l.ys));
+    // The depth left of the section: on the right its text met the keyway's width.
+    c.Dim(WormPt(l.xs, l.ys - l.rE), WormPt(l.xs, keyTop), WormPt(l.xs - l.rE - K(8), l.ys));
     // The end's diameter on its section, where the keyway leaves the view no room for it.
     c.DimT(WormPt(l.xs - l.rE, l.ys), WormPt(l.xs + l.rE, l.ys), kDiameter,
            WormPt(l.xs, l.ys - l.rE - K(8)));
@@ -354,7 +357,7 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) 
     c.Text(WormPt(xm + K(2), oy - l.rE - K(10)), CoordinateText(K(5)), "0", "А");
     c.Text(WormPt(l.xs - K(6), l.ys + l.rE + K(12)), CoordinateText(K(5)), "0", "А-А");
     c.Text(WormPt(xt2 + K(2), apexY), CoordinateText(K(3.5)), "0", "40%%d");
-    c.Text(WormPt(xq, l.yBase - K(16)), CoordinateText(K(3.5)), "0", "Профиль витка в осевом сечении");
+    c.Text(WormPt(xq, l.yBase - K(16)), CoordinateText(K(3.5)), "0", "Профіль витка в осьовому перерізі");
 
     const std::string designation = w.Designation;
     Stamp(c, kDocumentCode, designation, k);

@@ -81,9 +81,11 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                 (s.CastingMethod.empty() ? std::string() : ", відливання " + s.CastingMethod) +
                 "; черв'як – " + s.WormMaterial + ", " + s.HeatTreatment + ", твердість " +
                 b.I(&S::HardnessHRC) + " HRC.");
+    const bool castIron = calc::MaterialOf(s) == calc::RimMaterial::GreyCastIron;
     b.Paragraph("Механічні характеристики матеріалу вінця: границя міцності σ_{В} = " +
-                b.I(&S::SigmaB) + " МПа, границя текучості σ_{Т} = " + b.I(&S::SigmaT) +
-                " МПа; модуль пружності сталі черв'яка E = " + b.V(&S::ESteel) + " МПа.");
+                b.I(&S::SigmaB) + " МПа, границя текучості σ_{Т} " +
+                (castIron ? std::string("— (чавун її не має)") : "= " + b.I(&S::SigmaT) + " МПа") +
+                "; модуль пружності сталі черв'яка E = " + b.V(&S::ESteel) + " МПа.");
 
     const calc::BandStresses& stresses = calc::StressesOf(band);
     const bool reversing = s.DriveKind == calc::kReversing;
@@ -106,7 +108,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                  (hard ? "не менше 45 HRC)" : "менше 45 HRC)"),
              "[σ]_{H0} = " + contact.symbols, contact.numbers, b.V(&S::SigmaH0), "МПа");
 
-    if (s.BronzeKind == calc::kTinBronze) {
+    if (calc::MaterialOf(s) == calc::RimMaterial::TinBronze) {
         LifeFactor(b, "Коефіцієнт довговічності при розрахунку на контактну витривалість",
                    "K_{HL} = " + LawText(calc::kContactLifeLaw, "N_{HE}"),
                    LawText(calc::kContactLifeLaw, b.P(&S::NHE2)),

@@ -104,6 +104,11 @@ CellValue ValueOf(const ValueSource& source, const calc::DesignState& state) {
         case ValueKind::Number:
             return NumberValue(state.*source.number);
         case ValueKind::Integer:
+            // A grey cast iron has no yield strength: a dash, not 0.
+            if (source.integer == &calc::DesignState::SigmaT &&
+                calc::MaterialOf(state) == calc::RimMaterial::GreyCastIron) {
+                return std::string(calc::kNoYieldStrength);
+            }
             return NumberValue(state.*source.integer);
         case ValueKind::Text:
             return CellText(state.*source.text);

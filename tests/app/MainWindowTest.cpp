@@ -948,7 +948,7 @@ private slots:
         QTest::newRow("steel") << "ComboBox1" << "" << 1;
         QTest::newRow("treatment") << "ComboBox2" << "" << 1;
         QTest::newRow("rim grade") << "ComboBox5" << "" << 1;
-        QTest::newRow("bronze kind") << "ComboBox8" << "" << 1;
+        // The bronze kind follows the grade: its list holds the grade's kind alone.
         QTest::newRow("module coefficient") << "Edit10" << "1,4" << 1;
         QTest::newRow("bending basis") << "RadioButton2" << "" << 1;
         QTest::newRow("module refused") << "ComboBox9" << "" << 3;  // no other module keeps x in -1...1

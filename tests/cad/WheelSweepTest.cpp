@@ -1,6 +1,7 @@
 // Generated designs over the range of loads, ratios and worm sizes, each drawn whole on the scale
-// the verification proposes: every size a machinist needs has a dimension that measures the
-// calculated value, the views fit the sheet, and no two texts lie over each other.
+// the verification proposes (the wheel) or the largest that fits (the worm): every size a
+// machinist needs has a dimension that measures the calculated value, the views fit the sheet,
+// and no two texts lie over each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "drawing/DrawWormWheel.h"
 #include "drawing/TextMetrics.h"
 #include "drawing/WheelDrawing.h"
+#include "drawing/WormDrawing.h"
+#include "drawing/WormSheet.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -41,7 +44,7 @@ struct Tally {
     std::map<std::string, int> scales, threads, rims;
     std::vector<std::string> faults;
     void Fault(const std::string& design, const std::string& what) {
-        if (faults.size() < 40) faults.push_back(design + ": " + what);
+        if (faults.size() < 80) faults.push_back(design + ": " + what);
     }
 };
 
@@ -56,20 +59,26 @@ double FittingQ(const calc::DesignState& s) {
     return best;
 }
 
-void DrawOne(calc::DesignFile design, const std::string& name, Tally& tally) {
-    calc::DesignState s;
-    calc::HeadlessForm form;
+// Runs the design; false when its calculation stopped even at the q that cuts the wheel.
+bool Replayed(calc::DesignFile design, calc::DesignState& s, calc::HeadlessForm& form) {
     calc::ResetToDefaults(s, form);
     calc::HeadlessInput input(form);
     if (calc::ReplayDesign(design, s, form, input)) {
         const double q = s.M > 0 && std::fabs(s.X) > 1 ? FittingQ(s) : 0;
-        if (q == 0) return;  // the calculation stopped
+        if (q == 0) return false;  // the calculation stopped
         design.numbers["Q"] = q;
         s = {};
         form = {};
         calc::ResetToDefaults(s, form);
-        if (calc::ReplayDesign(design, s, form, input)) return;
+        if (calc::ReplayDesign(design, s, form, input)) return false;
     }
+    return true;
+}
+
+void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tally) {
+    calc::DesignState s;
+    calc::HeadlessForm form;
+    if (!Replayed(design, s, form)) return;
     ++tally.designs;
     s.StampScale = form.text("ComboBox10");
     drawing::WheelDrawing w;
@@ -151,6 +160,111 @@ void DrawOne(calc::DesignFile design, const std::string& name, Tally& tally) {
                    << " and " << texts[j].minX / k << "," << texts[j].minY / k;
                 tally.Fault(name, at.str());
             }
+}
+
+// The worm's A3 sheet of the same design: whole at the largest scale that fits, d1, da1, df1, b1
+// and the end measured by dimensions, the views clear of the table, the title block and the
+// requirements, no two texts over each other.
+void DrawWormOf(const calc::DesignFile& design, const std::string& name, Tally& tally) {
+    calc::DesignState s;
+    calc::HeadlessForm form;
+    if (!Replayed(design, s, form)) return;
+    ++tally.designs;
+    drawing::WormDrawing w;
+    try {
+        w = drawing::ComputeWormDrawing(s);
+    } catch (const std::exception& e) {
+        ++tally.refused;
+        tally.Fault(name, std::string("refused: ") + e.what());
+        return;
+    }
+    ++tally.scales[w.ScaleText];
+    ++tally.threads[std::to_string(s.Z1)];
+    for (const std::string& note : w.Notes) tally.Fault(name, "note: " + note);
+    Drawing d = MakeWormSheetTemplate();
+    CommandInterpreter interpreter(d);
+    interpreter.Run(drawing::BuildWormScript(s, w).text);
+    for (const RejectedAnswer& r : interpreter.Rejected())
+        tally.Fault(name, "rejected: " + DescribeRejected(r));
+    if (!interpreter.Rejected().empty()) return;
+    ++tally.drawn;
+
+    const double k = w.SheetScale;
+    std::vector<Box> texts, requirements, views;
+    for (const Entity& e : d.entities) {
+        if (e.id == 0) continue;
+        if (const auto* t = std::get_if<TextShape>(&e.shape)) {
+            texts.push_back(PlainBox(*t));
+            if (std::fabs(t->position.x - drawing::kWormRequirementsX * k) < 1e-6)
+                requirements.push_back(texts.back());
+        }
+        if (const auto* dim = std::get_if<DimensionShape>(&e.shape))
+            for (const TextShape& t : dim->texts) texts.push_back(PlainBox(t));
+        if (e.layer != "Text") views.push_back(Extents(e.shape));
+    }
+    if (requirements.size() < 4) tally.Fault(name, "requirements not found");
+    const std::pair<const char*, double> sizes[] = {
+        {"d1", s.D1}, {"da1", s.Da1}, {"df1", s.Df1}, {"b1", s.B1}, {"end", w.shaft.EndDiameter}};
+    for (const auto& [what, value] : sizes) {
+        const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
+            const auto* dim = std::get_if<DimensionShape>(&e.shape);
+            return dim && std::fabs(dim->measurement - value) < 1e-9;
+        });
+        if (!found) tally.Fault(name, std::string("no dimension of ") + what + " " +
+                                          calc::NumberText(value));
+    }
+    const Box table{drawing::kWormTableLeft * k, 160 * k, 415 * k, 292 * k};
+    const Box stamp{230 * k, 5 * k, 415 * k, 60 * k};
+    for (const Box& v : views) {
+        if (v.minX < 20 * k || v.maxX > 415 * k || v.minY < 5 * k || v.maxY > 292 * k) {
+            std::ostringstream at;
+            at << "a view beyond the frame: " << v.minX / k << "," << v.minY / k << " .. "
+               << v.maxX / k << "," << v.maxY / k << " (" << w.ScaleText << ")";
+            tally.Fault(name, at.str());
+            break;
+        }
+        bool clear = !Overlap(v, table, 0) && !Overlap(v, stamp, 0);
+        for (const Box& r : requirements) clear = clear && !Overlap(v, r, 0);
+        if (!clear) {
+            std::ostringstream at;
+            at << "a view over the table, title block or requirements at " << v.minX / k << ","
+               << v.minY / k << " .. " << v.maxX / k << "," << v.maxY / k << " (" << w.ScaleText << ")";
+            tally.Fault(name, at.str());
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlap(texts[i], texts[j], 0.1 * k)) {
+                std::ostringstream at;
+                at << "texts overlap at " << texts[i].minX / k << "," << texts[i].minY / k
+                   << " and " << texts[j].minX / k << "," << texts[j].minY / k;
+                tally.Fault(name, at.str());
+            }
+}
+
+TEST(WormSweep, EveryDesignDrawsItsWormWhole) {
+    Tally tally;
+    for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
+        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
+            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
+                for (double q : {8.0, 10.0, 16.0}) {
+                    calc::DesignFile design;
+                    design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
+                    std::ostringstream name;
+                    name << "{P1 " << p1 << ", W1 " << w1 << ", U " << u << ", Q " << q << "}";
+                    DrawWormOf(design, name.str(), tally);
+                }
+    std::ostringstream summary;
+    summary << tally.drawn << " of " << tally.designs << " worms drawn whole; scales";
+    for (const auto& [scale, n] : tally.scales) summary << " " << scale << "×" << n;
+    summary << "; threads";
+    for (const auto& [z1, n] : tally.threads) summary << " " << z1 << "×" << n;
+    std::cout << summary.str() << "\n";
+    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+    EXPECT_GE(tally.drawn, 300);
+    EXPECT_GT(tally.scales["2:1"], 0);
+    EXPECT_GT(tally.scales["1:4"], 0);
 }
 
 TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {

@@ -1,6 +1,6 @@
 // Generated designs over the whole range of the inputs: whatever the load, the materials and a
 // module picked afterwards, no gear that cannot be cut gets a verdict, the efficiency stays
-// below what friction allows and the rim within what the worm embraces.
+// below what friction allows, the rim within what the worm embraces and its kind is the grade's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +54,7 @@ TEST(SoundVerdicts, GeneratedDesigns) {
         design.numbers["Lh"] = pick.Of(lives);
         design.texts["WormMaterial"] = std::string(pick.Of(kSteels).steel);
         design.texts["HeatTreatment"] = std::string(pick.Of(kHeatTreatments).text);
+        design.texts["BronzeKind"] = std::string(pick.Of(kBronzeKinds).text);  // often contradicting
         if (pick.Next() % 2) design.numbers["Q"] = pick.Of(kWormDiameterCoefSeries);
         if (const std::string_view m = pick.Of(modules); !m.empty()) design.texts["ModulePick"] = m;
         const std::string what = "design " + std::to_string(n) + ": P1 " +
@@ -68,6 +69,10 @@ TEST(SoundVerdicts, GeneratedDesigns) {
         ResetToDefaults(s, form);
         const auto stop = ReplayDesign(design, s, form, input);
 
+        if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial)) {
+            EXPECT_EQ(s.BronzeKind, KindText(grade->material)) << s.WheelMaterial;
+            EXPECT_EQ(form.text("ComboBox8"), s.BronzeKind);
+        }
         const bool shiftInRange = s.X >= -1 && s.X <= 1;
         if (stop) {
             if (!shiftInRange) ++stoppedByShift;

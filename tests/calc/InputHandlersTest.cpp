@@ -278,11 +278,20 @@ TEST_F(Handlers, BronzeKindChange) {
         EXPECT_TRUE(form.messages[0].beep);
     }
 
-    // Tin-free alone changes nothing.
-    s.SigmaHAllow = 1;
-    form.type("ComboBox8", "безолов'яна бронза");
-    EXPECT_TRUE(ComboBox8Change(s, form).ok);
-    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(1));
+    // The kind is the grade's: a tin bronze typed as tin-free or cast iron stays a tin bronze
+    // and keeps its life factor, with a plain message.
+    for (std::string_view kind : {kTinFreeBronze, kGreyCastIron}) {
+        form.messages.clear();
+        form.type("ComboBox8", kind);
+        EXPECT_TRUE(ComboBox8Change(s, form).ok);
+        EXPECT_EQ(s.BronzeKind, kTinBronze);
+        EXPECT_EQ(form.text("ComboBox8"), kTinBronze);
+        EXPECT_EQ(Shown(s.SigmaHAllow), Shown(200));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Вид матеріалу вінця «" + std::string(kind) +
+                                                           "» не відповідає марці БрО10Ф1: прийнято «" +
+                                                           std::string(kTinBronze) + "»."});
+        EXPECT_EQ(form.messages[0].kind, MessageKind::Message);
+    }
 }
 
 TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {

@@ -47,7 +47,7 @@ TEST_F(LoadStep, BandDecidesTheRimGrades) {
     EXPECT_LE(s.VsEstimate, 2);
     EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"СЧ15", "СЧ18"}));
     EXPECT_EQ(s.SigmaT, 0);
-    EXPECT_EQ(form.text("Label13"), "0");
+    EXPECT_EQ(form.text("Label13"), "—");  // not 0
 }
 
 TEST_F(LoadStep, AGradeTheBandDoesNotOfferIsReplacedByItsFirst) {

@@ -71,13 +71,12 @@ TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     s.DriveKind = "інша";
     form.type("ComboBox6", "відцентровий");  // no strength for this pair with БрО10Ф1
     ComboBox6Change(s, form);
-    form.type("ComboBox8", "латунь");
+    form.type("ComboBox8", "латунь");  // an unknown kind gives way to the grade's
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
-    s.SigmaHAllow = 123;
+    EXPECT_EQ(s.BronzeKind, kTinBronze);
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(Shown(s.SigmaF0), Shown(72));
     EXPECT_EQ(Shown(s.SigmaB), Shown(275));
-    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(123));
 }
 
 TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
@@ -104,7 +103,10 @@ TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
 
 TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
     RunChainTo(ChainStep::Load);
-    form.type("ComboBox8", "безолов'яна бронза");
+    s.W1 = 60;  // VsEstimate 3.886: the load step puts БрА10Ж4Н4 and its kind in the boxes
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    EXPECT_EQ(form.text("ComboBox8"), kTinFreeBronze);
+    EXPECT_EQ(form.items("ComboBox8"), std::vector<std::string>{std::string(kTinFreeBronze)});
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
     ASSERT_TRUE(Button6Click(s, form).ok);
     EXPECT_EQ(s.SigmaHAllow, s.SigmaH0);
