@@ -132,7 +132,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) showShaftDefaults();
     });
-    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+    // A shaft entry is read whole as it is left: a text that is no size is refused.
+    for (std::size_t i = 0; i < calc::kShaftEntries.size(); ++i) {
+        const calc::ShaftEntry& entry = calc::kShaftEntries[i];
+        guard_->addField(widget(entry.control), [this, &entry, i](calc::DesignState&, calc::UiPort& ui) {
+            calc::ShaftEntryExit(ui, entry, shaftKept_[i]);
+        });
         if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
             connect(edit, &QLineEdit::editingFinished, this, [this] { showShaftDefaults(); });
     }
@@ -432,6 +437,7 @@ void MainWindow::resetToDefaults() {
     guard_->forgetWarnings();
     document_->forgetModulePick();
     calc::ResetToDefaults(state_, *this);
+    shaftKept_ = {};  // the entries are empty again
     showNextStep();
     focusFirstInput();
 }

@@ -181,26 +181,46 @@ std::string WormDesignation(std::string_view wheelCode) {
     return code.substr(0, begin) + digits + code.substr(end);
 }
 
+namespace {
+
+// The size an entry's text gives: none for an empty entry; CalcError for another text that is
+// no size above zero.
+std::optional<double> ShaftEntryValue(const ShaftEntry& e, const std::string& text) {
+    bool blank = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > ' ') blank = false;
+    if (blank) return std::nullopt;
+    const std::optional<double> v = ParseNumber(text);
+    if (!v || !(*v > 0)) {
+        std::string name(e.caption);
+        name = name.substr(0, name.rfind(','));
+        throw CalcError("Вал черв'яка: «" + text + "» у полі «" + name + "» " +
+                        (v ? "не більше 0" : "не є числом") +
+                        ". Введіть розмір у міліметрах або залиште поле порожнім, щоб узяти "
+                        "обчислений.");
+    }
+    return v;
+}
+
+}  // namespace
+
 ShaftInputs ReadShaftInputs(UiPort& ui) {
     ShaftInputs inputs;
-    for (std::size_t i = 0; i < kShaftEntries.size(); ++i) {
-        const ShaftEntry& e = kShaftEntries[i];
-        const std::string text = ui.text(e.control);
-        bool blank = true;
-        for (char c : text)
-            if (static_cast<unsigned char>(c) > ' ') blank = false;
-        if (blank) continue;
-        const std::optional<double> v = ParseNumber(text);
-        if (!v) {
-            std::string name(e.caption);
-            name = name.substr(0, name.rfind(','));
-            throw CalcError("Вал черв'яка: «" + text + "» у полі «" + name +
-                            "» не є числом. Введіть розмір у міліметрах або залиште поле "
-                            "порожнім, щоб узяти обчислений.");
-        }
-        inputs[i] = *v;
-    }
+    for (std::size_t i = 0; i < kShaftEntries.size(); ++i)
+        inputs[i] = ShaftEntryValue(kShaftEntries[i], ui.text(kShaftEntries[i].control));
     return inputs;
+}
+
+void ShaftEntryExit(UiPort& ui, const ShaftEntry& entry, std::string& kept) {
+    const std::string text = ui.text(entry.control);
+    try {
+        ShaftEntryValue(entry, text);
+        kept = text;
+    } catch (const CalcError& e) {
+        ui.showMessage({e.what(), MessageKind::Error, true});
+        ui.setText(entry.control, kept);
+        ui.focus(entry.control);
+    }
 }
 
 }  // namespace tarnelo::calc

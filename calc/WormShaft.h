@@ -70,8 +70,13 @@ using ShaftInputs = std::array<std::optional<double>, kShaftEntries.size()>;
 WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given = {});
 
 // The entries of tab 5 as the form holds them: an empty entry gives none. Throws CalcError
-// naming the entry when a text is no number.
+// naming the entry when a text is no number or not above zero.
 ShaftInputs ReadShaftInputs(UiPort& ui);
+
+// One entry of tab 5 as it is left: an empty entry or a size above zero is kept in `kept`;
+// another text is refused with a box naming the entry, and the entry shows `kept` again and
+// keeps the focus.
+void ShaftEntryExit(UiPort& ui, const ShaftEntry& entry, std::string& kept);
 
 // The worm's designation from the wheel's document code (both ends trimmed): its last run of
 // digits one higher ("ВЕЛКО.ДМ.001" -> "ВЕЛКО.ДМ.002"), "01" appended when it has none; empty for

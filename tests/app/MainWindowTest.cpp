@@ -818,13 +818,20 @@ private slots:
         QVERIFY(std::find(drawingApp_.calls.begin(), drawingApp_.calls.end(),
                           "AddDocument(/sheets/tarnelo-worm.dxf)") != drawingApp_.calls.end());
         QVERIFY(drawingApp_.lastText().find("Черв'як") != std::string::npos);
-        // A shaft size that is no number is refused with a message; nothing is sent.
-        TypeAndLeave(w(), "Edit40", "двадцять");
+        // A shaft size is read whole as its entry is left: a text that is no size above zero
+        // is refused with one box, and the entry shows the size it had.
+        TypeAndLeave(w(), "Edit40", "28");
+        for (const char* bad : {"двадцять", "0", "28 мм"}) {
+            sink_.messages.clear();
+            TypeAndLeave(w(), "Edit40", bad);
+            QCOMPARE(sink_.messages.size(), size_t{1});
+            QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+            QCOMPARE(Control<QLineEdit>(w(), "Edit40")->text(), QString("28"));
+        }
         sink_.messages.clear();
         Click(w(), "Button7");
-        QCOMPARE(drawingApp_.sentTexts.size(), size_t{2});
-        QCOMPARE(sink_.messages.size(), size_t{1});
-        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QCOMPARE(drawingApp_.sentTexts.size(), size_t{3});
+        QVERIFY(sink_.messages.empty());
 
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");
