@@ -18,7 +18,7 @@ DesignState Geometry() {
     DesignState s;
     s.Z1 = 2, s.Z2 = 50, s.QAccepted = 13, s.QMin = 10.6, s.U = 25, s.UActual = 25, s.X = 0.5;
     s.B2 = 56.8, s.Da1 = 75, s.Gamma = 8.755, s.Vs = 9.865, s.EfficiencyInput = 0.82;
-    s.WheelMaterial = "Бр010Ф1", s.BronzeKind = "оловяна бронза";
+    s.WheelMaterial = "БрО10Ф1", s.BronzeKind = "олов'яна бронза";
     return s;
 }
 
@@ -155,10 +155,10 @@ TEST(DesignChecks, ReducedFrictionAngleTable) {
         const char* grade;
         const char* bronzeKind;
         double minutes;
-    } rims[] = {{"СЧ18", "оловяна бронза", 190},
-                {"Бр010Ф1", "безоловяна бронза", 150},
-                {"БрОФ10-1", "оловяна бронза", 150},
-                {"БрОФ10-1", "безоловяна бронза", 190}};
+    } rims[] = {{"СЧ18", "олов'яна бронза", 190},
+                {"БрО10Ф1", "безолов'яна бронза", 150},
+                {"БрОФ10-1", "олов'яна бронза", 150},
+                {"БрОФ10-1", "безолов'яна бронза", 190}};
     for (const auto& rim : rims) {
         s.WheelMaterial = rim.grade;
         s.BronzeKind = rim.bronzeKind;
