@@ -293,8 +293,8 @@ DesignFile ParseDesignFile(const Json& document) {
             if (!value.is_boolean()) Reject(key, value, "не є логічним значенням", "true або false");
             design.numbers[key] = value.get<bool>() ? 1 : 0;
         } else if (IsShaftKey(key)) {
-            if (!value.is_number() || !(value.get<double>() > 0))
-                Reject(key, value, "не є додатним числом", "розмір у міліметрах, наприклад 28");
+            if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > kMaxShaftSize)
+                Reject(key, value, "не є розміром у міліметрах", "число більше 0 і не більше 10000, наприклад 28");
             design.numbers[key] = value.get<double>();
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");

@@ -95,6 +95,8 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
             if (kShaftEntries[i].field != field || !given[i]) continue;
             const double v = *given[i];
             if (!(v > 0) || !std::isfinite(v)) Refuse(field, v, "розмір має бути додатним.");
+            if (v > kMaxShaftSize)
+                Refuse(field, v, "розмір має бути не більше " + Mm(kMaxShaftSize) + ".");
             return v;
         }
         return computed;
@@ -102,7 +104,11 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
     w.AllowableShear = kShaftAllowableShear;
     // d = cbrt(T1 * 1000 / (0.2 [tau])), T1 in N m.
     const Num end = Power(Num(s.T1) * 1000 / (0.2 * Num(kShaftAllowableShear)), 1.0 / 3);
-    w.EndDiameter = take(&WormShaft::EndDiameter, StandardDiameterAtLeast(end.v));
+    // Not thinner than the smallest shaft of GOST 23360's keys.
+    w.EndDiameter = take(&WormShaft::EndDiameter, StandardDiameterAtLeast(std::fmax(end.v, kMinShaftEnd)));
+    if (w.EndDiameter < kMinShaftEnd)
+        Refuse(&WormShaft::EndDiameter, w.EndDiameter,
+               "має бути не менше " + Mm(kMinShaftEnd) + " (найменший вал зі шпонкою за ГОСТ 23360).");
     // Long enough for the shortest standard key however thin the end.
     const double endLength = RoundHalfEven(1.5 * w.EndDiameter);
     w.EndLength = take(&WormShaft::EndLength, std::fmax(endLength, kKeyLengths[0] + kKeyClearance));
@@ -191,11 +197,11 @@ std::optional<double> ShaftEntryValue(const ShaftEntry& e, const std::string& te
         if (static_cast<unsigned char>(c) > ' ') blank = false;
     if (blank) return std::nullopt;
     const std::optional<double> v = ParseNumber(text);
-    if (!v || !(*v > 0)) {
+    if (!v || !(*v > 0) || *v > kMaxShaftSize) {
         std::string name(e.caption);
         name = name.substr(0, name.rfind(','));
         throw CalcError("Вал черв'яка: «" + text + "» у полі «" + name + "» " +
-                        (v ? "не більше 0" : "не є числом") +
+                        (!v ? std::string("не є числом") : *v > 0 ? "більше " + NumberText(kMaxShaftSize) : std::string("не більше 0")) +
                         ". Введіть розмір у міліметрах або залиште поле порожнім, щоб узяти "
                         "обчислений.");
     }

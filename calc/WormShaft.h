@@ -39,6 +39,11 @@ struct WormShaft {
     double Lead = 0;
 };
 
+// A given shaft size lies within these bounds, millimetres: no end thinner than the smallest
+// shaft of the keys of GOST 23360 (6 mm), no size beyond what a sheet can show.
+inline constexpr double kMinShaftEnd = 6;
+inline constexpr double kMaxShaftSize = 10000;
+
 // The allowable shear stress of the preliminary sizing of an input shaft (15 ... 25 MPa): the
 // middle of the range, the bending the method leaves out taken up by the low value.
 inline constexpr double kShaftAllowableShear = 20;
