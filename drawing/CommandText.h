@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Layers.h"
+
 namespace tarnelo::drawing {
 
 // A command text together with where its writer began each command and where it wrote the free
@@ -61,6 +63,20 @@ public:
         return *this;
     }
 
+    // Typed texts (title block, requirements) stand at text prompts: a CAD program set to
+    // evaluate a text beginning with "(" or "!" would run it as a Lisp expression. Text
+    // evaluation off before anything else, so that every text is taken as it is written.
+    void TextsAsWritten() { Command("_.setvar").Answer("TEXTEVAL").Answer("0"); }
+    // The sheet at its scale (k as written, not 1): the template's frame, grid and labels
+    // enlarged by k about the sheet's origin, dimensions and line types with them.
+    void SheetScale(std::string_view k) {
+        const std::string formatLayers = std::string(kLayerFrame) + "," + kLayerGrid;
+        Command("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
+        Command("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(k);
+        Command("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
+        Command("_.setvar").Answer("DIMSCALE").Answer(k);
+        Command("_.setvar").Answer("LTSCALE").Answer(k);
+    }
     void Layer(std::string_view name) { Command("_.-layer").Answer("_s").Answer(name).Answer(""); }
     void Line(std::string_view a, std::string_view b) {
         Command("_.line").Answer(a).Answer(b).Answer("");

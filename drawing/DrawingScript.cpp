@@ -38,22 +38,8 @@ void AppendDrawingScript(CommandScript& script, const calc::DesignState& s, cons
     // Distances on the paper (dimension-line offsets) are k times longer in the drawing.
     const double k = w.SheetScale;
 
-    // Typed texts (title block, requirements) stand at text prompts: a CAD program set to
-    // evaluate a text beginning with "(" or "!" would run it as a Lisp expression. Text
-    // evaluation off before anything else, so that every text is taken as it is written.
-    c.Command("_.setvar").Answer("TEXTEVAL").Answer("0");
-
-    // The sheet at its scale: the template's frame, grid and labels enlarged by k about the
-    // sheet's origin, dimensions and line types with them.
-    if (k != 1) {
-        const std::string kText = CoordinateText(k);
-        const std::string formatLayers = std::string(kLayerFrame) + "," + kLayerGrid;
-        c.Command("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
-        c.Command("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(kText);
-        c.Command("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
-        c.Command("_.setvar").Answer("DIMSCALE").Answer(kText);
-        c.Command("_.setvar").Answer("LTSCALE").Answer(kText);
-    }
+    c.TextsAsWritten();
+    if (k != 1) c.SheetScale(CoordinateText(k));
     const bool hole = w.HoleDiameter > 0;
 
     // End view of the bore with its keyway (steps 1-8); it lies right of the mirror window.

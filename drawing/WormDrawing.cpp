@@ -214,15 +214,8 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w,
     const double k = l.k, oy = l.oy;
     auto K = [k](double paper) { return paper * k; };
 
-    if (k != 1) {
-        const std::string kText = CoordinateText(k);
-        const std::string formatLayers = std::string(kLayerFrame) + "," + kLayerGrid;
-        c.Command("_.-layer").Answer("_u").Answer(formatLayers).Answer("");
-        c.Command("_.scale").Answer("_all").Answer("").Answer("0,0").Answer(kText);
-        c.Command("_.-layer").Answer("_lo").Answer(formatLayers).Answer("");
-        c.Command("_.setvar").Answer("DIMSCALE").Answer(kText);
-        c.Command("_.setvar").Answer("LTSCALE").Answer(kText);
-    }
+    c.TextsAsWritten();
+    if (k != 1) c.SheetScale(CoordinateText(k));
     auto line = [&c](double x1, double y1, double x2, double y2) {
         c.Line(WormPt(x1, y1), WormPt(x2, y2));
     };

@@ -21,36 +21,7 @@ namespace tarnelo::report {
 using calc::DesignState;
 using S = calc::DesignState;
 
-Runs ParseRuns(std::string_view marked) {
-    Runs runs;
-    auto add = [&runs](std::string_view text, Script script) {
-        if (text.empty()) return;
-        if (!runs.empty() && runs.back().script == script) {
-            runs.back().text += text;
-        } else {
-            runs.push_back({std::string(text), script});
-        }
-    };
-    std::size_t i = 0;
-    while (i < marked.size()) {
-        const std::size_t mark = marked.find_first_of("_^", i);
-        if (mark == std::string_view::npos || mark + 1 >= marked.size() ||
-            marked[mark + 1] != '{') {
-            add(marked.substr(i), Script::Normal);
-            break;
-        }
-        const std::size_t close = marked.find('}', mark + 2);
-        if (close == std::string_view::npos) {
-            add(marked.substr(i), Script::Normal);
-            break;
-        }
-        add(marked.substr(i, mark - i), Script::Normal);
-        add(marked.substr(mark + 2, close - mark - 2),
-            marked[mark] == '_' ? Script::Sub : Script::Super);
-        i = close + 1;
-    }
-    return runs;
-}
+Runs ParseRuns(std::string_view marked) { return calc::SymbolRuns(marked); }
 
 std::string PlainText(const Runs& runs) {
     std::string text;

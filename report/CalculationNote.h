@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "calc/DesignState.h"
+#include "calc/Quantities.h"
 
 namespace tarnelo::report {
 
-// Where a piece of text sits on its line: on it, below it (K with index HL) or above it (10⁷).
-enum class Script { Normal, Sub, Super };
-
-struct Run {
-    std::string text;
-    Script script = Script::Normal;
-    bool operator==(const Run&) const = default;
-};
+// Where a piece of text sits on its line: on it, below it (K with index HL) or above it (10⁷);
+// the note marks its symbols and formulas as the quantities' table does.
+using Script = calc::Script;
+using Run = calc::SymbolRun;
 using Runs = std::vector<Run>;
 
 // Runs from a text in the note's short notation: "_{…}" is set as a subscript, "^{…}" as a

@@ -118,6 +118,11 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
     // has it.
     EXPECT_EQ(text.rfind("_.setvar\r\nTEXTEVAL\r\n0\r\n", 0), 0u);
     EXPECT_EQ(text.find("_.scale\r\n"), std::string::npos);
+    // The worm's sheet carries the same typed title block: text evaluation off first as well
+    // (its command text set none and a "(…)" entry would have run as Lisp).
+    std::stringstream worm;
+    worm << std::ifstream(out / "worm.scr", std::ios::binary).rdbuf();
+    EXPECT_EQ(worm.str().rfind("_.setvar\r\nTEXTEVAL\r\n0\r\n", 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("Коваленко\r\n"), std::string::npos);
     const auto r = Results(out);
