@@ -23,7 +23,7 @@ constexpr std::string_view kMm = "(мм)";
 constexpr FormRow kMaterialRows[] = {
     {"Матеріал черв'яка", "", "ComboBox1", Field::Combo},
     {"термообробка", "", "ComboBox2", Field::Combo},
-    {"твердість", "", "Label11", Field::Value, "НRC"},
+    {"твердість", "", "Label11", Field::Value, "HB після нормалізації, HRC після гартування"},
     {"Матеріал  вінця черв'ячного колеса", "", "ComboBox5", Field::Combo},
     {"спосіб відливання", "", "ComboBox6", Field::Combo},
     {"", "бB=", "Label12", Field::Value, kMpa},

@@ -84,7 +84,7 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
     Store<&S::SigmaFmaxAllow>(s, ui, OfStrength(stresses.bendingLimit, sigmaB, sigmaT));
 
     const ContactBase& contact =
-        s.HardnessHRC >= kHardWormHrc ? stresses.contactHardWorm : stresses.contactSoftWorm;
+        IsHardWorm(s.WormHardness, s.WormHardnessUnit) ? stresses.contactHardWorm : stresses.contactSoftWorm;
     Store<&S::SigmaH0>(s, ui, BasicContact(contact, sigmaB, s.Cv, s.VsEstimate));
 
     // The life factor by the grade's kind: a tin bronze fails by wear, a tin-free bronze or a

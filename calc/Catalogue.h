@@ -18,23 +18,35 @@ inline constexpr std::string_view kHardenedAndTempered = "гартування �
 inline constexpr std::string_view kNormalised = "нормализация";
 inline constexpr std::array<std::string_view, 2> kHeatTreatments{kHardenedAndTempered, kNormalised};
 
-struct SteelHardness {
-    std::string_view steel;
-    int hardenedAndTempered;  // kHardenedAndTempered
-    int normalised;           // kNormalised
+inline constexpr std::string_view kBrinell = "HB";
+inline constexpr std::string_view kRockwellC = "HRC";
+
+struct Hardness {
+    int value;
+    std::string_view unit;  // kBrinell or kRockwellC
 };
 
-// Worm hardness HRC by steel and heat treatment.
+struct SteelHardness {
+    std::string_view steel;
+    Hardness hardenedAndTempered;  // kHardenedAndTempered: the threads hardened and tempered
+    Hardness normalised;           // kNormalised
+};
+
+// Worm hardness by steel and heat treatment, with its unit. Hardened and tempered threads: the
+// lower bound of the books' range, what such a worm is sure to have (40ХН 48 ... 53 HRC, the
+// other steels 45 ... 50 HRC; Дунаев, Леликов; Чернавский и др.). A normalised steel is soft,
+// in HB: the hardness of the steel as delivered softened (ГОСТ 1050 for the carbon steels,
+// ГОСТ 4543 for the alloy ones); steel 45 normalised is 179 ... 207 HB (Шейнблит).
 inline constexpr std::array<SteelHardness, 6> kSteels{{
-    {"Cталь 45", 44, 45},
-    {"Cталь 50", 46, 47},
-    {"Cталь 40Г2", 48, 49},
-    {"Сталь 40Х", 50, 51},
-    {"Cталь 40ХН", 52, 53},
-    {"Cталь 35ХГСА", 54, 55},
+    {"Cталь 45", {45, kRockwellC}, {207, kBrinell}},
+    {"Cталь 50", {45, kRockwellC}, {217, kBrinell}},
+    {"Cталь 40Г2", {45, kRockwellC}, {217, kBrinell}},
+    {"Сталь 40Х", {45, kRockwellC}, {217, kBrinell}},
+    {"Cталь 40ХН", {48, kRockwellC}, {207, kBrinell}},
+    {"Cталь 35ХГСА", {45, kRockwellC}, {229, kBrinell}},
 }};
 
-constexpr std::optional<int> LookUpHardness(std::string_view steel, std::string_view treatment) {
+constexpr std::optional<Hardness> LookUpHardness(std::string_view steel, std::string_view treatment) {
     for (const auto& row : kSteels) {
         if (row.steel != steel) continue;
         if (treatment == kHardenedAndTempered) return row.hardenedAndTempered;

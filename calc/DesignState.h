@@ -23,10 +23,11 @@ namespace tarnelo::calc {
     F(DeflectionAllow) F(OilTemp) F(AmbientTemp) F(HeatTransferCoef) F(DaM2) F(OverloadPercent)  \
     F(HousingArea) F(BaseHeatShare) F(FinAreaFactor) F(WormSpeed) F(FanHeatTransferCoef) F(AwPick)
 
-#define TARNELO_INT_FIELDS(F) F(Z1) F(HardnessHRC) F(SigmaB) F(SigmaT) F(Fan)
+#define TARNELO_INT_FIELDS(F) F(Z1) F(WormHardness) F(SigmaB) F(SigmaT) F(Fan)
 
 #define TARNELO_TEXT_FIELDS(F)                                                                   \
-    F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WheelMaterial)               \
+    F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WormHardnessUnit)             \
+    F(WheelMaterial)                                                                             \
     F(CastingMethod) F(RimCasting) F(BronzeKind) F(BendingBasis) F(StampDeveloper)               \
     F(StampChecker) F(StampTechControl) F(StampChief) F(StampNormControl)                        \
     F(StampApprover) F(StampDocumentCode) F(StampDrawingTitle) F(StampMaterial) F(StampLiteral)  \

@@ -124,6 +124,12 @@ static_assert(kBandStresses[0].band == SpeedBand::Low && kBandStresses[1].band =
               kBandStresses[2].band == SpeedBand::High);
 inline constexpr int kHardWormHrc = 45;  // a hardened and ground worm allows more contact stress
 
+// Whether a worm takes the hard-worm allowables: 45 HRC or more. A hardness in HB (a normalised
+// or improved steel, below 350 HB) never does.
+constexpr bool IsHardWorm(int hardness, std::string_view unit) {
+    return unit == kRockwellC && hardness >= kHardWormHrc;
+}
+
 constexpr const BandStresses& StressesOf(SpeedBand band) {
     return kBandStresses[static_cast<std::size_t>(band)];
 }

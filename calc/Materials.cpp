@@ -15,9 +15,10 @@ void ComboBox1Change(DesignState& s, UiPort& ui) {
 
 void ComboBox2Change(DesignState& s, UiPort& ui) {
     s.HeatTreatment = ui.text("ComboBox2");
-    if (const auto hrc = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
-        s.HardnessHRC = *hrc;
-        Show<&DesignState::HardnessHRC>(s, ui);
+    if (const auto hardness = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
+        s.WormHardness = hardness->value;
+        s.WormHardnessUnit = hardness->unit;
+        ShowWormHardness(s, ui);
     }
 }
 

@@ -75,7 +75,7 @@ inline constexpr auto kResultLabels = [] {
 
         // Shown values the reset leaves as they are
         Whole("Label9", &S::Z1, false), AsIs("Label10", &S::ESteel, false),
-        Whole("Label11", &S::HardnessHRC, false), AsIs("fcLabel81", &S::OverloadPercent, false),
+        Whole("Label11", &S::WormHardness, false), AsIs("fcLabel81", &S::OverloadPercent, false),
         AsIs("ComboBox9", &S::M, false), AsIs("ComboBox11", &S::AwStd, false),
     };
 }();

@@ -82,6 +82,13 @@ void ShowRounded(const DesignState& s, UiPort& ui) {
     ui.setText(row.control, NumberText(RoundDecimals(s.*Field, row.decimals)));
 }
 
+// The worm's hardness with its unit: "217 HB", "45 HRC".
+inline void ShowWormHardness(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
+    static const ResultLabel& row = ResultLabelOf(&DesignState::WormHardness);
+    ui.setText(row.control, std::to_string(s.WormHardness) + " " + s.WormHardnessUnit);
+}
+
 // The rim's yield strength; a grey cast iron has none: "—", not 0.
 inline void ShowYieldStrength(const DesignState& s, UiPort& ui) {
     if (MaterialOf(s) != RimMaterial::GreyCastIron) return Show<&DesignState::SigmaT>(s, ui);

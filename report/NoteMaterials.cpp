@@ -80,7 +80,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                 bandText + ": для вінця колеса обрано " + s.WheelMaterial +
                 (s.CastingMethod.empty() ? std::string() : ", відливання " + s.CastingMethod) +
                 "; черв'як – " + s.WormMaterial + ", " + s.HeatTreatment + ", твердість " +
-                b.I(&S::HardnessHRC) + " HRC.");
+                b.I(&S::WormHardness) + " " + s.WormHardnessUnit + ".");
     const bool castIron = calc::MaterialOf(s) == calc::RimMaterial::GreyCastIron;
     b.Paragraph("Механічні характеристики матеріалу вінця: границя міцності σ_{В} = " +
                 b.I(&S::SigmaB) + " МПа, границя текучості σ_{Т} " +
@@ -101,7 +101,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
     b.Result("Граничне допустиме напруження згину", "[σ]_{Fmax} = " + bendingLimit.symbols,
              bendingLimit.numbers, b.V(&S::SigmaFmaxAllow), "МПа");
 
-    const bool hard = s.HardnessHRC >= calc::kHardWormHrc;
+    const bool hard = calc::IsHardWorm(s.WormHardness, s.WormHardnessUnit);
     const FormulaPair contact =
         ContactBasic(hard ? stresses.contactHardWorm : stresses.contactSoftWorm, b);
     b.Result(std::string("Основне допустиме контактне напруження (твердість черв'яка ") +

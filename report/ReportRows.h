@@ -89,7 +89,7 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         {22, RowKind::Data, "Швидкість ковзання в зачепленні", "Vs", "м/с", Num(&S::Vs)},
         {23, RowKind::Data, "Матеріал червяка", "", "", Text(&S::WormMaterial)},
         {24, RowKind::Data, "- термообробка", "", "", Text(&S::HeatTreatment)},
-        {25, RowKind::Data, "- твердість", "Н1", "HRC", Int(&S::HardnessHRC)},
+        {25, RowKind::Data, "- твердість", "Н1", "", Int(&S::WormHardness)},
         {26, RowKind::Data, "Матеріал вінця червячного колеса", "", "", Text(&S::WheelMaterial)},
         {27, RowKind::Data, "- спосіб відливання", "", "", Text(&S::CastingMethod)},
         {28, RowKind::Data, "- границя міцності", "бВ", "МПа", Int(&S::SigmaB)},

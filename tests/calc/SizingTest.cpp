@@ -53,7 +53,7 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
         RunChainTo(ChainStep::Load);
         s.VsEstimate = c.vs;
         s.DriveKind = c.drive;
-        s.HardnessHRC = c.hrc;
+        s.WormHardness = c.hrc;
         form.type("ComboBox5", c.grade);
         ComboBox5Change(s, form);
         form.type("ComboBox6", c.casting);

@@ -271,7 +271,7 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
     constexpr const char* kCastIron =
         R"("P1": 2.2, "W1": 25, "U": 20, "Q": 10, "Lh": 12000, "LoadMode": "середний нормальний",
            "DriveKind": "реверсивна", "EfficiencyInput": 0.8, "WormMaterial": "Cталь 45",
-           "HeatTreatment": "гартування з видпусканням", "WheelMaterial": "СЧ18",
+           "HeatTreatment": "нормализация", "WheelMaterial": "СЧ18",
            "CastingMethod": "у землю", "BronzeKind": "безоловяна бронза", "BendingBasis": "teeth")";
     const struct {
         const char* name;
@@ -289,7 +289,7 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
         {"5.5 kW, a tin bronze of the band", std::string("{\"P1\": 5.5, ") + kPair + "}", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
              EXPECT_EQ(s.WheelMaterial, "Бр010Ф1");
-             EXPECT_EQ(s.AwStd, 160);  // more power, no smaller gear
+             EXPECT_EQ(s.AwStd, 200);  // more power, no smaller gear (a normalised, soft worm)
          }},
         {"Lh 30 000 h: aw 250", R"({"LoadMode": "постийний", "Lh": 30000})", nullptr,
          [](const DesignState& s, const HeadlessForm&) {

@@ -1,0 +1,101 @@
+// Designs a review against the course books reproduced: each case is named by the wrong value it
+// gave and must now give the sound one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "calc/Catalogue.h"
+#include "calc/DesignFile.h"
+#include "calc/DesignReplay.h"
+#include "calc/DesignTables.h"
+#include "calc/HeadlessForm.h"
+#include "calc/Steps.h"
+
+namespace tarnelo::calc {
+namespace {
+
+struct Replayed {
+    DesignState s;
+    HeadlessForm form;
+    std::optional<ReplayStop> stop;
+    std::vector<std::string> messages;
+};
+
+Replayed Replay(const char* json) {
+    Replayed r;
+    HeadlessInput input(r.form);
+    ResetToDefaults(r.s, r.form);
+    r.stop = ReplayDesign(ParseDesignFile(nlohmann::json::parse(json)), r.s, r.form, input);
+    for (const Message& m : r.form.messages) r.messages.push_back(m.text);
+    return r;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The cast-iron example of the examples folder without its picked distance.
+constexpr const char* kCastIronWithTinKind =
+    R"({"P1": 2.2, "W1": 25, "U": 20, "Q": 11.2, "Lh": 12000, "LoadMode": "середний нормальний",
+        "DriveKind": "реверсивна", "EfficiencyInput": 0.763, "WormMaterial": "Cталь 45",
+        "HeatTreatment": "нормализация", "WheelMaterial": "СЧ15", "CastingMethod": "у землю",
+        "BronzeKind": "оловяна бронза", "BendingBasis": "teeth", "ModuleCoef": 1.5})";
+
+TEST(SoundVerdicts, MeasuredCases) {
+    const struct {
+        const char* name;
+        const char* json;
+        std::function<void(const Replayed&)> check;
+    } cases[] = {
+        {"tin-free bronze rated with KHL 1.15: [σ]H 285", R"({"P1": 2.2, "W1": 50, "U": 25, "Lh": 5000})",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.WheelMaterial, "БрА10Ж4Н4");
+             EXPECT_EQ(r.s.BronzeKind, kTinFreeBronze);
+             EXPECT_EQ(r.s.SigmaH0, 248.075);  // 300 - 25 Vs' at Vs' 2.077, no life factor
+             EXPECT_EQ(r.s.SigmaHAllowEstimate, r.s.SigmaH0);
+             EXPECT_FALSE(r.form.isVisible("Label18"));
+         }},
+        {"cast iron with the tin kind: [σ]H 152.75, aw 250", kCastIronWithTinKind,
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.BronzeKind, kGreyCastIron);
+             EXPECT_TRUE(Contains(r.messages, "Вид матеріалу вінця «" + std::string(kTinBronze) +
+                                                  "» не відповідає марці СЧ15: прийнято «" +
+                                                  std::string(kGreyCastIron) + "»."));
+             EXPECT_EQ(r.s.SigmaH0, 133.49);  // 175 - 35 Vs' at Vs' 1.186: soft worm, no life factor
+             EXPECT_EQ(r.s.SigmaHAllowEstimate, 133.49);
+             EXPECT_EQ(r.s.AwStd, 315);
+         }},
+        {"cast iron's yield strength: 0", kCastIronWithTinKind,
+         [](const Replayed& r) {
+             EXPECT_EQ(r.form.text("Label13"), "—");
+             EXPECT_EQ(r.form.text("ComboBox8"), kGreyCastIron);
+             EXPECT_EQ(r.form.items("ComboBox8"), std::vector<std::string>{std::string(kGreyCastIron)});
+         }},
+        {"normalised steel 45 rated 45 HRC, a hard worm",
+         R"({"P1": 0.37, "WormMaterial": "Cталь 45", "HeatTreatment": "нормализация"})",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.WormHardness, 207);
+             EXPECT_EQ(r.s.WormHardnessUnit, kBrinell);
+             EXPECT_EQ(r.form.text("Label11"), "207 HB");
+             EXPECT_EQ(r.s.SigmaH0, 180.375);  // the soft worm's 275 - 25 Vs' at Vs' 3.785
+             EXPECT_EQ(r.s.AwStd, 63);         // not the 50 that ranked it before the hardened worm
+         }},
+        {"hardened steel 45 rated 44 HRC, a soft worm",
+         R"({"P1": 0.37, "WormMaterial": "Cталь 45", "HeatTreatment": "гартування з видпусканням"})",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.form.text("Label11"), "45 HRC");
+             EXPECT_EQ(r.s.SigmaH0, 205.375);  // the hard worm's 300 - 25 Vs'
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Replayed r = Replay(c.json);
+        ASSERT_FALSE(r.stop) << r.stop->error;
+        c.check(r);
+    }
+}
+
+}  // namespace
+}  // namespace tarnelo::calc
