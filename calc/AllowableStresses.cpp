@@ -98,6 +98,29 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);
         Store<&S::SigmaHAllow>(s, ui, s.SigmaH0);
     }
+    s.SigmaHAllowEstimate = s.SigmaHAllow;  // what the centre distance is sized with
+}
+
+void AllowableContactAtActualSpeed(DesignState& s, UiPort& ui) {
+    using S = DesignState;
+    if (!LookUpRimGrade(s.WheelMaterial)) return;
+    const RimMaterial material = MaterialOf(s);
+    const BandStresses& stresses = StressesOf(BandOf(material));
+    const ContactBase& contact =
+        IsHardWorm(s.WormHardness, s.WormHardnessUnit) ? stresses.contactHardWorm : stresses.contactSoftWorm;
+    if (contact.ofUltimate != 0) {
+        // The wear coefficient at the actual speed; the one entered when it is smaller.
+        const double byTable = RoundDecimals(WearCoefAt(s.Vs), 3);
+        s.CvActual = s.Cv < byTable ? s.Cv : byTable;
+    } else {
+        s.CvActual = 0;
+    }
+    s.SigmaH0Actual = RoundDecimals(BasicContact(contact, s.SigmaB, s.CvActual, s.Vs).v, 3);
+    if (material == RimMaterial::TinBronze) {
+        Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0Actual) * s.KHL);
+    } else {
+        Store<&S::SigmaHAllow>(s, ui, s.SigmaH0Actual);
+    }
 }
 
 }  // namespace tarnelo::calc

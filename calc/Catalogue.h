@@ -163,6 +163,27 @@ constexpr double DensityOf(RimMaterial material) {
     return 0;
 }
 
+// The highest sliding speed a rim material is good for, m/s: grey cast iron and tin-free bronze
+// seize above the top of their band (Дунаев, Леликов: cast iron up to 2 m/s, tin-free bronze
+// 2 ... 5 m/s); tin bronzes run up to 25 m/s (Чернавский и др.). Below its band a material is
+// only better than needed.
+inline constexpr double kTinBronzeTop = 25;
+constexpr double SpeedLimitOf(RimMaterial material) {
+    switch (material) {
+        case RimMaterial::GreyCastIron: return kLowBandTop;
+        case RimMaterial::TinFreeBronze: return kMiddleBandTop;
+        case RimMaterial::TinBronze: return kTinBronzeTop;
+    }
+    return 0;
+}
+
+// The band whose allowable-stress formulas hold for a material.
+constexpr SpeedBand BandOf(RimMaterial material) {
+    return material == RimMaterial::GreyCastIron    ? SpeedBand::Low
+           : material == RimMaterial::TinFreeBronze ? SpeedBand::Middle
+                                                    : SpeedBand::High;
+}
+
 // The two grades offered for a band, in list order.
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
 

@@ -73,6 +73,7 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
                                "Khl")
                     .value;
         Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
+        s.SigmaHAllowEstimate = s.SigmaHAllow;
         ui.setText("Edit27", RimMaterialText(s.WheelMaterial));
     });
 }

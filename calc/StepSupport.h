@@ -177,5 +177,8 @@ void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
 void ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted
 void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
+// The allowable contact stress again at the actual sliding speed, after the geometry: the
+// formulas of the rim's material, for a tin bronze Cv by the actual speed.
+void AllowableContactAtActualSpeed(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 
 }  // namespace tarnelo::calc

@@ -115,13 +115,13 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                    calc::LifeFactorOf(calc::kContactLifeLaw, s.NHE2), s.KHL, "K_{HL}",
                    calc::kContactLifeFactorRange);
         b.Result("Допустиме контактне напруження", "[σ]_{H} = [σ]_{H0}·K_{HL}",
-                 b.P(&S::SigmaH0) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllow), "МПа");
+                 b.P(&S::SigmaH0) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllowEstimate), "МПа");
     } else {
         b.Paragraph(
             "Для вінця з безолов'яної бронзи або чавуну допустиме контактне напруження не "
             "залежить від числа циклів:",
             true);
-        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllow), "МПа"));
+        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllowEstimate), "МПа"));
     }
 
     if (s.BendingBasis != calc::kBendingOfTeeth) {

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "calc/Catalogue.h"
+#include "calc/DesignChecks.h"
 #include "calc/DesignFile.h"
 #include "calc/DesignReplay.h"
 #include "calc/DesignTables.h"
 #include "calc/HeadlessForm.h"
+#include "calc/NumberForms.h"
 #include "calc/Steps.h"
 
 namespace tarnelo::calc {
@@ -23,11 +25,14 @@ struct Replayed {
     std::vector<std::string> messages;
 };
 
+// A design file's text, or an example's name.
 Replayed Replay(const char* json) {
     Replayed r;
     HeadlessInput input(r.form);
     ResetToDefaults(r.s, r.form);
-    r.stop = ReplayDesign(ParseDesignFile(nlohmann::json::parse(json)), r.s, r.form, input);
+    const DesignFile design = json[0] == '{' ? ParseDesignFile(nlohmann::json::parse(json))
+                                             : ReadDesignFile(std::string(TARNELO_EXAMPLES) + "/" + json + ".json");
+    r.stop = ReplayDesign(design, r.s, r.form, input);
     for (const Message& m : r.form.messages) r.messages.push_back(m.text);
     return r;
 }
@@ -72,6 +77,31 @@ TEST(SoundVerdicts, MeasuredCases) {
              EXPECT_EQ(r.form.text("Label13"), "—");
              EXPECT_EQ(r.form.text("ComboBox8"), kGreyCastIron);
              EXPECT_EQ(r.form.items("ComboBox8"), std::vector<std::string>{std::string(kGreyCastIron)});
+         }},
+        {"tin-free bronze at Vs 6.83 rated at Vs' 4.9: [σ]H 152.4, \"забезпечується\"", "tin-free-bronze",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.SigmaHAllowEstimate, 152.4);
+             EXPECT_EQ(r.s.Vs, 6.827);
+             EXPECT_EQ(NumberText(r.s.SigmaHAllow), "104,325");  // the soft worm's 275 - 25 Vs at the actual Vs
+             EXPECT_EQ(r.form.text("fcLabel138"),
+                       "Стійкість зубців проти заїдання і втомного викришування не забезпечується");
+             const DesignCheck& rim = r.s.Checks.back();
+             ASSERT_EQ(rim.kind, CheckKind::RimMaterialSpeed);
+             EXPECT_FALSE(rim.ok);
+         }},
+        {"cast iron at Vs 2.28 beyond its 2 m/s: no word", "cast-iron",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.SigmaHAllow, 95.34);  // 175 - 35 Vs at Vs 2.276, not 133.49 at Vs' 1.186
+             EXPECT_FALSE(r.s.Checks.back().ok);
+             EXPECT_EQ(r.s.Checks.back().kind, CheckKind::RimMaterialSpeed);
+         }},
+        {"tin bronze at Vs 9.87 with the entered Cv 0.9: [σ]H 207.5", "start-design",
+         [](const Replayed& r) {
+             EXPECT_EQ(r.s.CvActual, 0.8);  // the books' Cv at 8 m/s and more, smaller than 0.9
+             EXPECT_EQ(r.s.SigmaHAllow, 184.448);
+             EXPECT_GT(r.s.SigmaH, 1.03 * r.s.SigmaHAllow);
+             EXPECT_EQ(r.form.text("fcLabel138"),
+                       "Стійкість зубців проти заїдання і втомного викришування не забезпечується");
          }},
         {"normalised steel 45 rated 45 HRC, a hard worm",
          R"({"P1": 0.37, "WormMaterial": "Cталь 45", "HeatTreatment": "нормализация"})",

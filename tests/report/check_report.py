@@ -133,7 +133,7 @@ def check_checks_sheet(ws):
     check(headings == ["Перевірка", "Значення", "Межа", "Висновок"], f"checks headings {headings}")
     names = ["Ширина вінця колеса", "Число зубців колеса", "Коефіцієнт діаметра черв'яка",
              "Відхилення передаточного числа", "Коефіцієнт зсуву", "ККД за кутом тертя",
-             "Самогальмування"]
+             "Самогальмування", "Матеріал вінця за фактичною швидкістю ковзання"]
     got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
     # A heat balance that fails adds its remedies as one more row.
     check(got in (names, names + ["Тепловий баланс"]), f"check names {got}")
