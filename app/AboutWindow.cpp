@@ -32,30 +32,30 @@ QLabel* Line(const QString& text, int pixelSize, const QColor& colour, bool bold
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(QStringLiteral("Про програму"));
     setModal(true);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* title = new QHBoxLayout;
     title->addWidget(Line(QStringLiteral("Tarnelo"), 24, Qt::blue));
-    title->addWidget(Line(QStringLiteral("- программа"), 19, Qt::red), 0, Qt::AlignBottom);
+    title->addWidget(Line(QStringLiteral("— програма"), 19, Qt::red), 0, Qt::AlignBottom);
     title->addStretch();
     texts->addLayout(title);
-    for (const char* line : {"позволяющая рассчитать", "зубчатую червячную передачу",
-                             "а так-же построить чертеж", "зубчатого колеса в AutoCAD."}) {
+    for (const char* line : {"для розрахунку", "черв'ячної передачі,",
+                             "креслення черв'ячного колеса", "і пояснювальної записки."}) {
         texts->addWidget(Line(QString::fromUtf8(line), 19, Qt::red));
     }
     texts->addSpacing(16);
-    texts->addWidget(Line(QStringLiteral("Версия - 1"), 24, Qt::black));
+    texts->addWidget(Line(QStringLiteral("Версія 1"), 24, Qt::black));
     texts->addSpacing(16);
-    for (const char* line : {"Автори - команда", "розробників Tarnelo", "Вільна програма",
+    for (const char* line : {"Автори — команда", "розробників Tarnelo", "Вільна програма",
                              "за ліцензією", "GNU GPL 3 або новішою"}) {
         texts->addWidget(Line(QString::fromUtf8(line), 24, Qt::red, false));
     }
     texts->addStretch();
     auto* link = new LinkLabel(
-        QStringLiteral("Пример программы с сайта: ") + QString::fromUtf8(kHomePageUrl), 19);
+        QStringLiteral("Сторінка програми: ") + QString::fromUtf8(kHomePageUrl), 19);
     link->setObjectName(QStringLiteral("Label8"));
     link->fitToWidth(642 - 40);
     connect(link, &LinkLabel::clicked, this, &AboutWindow::linkClicked);
@@ -70,7 +70,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     inside->addLayout(row, 1);
     inside->addWidget(link);
 
-    auto* close = new QPushButton(QStringLiteral("Закрыть"));
+    auto* close = new QPushButton(QStringLiteral("Закрити"));
     close->setObjectName(QStringLiteral("Button1"));
     QFont f = close->font();
     f.setPixelSize(19);

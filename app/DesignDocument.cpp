@@ -26,11 +26,13 @@
 #include <memory>
 
 #include "app/FieldGuard.h"
+#include "app/FormStyle.h"
 #include "app/MainWindow.h"
 #include "calc/AtomicFile.h"
 #include "calc/DesignReplay.h"
 #include "calc/FormDefaults.h"
 #include "calc/NumberForms.h"
+#include "calc/Steps.h"
 #include "calc/Wiring.h"
 #include "calc/WormShaft.h"
 
@@ -40,7 +42,7 @@ namespace {
 
 constexpr int kRecentFilesKept = 8;
 const QString kRecentKey = QStringLiteral("recentFiles");
-const QString kWindowCaption = QStringLiteral("Розрахунок черв'ячної передачі");
+const QString kWindowCaption = Qs(calc::text::kProgramTitle);
 
 // The person's input during a replay: the text goes into the control and no handler of the
 // window runs for it (the replay runs each handler itself, once).
@@ -200,7 +202,7 @@ calc::DesignFile DesignDocument::current() const {
                 // has put one of its band into the box.
                 if (key == "ModulePick" && (!modulePicked_ || shown.empty())) break;
                 if (field.control == "ComboBox5" && !window_.widget("Button6")->isEnabled()) break;
-                design.texts[key] = shown;
+                design.texts[key] = calc::ListKeyOf(key, shown);
                 break;
             }
             case calc::DesignKey::Choice:

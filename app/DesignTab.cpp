@@ -1,4 +1,4 @@
-// Tab 3 "Проектний розрахунок": geometry, efficiency, forces and the design checks.
+// Tab 3 "Проєктний розрахунок": geometry, efficiency, forces and the design checks.
 #include "app/DesignTab.h"
 
 #include <QGroupBox>
@@ -13,34 +13,39 @@ namespace tarnelo::app {
 
 namespace {
 
-constexpr std::string_view kMm = "(мм)";
+using S = calc::DesignState;
+
+// Short descriptions: the tab's columns are narrow; the quantity's words and unit are the hint.
+constexpr FormRow Row(double S::*field, std::string_view control, std::string_view description) {
+    return TerseRow(field, control, Field::Value, description);
+}
 
 constexpr FormRow kGeometryRows[] = {
-    {"Ділильний діаметр черв'яка", "d1=", "Label29", Field::Value, kMm},
-    {"Ділильний діаметр колеса", "d2=", "Label30", Field::Value, kMm},
-    {"Діаметр вершин черв'яка", "dа1=", "Label31", Field::Value, kMm},
-    {"Діаметр вершин колеса", "dа2=", "Label32", Field::Value, kMm},
-    {"Діаметр западин черв'яка", "df1=", "Label33", Field::Value, kMm},
-    {"Діаметр западин колеса", "df2=", "Label34", Field::Value, kMm},
-    {"Міжосьова відстань", "aw=", "Label35", Field::Value, kMm},
-    {"Ширина вінця колеса", "b2=", "Label38", Field::Value, kMm},
-    {"Довжина нарізки черв'яка", "b1=", "Label36", Field::Value, kMm},
-    {"Висота головки витка", "ha=", "Label37", Field::Value, kMm},
-    {"Висота ніжки витка", "hf=", "Label22", Field::Value, kMm},
-    {"Висота витка", "h=", "Label23", Field::Value, kMm},
-    {"Розрахункова товщина витка", "S=", "Label24", Field::Value, kMm},
+    Row(&S::D1, "Label29", "Ділильний діаметр черв'яка"),
+    Row(&S::D2, "Label30", "Ділильний діаметр колеса"),
+    Row(&S::Da1, "Label31", "Діаметр вершин черв'яка"),
+    Row(&S::Da2, "Label32", "Діаметр вершин колеса"),
+    Row(&S::Df1, "Label33", "Діаметр западин черв'яка"),
+    Row(&S::Df2, "Label34", "Діаметр западин колеса"),
+    Row(&S::Aw, "Label35", "Міжосьова відстань"),
+    Row(&S::B2, "Label38", "Ширина вінця колеса"),
+    Row(&S::B1, "Label36", "Довжина нарізки черв'яка"),
+    Row(&S::Ha, "Label37", "Висота головки витка"),
+    Row(&S::Hf, "Label22", "Висота ніжки витка"),
+    Row(&S::H, "Label23", "Висота витка"),
+    Row(&S::S, "Label24", "Розрахункова товщина витка"),
 };
 
 constexpr FormRow kMeshRows[] = {
-    {"Тангенс кута підйому", "tgy=", "Label25", Field::Value},
-    {"Кут підйому витка", "y=", "Label26", Field::Value, "(град)"},
-    {"Швидкість ковзання", "Vs=", "Label27", Field::Value, "(м/с)"},
-    {"Еквівалентне число зубців", "Zv2=", "Label46", Field::Value},
-    {"ККД передачі", "кпд=", "Label47", Field::Value},
-    {"Колова сила колеса,\nосьова сила черв'яка", "Ft2=Fa1=", "Label48", Field::Value, "(Н)"},
-    {"Колова сила черв'яка,\nосьова сила колеса", "Ft1=Fa2=", "Label49", Field::Value, "(Н)"},
-    {"Радіальна сила", "Fr1=Fr2=", "Label50", Field::Value, "(Н)"},
-    {"Колова швидкість колеса", "V2=", "Label52", Field::Value, "(м/с)"},
+    Row(&S::TanGamma, "Label25", "Тангенс кута підйому"),
+    Row(&S::Gamma, "Label26", "Кут підйому витка"),
+    Row(&S::Vs, "Label27", "Швидкість ковзання"),
+    Row(&S::Zv2, "Label46", "Еквівалентне число зубців"),
+    Row(&S::Efficiency, "Label47", "ККД передачі"),
+    Row(&S::Ft2, "Label48", "Колова сила колеса,\nосьова сила черв'яка"),
+    Row(&S::Ft1, "Label49", "Колова сила черв'яка,\nосьова сила колеса"),
+    Row(&S::Fr, "Label50", "Радіальна сила"),
+    Row(&S::V2, "Label52", "Колова швидкість колеса"),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Tab 3 "Проектний розрахунок": geometry, efficiency and mesh forces.
+// Tab 3 "Проєктний розрахунок": geometry, efficiency and mesh forces.
 #pragma once
 
 #include <QWidget>

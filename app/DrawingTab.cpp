@@ -22,12 +22,12 @@ namespace {
 // The signatures of the title block, then the document's own entries.
 constexpr FormRow kPeopleRows[] = {
     {"Розробив", "", "Edit22", Field::Edit},  {"Перевірив", "", "Edit26", Field::Edit},
-    {"Т. контр.", "", "Edit21", Field::Edit}, {"Нач.", "", "Edit20", Field::Edit},
-    {"Н. контр.", "", "Edit19", Field::Edit}, {"Утвердив", "", "Edit28", Field::Edit},
+    {"Т. контр.", "", "Edit21", Field::Edit}, {"Керівник", "", "Edit20", Field::Edit},
+    {"Н. контр.", "", "Edit19", Field::Edit}, {"Затвердив", "", "Edit28", Field::Edit},
 };
 
 constexpr FormRow kDocumentRows[] = {
-    {"Обозначення документа", "", "Edit14", Field::Edit},
+    {"Позначення документа", "", "Edit14", Field::Edit},
     {"Найменування креслення", "", "Edit18", Field::Edit},
     {"Матеріал", "", "Edit27", Field::Edit},
     {"Організація", "", "Edit24", Field::Edit},
@@ -35,8 +35,8 @@ constexpr FormRow kDocumentRows[] = {
 
 constexpr FormRow kSheetRows[] = {
     {"Літ.", "", "ComboBox7", Field::Combo},     {"Маса", "", "Edit29", Field::Edit},
-    {"Масштаб", "", "ComboBox10", Field::Combo}, {"Лист", "", "Edit31", Field::Edit},
-    {"Листів", "", "Edit32", Field::Edit},
+    {"Масштаб", "", "ComboBox10", Field::Combo}, {"Аркуш", "", "Edit31", Field::Edit},
+    {"Аркушів", "", "Edit32", Field::Edit},
 };
 
 // The worm's shaft: each size empty takes the one computed from the torque and the sizes above.
@@ -65,13 +65,13 @@ QGridLayout* Column(std::span<const FormRow> rows) {
 }  // namespace
 
 DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
-    QGroupBox* stamp = MakeGroup("Заповнення  штампа");
+    QGroupBox* stamp = MakeGroup("Основний напис");
     auto* columns = new QHBoxLayout(stamp);
     columns->addLayout(Column(kPeopleRows), 3);
     columns->addLayout(Column(kDocumentRows), 4);
     columns->addLayout(Column(kSheetRows), 2);
 
-    QGroupBox* requirements = MakeGroup("Тех. требования");
+    QGroupBox* requirements = MakeGroup("Технічні вимоги");
     auto* memo = new QPlainTextEdit;
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -84,14 +84,14 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
     auto* storePanel = new QFrame;
     storePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPushButton* store = MakeButton("Button1", "Запам'ятати");
-    store->setToolTip(QStringLiteral("Сохранить введенную информацию и выйти"));
+    store->setToolTip(QStringLiteral("Запам'ятати дані основного напису й технічні вимоги"));
     (new QVBoxLayout(storePanel))->addWidget(store);
 
-    QGroupBox* cad = MakeGroup("Робота з AutoCAD");
+    QGroupBox* cad = MakeGroup("Креслення");
     auto* cadButtons = new QVBoxLayout(cad);
     for (auto [name, caption] :
          {std::pair{"Button2", "Накреслити"}, std::pair{"Button7", "Накреслити черв'як"},
-          std::pair{"Button3", "Закрити AutoCad "}}) {
+          std::pair{"Button3", "Закрити креслення"}}) {
         QPushButton* button = MakeButton(name, caption);
         button->setFont(PlainFont());
         cadButtons->addWidget(button);

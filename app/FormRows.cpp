@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
 
 #include "app/FormStyle.h"
 
@@ -19,6 +20,9 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
     grid->setContentsMargins(6, 4, 6, 4);
     int r = firstRow;
     for (const FormRow& row : rows) {
+        const std::string hint = row.unitInHint && !row.unit.empty()
+                                     ? std::string(row.hint) + ", " + std::string(row.unit)
+                                     : std::string(row.hint);
         if (row.field == Field::Conclusion) {
             // "Висновок" and the verdict sentence share the whole width of the row.
             auto* line = new QWidget;
@@ -48,26 +52,29 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
         }
         if (!row.description.empty()) {
             QLabel* d = MakeDescription(row.description);
+            if (!row.unit.empty() && !row.unitInHint) d->setText(d->text() + QStringLiteral(", ") + Qs(row.unit));
             if (!row.descriptionName.empty()) d->setObjectName(Qs(row.descriptionName));
             // A caption alone on its row spans the row.
             const bool alone = row.symbol.empty() && row.field == Field::None;
             grid->addWidget(d, r, c, 1, alone ? 3 : 1);
         }
         if (!row.symbol.empty()) {
-            QLabel* s = MakeSymbol(row.symbol, row.hint);
+            // A result reads "symbol = value"; an entry field stands after its symbol alone.
+            QLabel* s = MakeSymbol(row.field == Field::Value ? std::string(row.symbol) + " =" : std::string(row.symbol),
+                                   hint);
             if (!row.symbolName.empty()) s->setObjectName(Qs(row.symbolName));
             grid->addWidget(s, r, c + 1, Qt::AlignRight);
         }
         QWidget* control = nullptr;
         switch (row.field) {
             case Field::Edit:
-                control = MakeEdit(row.control, row.hint);
+                control = MakeEdit(row.control, hint);
                 break;
             case Field::Combo:
                 control = MakeCombo(row.control);
                 break;
             case Field::Value:
-                control = MakeValue(row.control, row.hint);
+                control = MakeValue(row.control, hint);
                 break;
             case Field::Conclusion:
             case Field::Check:

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "calc/Quantities.h"
+
 class QGridLayout;
 class QGroupBox;
 
@@ -15,13 +17,36 @@ enum class Field { None, Edit, Combo, Value, Conclusion, Check, Note };
 
 struct FormRow {
     std::string_view description;  // bold black text; "\n" breaks the line
-    std::string_view symbol;       // navy symbol such as "T1="
+    std::string_view symbol;       // navy symbol, marked as calc/Quantities.h marks it
     std::string_view control;      // name of the input field or value label
     Field field = Field::None;
-    std::string_view hint = {};             // tooltip of the symbol and the control: unit or advice
+    std::string_view hint = {};             // tooltip of the symbol and the control: advice
     std::string_view descriptionName = {};  // names of the two labels, where a step shows or
     std::string_view symbolName = {};       // hides the row together with its field
+    std::string_view unit = {};             // after the description: "…, кВт"
+    bool unitInHint = false;                // after the hint instead: "…, мм" in the tooltip
 };
+
+// The row of a quantity: its words (or the description given), its symbol and its unit from
+// the quantity row.
+template <typename Value>
+constexpr FormRow QuantityRow(Value calc::DesignState::*field, std::string_view control, Field kind,
+                              std::string_view hint = {}, std::string_view description = {}) {
+    const calc::Quantity& q = calc::QuantityOf(field);
+    return {description.empty() ? q.words : description, q.symbol, control, kind, hint, {}, {}, q.unit};
+}
+
+// The row of a quantity under a short description where its words would wrap: its words stand
+// in the hint, with the unit (which the description then leaves out).
+template <typename Value>
+constexpr FormRow TerseRow(Value calc::DesignState::*field, std::string_view control, Field kind,
+                           std::string_view description) {
+    FormRow row = QuantityRow(field, control, kind);
+    row.hint = row.description;
+    row.description = description;
+    row.unitInHint = true;
+    return row;
+}
 
 // Adds the rows to the grid from `firstRow` on, in the columns description | symbol | control
 // from `firstColumn` on; returns the next free row.

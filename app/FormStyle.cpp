@@ -11,6 +11,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "calc/Quantities.h"
+#include "drawing/TextMetrics.h"
+
 namespace tarnelo::app {
 
 namespace {
@@ -59,7 +62,7 @@ public:
 QFont FormFont(int pixelSize) {
     // A condensed face keeps the long Ukrainian captions of the tabs on few lines; where it is
     // missing, the font matching falls back to the usual sans-serif face.
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    QFont f(QString::fromLatin1(drawing::kFontFamily));
     f.setPixelSize(pixelSize);
     f.setBold(true);
     return f;
@@ -92,8 +95,23 @@ QLabel* MakeDescription(std::string_view text, QWidget* parent) {
     return label;
 }
 
+QString SymbolHtml(std::string_view marked) {
+    QString html;
+    for (const calc::SymbolRun& run : calc::SymbolRuns(marked)) {
+        const QString text = Qs(run.text).toHtmlEscaped();
+        switch (run.script) {
+            case calc::Script::Normal: html += text; break;
+            case calc::Script::Sub: html += QStringLiteral("<sub>") + text + QStringLiteral("</sub>"); break;
+            case calc::Script::Super: html += QStringLiteral("<sup>") + text + QStringLiteral("</sup>"); break;
+        }
+    }
+    return html;
+}
+
 QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent) {
-    auto* label = new QLabel(Qs(text), parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(SymbolHtml(text));
     SetLook(label, 16, kNavy, QPalette::WindowText);
     if (!hint.empty()) label->setToolTip(Qs(hint));
     return label;

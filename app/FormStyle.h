@@ -30,7 +30,9 @@ QFont PlainFont();
 QGroupBox* MakeGroup(std::string_view caption, QWidget* parent = nullptr);
 // Bold black description text ("Потужність на валу черв'яка "), wrapped to its column.
 QLabel* MakeDescription(std::string_view text, QWidget* parent = nullptr);
-// Navy bold symbol ("T1="); its hint is the unit.
+// A marked symbol ("[σ]_{H0}", see calc/Quantities.h) as rich text with sub- and superscripts.
+QString SymbolHtml(std::string_view marked);
+// Navy bold symbol, marked ("T_{1} ="), shown with its sub- and superscripts; its hint says more.
 QLabel* MakeSymbol(std::string_view text, std::string_view hint, QWidget* parent = nullptr);
 // Maroon bold value label, "---" until a step writes it; its hint is the unit.
 QLabel* MakeValue(std::string_view name, std::string_view hint, QWidget* parent = nullptr);

@@ -16,29 +16,31 @@ namespace tarnelo::app {
 
 namespace {
 
+using S = calc::DesignState;
+
 constexpr FormRow kInputRows[] = {
-    {"Потужність на валу черв'яка ", "Р1", "Edit1", Field::Edit, "(кBт)"},
-    {"Кутова швидкість черв'яка ", "w1", "Edit2", Field::Edit, "(рад/с)"},
-    {"Передаточне число передачі", "U", "Edit3", Field::Edit},
-    {"Строк служби передачі", "Lh", "Edit4", Field::Edit, "(годин)"},
-    {"Режим навантаження", "", "ComboBox4", Field::Combo},
-    {"Передача", "", "ComboBox3", Field::Combo},
-    {"Можливі короткочасні \nперевантаження в ", "%", "Edit5", Field::Edit},
-    {"Коефіцієнт діаметра черв'яка ", "q", "Edit8", Field::Edit, "8-9,0-10"},
-    {"КПД передачі", "КПД", "Edit9", Field::Edit},
+    QuantityRow(&S::P1, "Edit1", Field::Edit),
+    QuantityRow(&S::W1, "Edit2", Field::Edit),
+    QuantityRow(&S::U, "Edit3", Field::Edit),
+    QuantityRow(&S::Lh, "Edit4", Field::Edit),
+    QuantityRow(&S::LoadModeName, "ComboBox4", Field::Combo),
+    QuantityRow(&S::DriveKind, "ComboBox3", Field::Combo),
+    QuantityRow(&S::OverloadPercent, "Edit5", Field::Edit),
+    QuantityRow(&S::Q, "Edit8", Field::Edit, "8…10"),
+    QuantityRow(&S::EfficiencyInput, "Edit9", Field::Edit),
 };
 
 constexpr FormRow kTeethRows[] = {
-    {"Число заходів черв'яка ", "Z1=", "Label9", Field::Value},
-    {"Число зубців черв'ячного колеса ", "Z2", "Edit15", Field::Edit},
-    {"Потужність на веденому валу", "P2=", "Label1", Field::Value, "(кBт)"},
-    {"Кутова швидкість веденого вала", "w2=", "Label2", Field::Value, "(рад/с)"},
-    {"Обертові моменти на ведучому і веденому \nвалах :", "T1=", "Label3", Field::Value, "(Нм)"},
-    {"", "T2=", "Label4", Field::Value, "(Нм)"},
+    QuantityRow(&S::Z1, "Label9", Field::Value),
+    QuantityRow(&S::Z2, "Edit15", Field::Edit),
+    QuantityRow(&S::P2, "Label1", Field::Value),
+    QuantityRow(&S::W2, "Label2", Field::Value),
+    QuantityRow(&S::T1, "Label3", Field::Value),
+    QuantityRow(&S::T2, "Label4", Field::Value),
 };
 
 constexpr FormRow kSpeedRows[] = {
-    {"Швидкість ковзання в зачепленні", "Vs=", "Label6", Field::Value, "(м/с)"},
+    QuantityRow(&S::VsEstimate, "Label6", Field::Value),
 };
 
 // A description made of texts and a label a step writes into, on one line.
@@ -64,7 +66,7 @@ QLabel* Named(QLabel* label, const char* name, const char* text) {
 }  // namespace
 
 LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
-    QGroupBox* input = MakeGroup("Вихідні данні");
+    QGroupBox* input = MakeGroup("Вихідні дані");
     auto* inputGrid = new QGridLayout(input);
     AddRows(inputGrid, kInputRows);
     inputGrid->setRowStretch(inputGrid->rowCount(), 1);
@@ -73,15 +75,15 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     QGroupBox* results = MakeGroup("Розраховані значення");
     auto* grid = new QGridLayout(results);
     int r = AddRows(grid, kTeethRows);
-    grid->addWidget(MakeDescription("Макс. обертовий момент під час короткочасн. "), r++, 0, 1, 3);
+    grid->addWidget(MakeDescription("Найбільший обертовий момент під час"), r++, 0, 1, 3);
     grid->addWidget(
         Sentence({MakeDescription("перевантажень до"),
-                  Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%, Нм")}),
+                  Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%, Н·м")}),
         r, 0);
-    grid->addWidget(MakeSymbol("T2max=", "(Нм)"), r, 1, Qt::AlignRight);
-    grid->addWidget(MakeValue("Label5", "(Нм)"), r++, 2);
+    grid->addWidget(MakeSymbol("T_{2max} =", ""), r, 1, Qt::AlignRight);
+    grid->addWidget(MakeValue("Label5", ""), r++, 2);
     r = AddRows(grid, kSpeedRows, r);
-    grid->addWidget(MakeDescription("Суммарне число циклів навантаження зубців"), r++, 0, 1, 3);
+    grid->addWidget(MakeDescription("Сумарне число циклів навантаження зубців"), r++, 0, 1, 3);
     // The load mode's name changes its length: the sentence breaks before "при", so that the
     // longest name still fits the column and nothing beside it moves.
     grid->addWidget(Sentence({MakeDescription("для "), Named(MakeDescription(""), "fcLabel33", ""),
@@ -91,8 +93,8 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     // ends before the first factor.
     const char* lead = "при коефіцієнті ";
     for (auto [factor, factorLabel, cycles, cyclesLabel] :
-         {std::array{"Kfe=", "Label64", "Nfe2=", "Label7"},
-          std::array{"Khe=", "Label65", "Nhe2=", "Label8"}}) {
+         {std::array{"K_{FE} =", "Label64", "N_{FE} =", "Label7"},
+          std::array{"K_{HE} =", "Label65", "N_{HE} =", "Label8"}}) {
         auto* line = new QWidget;
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);

@@ -87,7 +87,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         *this, *this, state_, [this](const auto& handler) { RunGuarded(handler); },
         [this] { showNextStep(); });
     document_ = new DesignDocument(*this);
-    setWindowTitle(QStringLiteral("Розрахунок черв'ячної передачі"));
+    setWindowTitle(Qs(calc::text::kProgramTitle));
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -96,8 +96,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     tabFont.setBold(false);
     tabs_->tabBar()->setFont(tabFont);
     tabs_->addTab(Scrolled(new LoadTab), QStringLiteral("Параметри навантаження"));
-    tabs_->addTab(Scrolled(new MaterialsTab), QStringLiteral("Матеріалиы"));
-    tabs_->addTab(Scrolled(new DesignTab), QStringLiteral("Проектний розрахунок"));
+    tabs_->addTab(Scrolled(new MaterialsTab), QStringLiteral("Матеріали"));
+    tabs_->addTab(Scrolled(new DesignTab), QStringLiteral("Проєктний розрахунок"));
     tabs_->addTab(Scrolled(new VerificationTab), QStringLiteral("Перевірочний розрахунок"));
     tabs_->addTab(Scrolled(new DrawingTab), QStringLiteral("Креслення"));
 
@@ -132,7 +132,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 4) showShaftDefaults();
     });
-    for (const calc::ShaftEntry& entry : calc::kShaftEntries) {
+    // A shaft entry is read whole as it is left: a text that is no size is refused.
+    for (std::size_t i = 0; i < calc::kShaftEntries.size(); ++i) {
+        const calc::ShaftEntry& entry = calc::kShaftEntries[i];
+        guard_->addField(widget(entry.control), [this, &entry, i](calc::DesignState&, calc::UiPort& ui) {
+            calc::ShaftEntryExit(ui, entry, shaftKept_[i]);
+        });
         if (auto* edit = qobject_cast<QLineEdit*>(widget(entry.control)))
             connect(edit, &QLineEdit::editingFinished, this, [this] { showShaftDefaults(); });
     }
@@ -192,7 +197,7 @@ void MainWindow::buildMenu() {
     variantsAction_ = action(calculation, "VariantsAction", "&Варіанти…");
     variantsAction_->setEnabled(false);
     QMenu* drawing = menuBar()->addMenu(QStringLiteral("&Креслення"));
-    action(drawing, "N8", "&Запам'ятати дані штампа");
+    action(drawing, "N8", "&Запам'ятати дані основного напису");
     action(drawing, "N9", "&Накреслити");
     action(drawing, "N10", "За&крити креслення");
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Довідка"));
@@ -227,7 +232,7 @@ QWidget* MainWindow::buildLinkPanel() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(kLinkPanelHeight);
     auto* link = new LinkLabel(
-        QStringLiteral("Пример программы с сайта ") + QString::fromUtf8(kHomePageUrl), 24);
+        QStringLiteral("Сторінка програми: ") + QString::fromUtf8(kHomePageUrl), 24);
     link->setObjectName(QStringLiteral("Label28"));
     link->fitToWidth(kStartWidth - 24);
     connect(link, &LinkLabel::clicked, this,
@@ -432,6 +437,7 @@ void MainWindow::resetToDefaults() {
     guard_->forgetWarnings();
     document_->forgetModulePick();
     calc::ResetToDefaults(state_, *this);
+    shaftKept_ = {};  // the entries are empty again
     showNextStep();
     focusFirstInput();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "calc/UiPort.h"
 #include "calc/VariantSearch.h"
 #include "calc/Wiring.h"
+#include "calc/WormShaft.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -176,6 +178,8 @@ private:
     void drawWorm();
     // The computed sizes of the worm's shaft as the placeholders of its empty entries.
     void showShaftDefaults();
+    // The last text each shaft entry was left with that reads as a size (or empty).
+    std::array<std::string, calc::kShaftEntries.size()> shaftKept_;
     void closeDrawingApp();
     void resetToDefaults();
     void focusFirstInput();

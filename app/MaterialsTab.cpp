@@ -1,4 +1,4 @@
-// Tab 2 "Матеріалиы".
+// Tab 2 "Матеріали".
 #include "app/MaterialsTab.h"
 
 #include <QComboBox>
@@ -12,58 +12,81 @@
 
 #include "app/FormRows.h"
 #include "app/FormStyle.h"
+#include "calc/Catalogue.h"
 
 namespace tarnelo::app {
 
 namespace {
 
 constexpr std::string_view kMm = "(мм)";
+using S = calc::DesignState;
+
+// A row whose step shows or hides its description and symbol with the field.
+constexpr FormRow Shown(FormRow row, std::string_view descriptionName, std::string_view symbolName) {
+    row.descriptionName = descriptionName;
+    row.symbolName = symbolName;
+    return row;
+}
+
+// A result whose words stand in its hint: the symbol and the value only.
+template <typename Value>
+constexpr FormRow Brief(Value S::*field, std::string_view control) {
+    FormRow row = QuantityRow(field, control, Field::Value);
+    row.hint = row.description;
+    row.description = {};
+    row.unit = {};
+    return row;
+}
+
+template <typename Value>
+constexpr FormRow Terse(Value S::*field, std::string_view control, Field kind,
+                        std::string_view description) {
+    return TerseRow(field, control, kind, description);
+}
 
 // The worm, then the wheel rim and its wear coefficient.
 constexpr FormRow kMaterialRows[] = {
-    {"Матеріал черв'яка", "", "ComboBox1", Field::Combo},
-    {"термообробка", "", "ComboBox2", Field::Combo},
-    {"твердість", "", "Label11", Field::Value, "HB після нормалізації, HRC після гартування"},
-    {"Матеріал  вінця черв'ячного колеса", "", "ComboBox5", Field::Combo},
-    {"спосіб відливання", "", "ComboBox6", Field::Combo},
-    {"", "бB=", "Label12", Field::Value, kMpa},
-    {"", "бт=", "Label13", Field::Value, kMpa},
-    {"Коефіцієнт", "Сv", "Edit6", Field::Edit,
-     "Коефіцієнт інтенсивності спрацювання зубців Cv=0,8...0,95", "fcLabel60", "fcLabel61"},
+    QuantityRow(&S::WormMaterial, "ComboBox1", Field::Combo),
+    QuantityRow(&S::HeatTreatment, "ComboBox2", Field::Combo, {}, "термообробка"),
+    QuantityRow(&S::WormHardness, "Label11", Field::Value, {}, "твердість"),
+    QuantityRow(&S::WheelMaterial, "ComboBox5", Field::Combo, {}, "Матеріал вінця колеса"),
+    QuantityRow(&S::CastingMethod, "ComboBox6", Field::Combo, {}, "спосіб відливання"),
+    Brief(&S::SigmaB, "Label12"),
+    Brief(&S::SigmaT, "Label13"),
+    Shown(Terse(&S::Cv, "Edit6", Field::Edit, "Коефіцієнт"), "fcLabel60", "fcLabel61"),
 };
 
 constexpr FormRow kContactRows[] = {
-    {"Матеріал черв'ячного колеса", "", "", Field::None},
+    // The kind's list under its caption, as wide as the group: the rows below may widen their
+    // columns once their values are written, and the list stays where it is.
+    {calc::QuantityOf(&S::BronzeKind).words, "", "", Field::None},
     {"", "", "ComboBox8", Field::Combo},
-    {"", "[б]но=", "Label14", Field::Value, kMpa},
-    {"", "[б]нmax=", "Label16", Field::Value, kMpa},
-    {"Коефіцієнт", "Khl=", "Label18", Field::Value, "", "fcLabel65", "fcLabel66"},
-    {"", "[б]н=", "Label19", Field::Value, kMpa},
+    QuantityRow(&S::SigmaH0, "Label14", Field::Value, {}, "основне"),
+    QuantityRow(&S::SigmaHmaxAllow, "Label16", Field::Value, {}, "граничне"),
+    Shown(Terse(&S::KHL, "Label18", Field::Value, "Коефіцієнт"), "fcLabel65", "fcLabel66"),
+    QuantityRow(&S::SigmaHAllow, "Label19", Field::Value, {}, "допустиме"),
 };
 
 constexpr FormRow kBendingRows[] = {
-    {"", "[б]fо=", "Label15", Field::Value, kMpa},
-    {"", "[б]fmax=", "Label17", Field::Value, kMpa},
-    {"Коефіцієнт", "Kfl=", "Label20", Field::Value, "", "fcLabel63", "fcLabel62"},
-    {"", "[б]f=", "Label21", Field::Value, kMpa},
+    QuantityRow(&S::SigmaF0, "Label15", Field::Value, {}, "основне"),
+    QuantityRow(&S::SigmaFmaxAllow, "Label17", Field::Value, {}, "граничне"),
+    Shown(Terse(&S::KFL, "Label20", Field::Value, "Коефіцієнт"), "fcLabel63", "fcLabel62"),
+    QuantityRow(&S::SigmaFAllow, "Label21", Field::Value, {}, "допустиме"),
 };
 
 // Computed values on the left, beside what is accepted or entered for them on the right; what
 // each result is stands in its hint.
 constexpr FormRow kSizingComputed[] = {
-    {"", "aw=", "Label43", Field::Value, "Мінімальна міжосьова відстань (мм)"},
-    {"", "m=", "Label41", Field::Value, "Розрахунковий модуль (мм)"},
-    {"", "Z2=", "Label40", Field::Value, "Число зубців колеса"},
-    {"", "qmin=", "Label42", Field::Value, "Мінімальний коефіцієнт діаметра черв'яка"},
-    {"", "Uф=", "Label39", Field::Value, "Фактичне передаточне число"},
+    Brief(&S::AwMin, "Label43"), Brief(&S::MCalc, "Label41"), Brief(&S::Z2, "Label40"),
+    Brief(&S::QMin, "Label42"), Brief(&S::UActual, "Label39"),
 };
 
 constexpr FormRow kSizingAccepted[] = {
-    {"Приймаємо", "aw", "ComboBox11", Field::Combo, kMm},
-    {"Приймаємо", "m", "ComboBox9", Field::Combo, kMm},
-    {"Коефіцієнт модуля", "", "Edit10", Field::Edit, "1,5...1,7"},
-    {"", "q=", "Label45", Field::Value, "Прийнятий коефіцієнт діаметра черв'яка"},
-    {"", "Х=", "Label44", Field::Value, "Коефіцієнт зсуву"},
+    Terse(&S::AwStd, "ComboBox11", Field::Combo, "Приймаємо"),
+    Terse(&S::M, "ComboBox9", Field::Combo, "Приймаємо"),
+    QuantityRow(&S::ModuleCoef, "Edit10", Field::Edit, "1,5…1,7"),
+    Brief(&S::QAccepted, "Label45"),
+    Brief(&S::X, "Label44"),
 };
 
 }  // namespace
@@ -72,12 +95,12 @@ MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
     QGroupBox* materials = RowsGroup("Матеріали черв'ячної пари", kMaterialRows);
     QGroupBox* contact = RowsGroup("Допустиме контактне напруження", kContactRows);
 
-    QGroupBox* bending = MakeGroup("Допустиме напруження на згин");
+    QGroupBox* bending = MakeGroup("Допустиме напруження згину");
     auto* grid = new QGridLayout(bending);
-    auto* bronze = new QRadioButton(QStringLiteral("для черв'ячного колесо виготовлене з бронзи"));
+    auto* bronze = new QRadioButton(Qs(calc::kBendingBases[0].text));
     bronze->setObjectName(QStringLiteral("RadioButton1"));
     bronze->setChecked(true);
-    auto* teeth = new QRadioButton(QStringLiteral("для зубців черв'ячного колеса"));
+    auto* teeth = new QRadioButton(Qs(calc::kBendingBases[1].text));
     teeth->setObjectName(QStringLiteral("RadioButton2"));
     for (QRadioButton* radio : {bronze, teeth}) {
         QFont f = FormFont(12);
@@ -118,8 +141,8 @@ MaterialsTab::MaterialsTab(QWidget* parent) : QWidget(parent) {
     buttons->addStretch(1);
     buttons->addWidget(MakeButton("Button6", "&Розрахувати"));
     QPushButton* variants = MakeButton("VariantsButton", "Варіанти…");
-    variants->setToolTip(QStringLiteral("Усі варіанти передачі для навантаження вкладки 1: матеріали, Z1, q, "
-                                        "коефіцієнт модуля, допустиме напруження на згин"));
+    variants->setToolTip(QStringLiteral("Усі варіанти передачі для навантаження вкладки 1: матеріали, z1, q, "
+                                        "коефіцієнт модуля, допустиме напруження згину"));
     variants->setEnabled(false);
     buttons->addWidget(variants);
     buttons->addStretch(1);

@@ -1,4 +1,4 @@
-// Tab 2 "Матеріалиы": materials, allowable stresses, centre distance and module.
+// Tab 2 "Матеріали": materials, allowable stresses, centre distance and module.
 #pragma once
 
 #include <QWidget>

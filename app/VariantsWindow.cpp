@@ -17,41 +17,59 @@
 
 #include "app/FormStyle.h"
 #include "calc/NumberForms.h"
+#include "calc/Quantities.h"
 
 namespace tarnelo::app {
 
 namespace {
 
+using S = calc::DesignState;
 
+// A column's heading: its own words, or the symbol and unit of a quantity with the quantity's
+// words as the hint.
 struct ColumnInfo {
-    const char* title;
-    const char* hint;
+    std::string_view title;
+    std::string_view hint;
+    const calc::Quantity* quantity = nullptr;
 };
+template <typename Value>
+constexpr ColumnInfo Of(Value S::*field) {
+    return {{}, {}, &calc::QuantityOf(field)};
+}
 constexpr ColumnInfo kColumns[VariantsModel::ColumnCount] = {
     {"Матеріал вінця", "Марка бронзи або чавуну вінця колеса"},
     {"Відливання", "Спосіб відливання вінця"},
     {"Сталь черв'яка, термообробка", "Усі сталі й термообробки, що дають ці самі числа; найдешевша перша"},
-    {"[б]f для", "Допустиме напруження на згин: для колеса з бронзи чи для зубців"},
-    {"Z1", "Число заходів черв'яка"},
-    {"Z2", "Число зубців колеса"},
-    {"q", "Коефіцієнт діаметра черв'яка"},
-    {"Коеф. модуля", "Коефіцієнт модуля"},
-    {"aw, мм", "Міжосьова відстань"},
-    {"m, мм", "Модуль"},
-    {"x", "Коефіцієнт зсуву"},
-    {"da2, мм", "Діаметр вершин зубців колеса"},
-    {"b2, мм", "Ширина вінця колеса"},
-    {"ККД", "ККД передачі"},
-    {"бн/[б]н", "Контактне напруження до допустимого"},
-    {"бf/[б]f", "Напруження згину до допустимого"},
-    {"tm, 'С", "Температура мастила з охолодженням, якого потребує варіант"},
+    {"[σ]F для", "Допустиме напруження згину: для колеса з бронзи чи для зубців"},
+    Of(&S::Z1),
+    Of(&S::Z2),
+    Of(&S::Q),
+    Of(&S::ModuleCoef),
+    Of(&S::Aw),
+    Of(&S::M),
+    Of(&S::X),
+    Of(&S::Da2),
+    Of(&S::B2),
+    Of(&S::Efficiency),
+    {"σH/[σ]H", "Контактне напруження до допустимого"},
+    {"σF/[σ]F", "Напруження згину до допустимого"},
+    Of(&S::OilTemp),
     {"Охолодження", "Чого потребує тепловий баланс: корпус без обдуву, ребра (площа в 1,5 раза більша) "
                     "чи вентилятор на валу черв'яка"},
     {"Маса вінця, кг", "Об'єм вінця за кресленням (пояс під западинами 2,5·m і половина зубчастого "
                        "поясу) на густину: бронза 8800, чавун 7200 кг/м³"},
-    {"daM2, мм", "Найбільший діаметр колеса"},
+    Of(&S::DaM2),
     {"Не виконується", "Перевірки, яких варіант не проходить"},
 };
+
+QString Title(const ColumnInfo& column) {
+    if (!column.quantity) return Qs(column.title);
+    QString title = Qs(calc::PlainSymbol(column.quantity->symbol));
+    if (!column.quantity->unit.empty()) title += QStringLiteral(", ") + Qs(column.quantity->unit);
+    return title;
+}
+
+QString Hint(const ColumnInfo& column) { return Qs(column.quantity ? column.quantity->words : column.hint); }
 
 double Number(const calc::Variant& v, int column) {
     switch (column) {
@@ -133,8 +151,8 @@ QVariant VariantsModel::data(const QModelIndex& index, int role) const {
 
 QVariant VariantsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromUtf8(kColumns[section].title);
-    if (role == Qt::ToolTipRole && *kColumns[section].hint) return QString::fromUtf8(kColumns[section].hint);
+    if (role == Qt::DisplayRole) return Title(kColumns[section]);
+    if (role == Qt::ToolTipRole && !Hint(kColumns[section]).isEmpty()) return Hint(kColumns[section]);
     return {};
 }
 
@@ -189,7 +207,7 @@ VariantsWindow::VariantsWindow(SearchFactory start, QWidget* parent)
     limits->addSpacing(12);
     limits->addWidget(new QLabel(QStringLiteral("Найбільша aw, мм:")));
     limits->addWidget(maxAw_);
-    limits->addWidget(new QLabel(QStringLiteral("Найвища tm, 'С:")));
+    limits->addWidget(new QLabel(QStringLiteral("Найвища tм, °C:")));
     limits->addWidget(maxOil_);
     limits->addStretch();
 

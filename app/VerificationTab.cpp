@@ -17,40 +17,44 @@ namespace tarnelo::app {
 
 namespace {
 
+using S = calc::DesignState;
+
 constexpr std::string_view kVerdict = "Висновок";
 
+constexpr FormRow Row(double S::*field, std::string_view control) {
+    return QuantityRow(field, control, Field::Value);
+}
+
 constexpr FormRow kTeethRows[] = {
-    {"коефіцієнт", "К", "Edit7", Field::Edit, "коефіцєнт навантаження к=1,1...1,3"},
-    {"- на контактну втому - розрахункове контактне напруження", "бн=", "Label53", Field::Value,
-     kMpa},
+    QuantityRow(&S::KLoad, "Edit7", Field::Edit, "1,1…1,3"),
+    Row(&S::SigmaH, "Label53"),
     {kVerdict, "", "fcLabel138", Field::Conclusion},
-    {"- при дії максимальної сили - розрахункова контактна міцність", "бнmax=", "Label54",
-     Field::Value, kMpa},
+    Row(&S::SigmaHmax, "Label54"),
     {kVerdict, "", "fcLabel142", Field::Conclusion},
-    {"- на втому при згині", "бf=", "Label55", Field::Value, kMpa},
+    Row(&S::SigmaF, "Label55"),
     {kVerdict, "", "fcLabel147", Field::Conclusion},
-    {"- при згині максимальним навантаженням", "бfmax=", "Label56", Field::Value, kMpa},
+    Row(&S::SigmaFmax, "Label56"),
     {kVerdict, "", "fcLabel149", Field::Conclusion},
 };
 
+// Short descriptions: the quantity's words and unit are the hint.
 constexpr FormRow kStiffnessRows[] = {
-    {"Рівнодійна радиальної та колової сил на черв'як", "F=", "Label57", Field::Value, "(Н)"},
-    {"Осьовий момент інерції перерізу черв'яка", "Io=", "Label58", Field::Value, "(мм*мм*мм*мм)"},
-    {"Відстань між опорами черв'яка", "I=", "Label59", Field::Value, "(мм)"},
-    {"модуль пружності для сталі", "Е=", "Label10", Field::Value, kMpa},
-    {"Розрахункова стрілка прогину черв'яка", "у=", "Label60", Field::Value, "(мм)"},
-    {"допустима стрілка прогину", "[у]=", "Label62", Field::Value, "(мм)"},
+    TerseRow(&S::FWorm, "Label57", Field::Value, "Рівнодійна сил на черв'як"),
+    TerseRow(&S::I0, "Label58", Field::Value, "Момент інерції перерізу"),
+    TerseRow(&S::SupportSpan, "Label59", Field::Value, "Відстань між опорами"),
+    TerseRow(&S::ESteel, "Label10", Field::Value, "Модуль пружності сталі"),
+    TerseRow(&S::Deflection, "Label60", Field::Value, "Стрілка прогину черв'яка"),
+    TerseRow(&S::DeflectionAllow, "Label62", Field::Value, "Допустима стрілка прогину"),
     {kVerdict, "", "fcLabel167", Field::Conclusion},
 };
 
 constexpr FormRow kHeatInputRows[] = {
-    {"Коефіцієнт теплопередачі", "", "Edit12", Field::Edit,
-     "(9...17) Вт/(м*м*С): корпус без обдуву, більші значення при добрій циркуляції повітря"},
-    {"температура середовища в якому працює передача", "", "Edit13", Field::Edit, "'С"},
+    QuantityRow(&S::HeatTransferCoef, "Edit12", Field::Edit, "9…17"),
+    QuantityRow(&S::AmbientTemp, "Edit13", Field::Edit),
 };
 
 constexpr FormRow kHeatResultRows[] = {
-    {"температура мастила", "tm=", "Label63", Field::Value, "'С"},
+    Row(&S::OilTemp, "Label63"),
     {kVerdict, "", "fcLabel173", Field::Conclusion},
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/Geometry.h"
+#include "drawing/TextMetrics.h"
 
 namespace tarnelo::cad {
 
@@ -116,7 +117,7 @@ struct Drawing {
     std::vector<LineType> lineTypes;
     std::vector<Layer> layers;
     DimensionStyle dimensionStyle;
-    std::string textFont = "DejaVuSansCondensed-Oblique.ttf";
+    std::string textFont = drawing::kFontFile;
     double textWidthFactor = 1;  // of the text style; every new text takes it
     std::string currentLayer = "0";
     std::vector<Entity> entities;

@@ -19,7 +19,7 @@ QColor ToQColor(Rgb c) {
 
 QtPainterRenderer::QtPainterRenderer(QPainter& painter, double minimumPenWidth)
     : painter_(painter), minimumPenWidth_(minimumPenWidth) {
-    font_.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    font_.setFamily(QString::fromLatin1(drawing::kFontFamily));
     font_.setStyle(QFont::StyleOblique);
     font_.setPixelSize(kFontPixels);
     font_.setHintingPreference(QFont::PreferNoHinting);

@@ -20,12 +20,12 @@ struct LayerRow {
 // GOST 2.303: outlines 0.5 mm; centre lines thin dash-dot; hatching, dimensions and texts thin.
 constexpr std::array<LayerRow, 9> kLayers{{
     {"0", 7, "Continuous", 25, false},
-    {"Osevie", 1, "ESKD_CENTER", 25, false},
-    {"Osnovnie", 7, "Continuous", 50, false},
-    {"Shtrichovka", 8, "Continuous", 18, false},
-    {"Vspomogatelnie", 5, "Continuous", 18, false},
-    {"Razmery", 3, "Continuous", 18, false},
-    {"Text", 7, "Continuous", 25, false},
+    {drawing::kLayerAxes, 1, "ESKD_CENTER", 25, false},
+    {drawing::kLayerOutlines, 7, "Continuous", 50, false},
+    {drawing::kLayerHatching, 8, "Continuous", 18, false},
+    {drawing::kLayerAuxiliary, 5, "Continuous", 18, false},
+    {drawing::kLayerDimensions, 3, "Continuous", 18, false},
+    {drawing::kLayerText, 7, "Continuous", 25, false},
     {kFrameLayer, 7, "Continuous", 70, true},
     {kGridLayer, 7, "Continuous", 25, true},
 }};
@@ -55,14 +55,15 @@ struct Label {
 };
 
 constexpr Label kTitleLabels[] = {
-    {404.5, 36.3, 1.8, "Изм."},    {411.5, 36.3, 1.8, "Лист"},     {421.8, 36.2, 2.5, "№ докум."},
-    {444.8, 36.2, 2.5, "Подп."},   {459.8, 36.2, 2.5, "Дата"},     {404.6, 31.2, 2.5, "Разраб."},
-    {404.6, 26.2, 2.5, "Пров."},   {404.6, 21.2, 2.5, "Т.контр."}, {404.6, 11.2, 2.5, "Н.контр."},
-    {404.6, 6.2, 2.5, "Утв."},     {541.5, 41.2, 2.5, "Лит."},     {557.5, 41.2, 2.5, "Масса"},
-    {572.5, 41.2, 2.5, "Масштаб"}, {539.8, 21.2, 2.5, "Лист"},     {559.8, 21.2, 2.5, "Листов"},
+    {404.5, 36.3, 1.8, "Зм."},     {411.5, 36.3, 1.8, "Арк."},     {421.8, 36.2, 2.5, "№ докум."},
+    {444.8, 36.2, 2.5, "Підпис"},  {459.8, 36.2, 2.5, "Дата"},     {404.6, 31.2, 2.5, "Розроб."},
+    {404.6, 26.2, 2.5, "Перевір."}, {404.6, 21.2, 2.5, "Т.контр."}, {404.6, 11.2, 2.5, "Н.контр."},
+    {404.6, 6.2, 2.5, "Затв."},    {541.5, 41.2, 2.5, "Літ."},     {557.5, 41.2, 2.5, "Маса"},
+    {572.5, 41.2, 2.5, "Масштаб"}, {539.8, 21.2, 2.5, "Аркуш"},    {559.8, 21.2, 2.5, "Аркушів"},
 };
 
-// GOST 2.406 parameter table: name 65 | symbol 10 | value 35 at x 479-544-554-589. The rows are
+// GOST 2.406 parameter table, its names and the title block's labels as the Ukrainian editions of
+// GOST 2.406 and 2.104 word them: name 65 | symbol 10 | value 35 at x 479-544-554-589. The rows are
 // laid so that each value the drawing writes (baseline given) sits inside its row.
 struct ParameterRow {
     double bottom, top;
@@ -71,16 +72,16 @@ struct ParameterRow {
 };
 constexpr ParameterRow kParameterRows[] = {
     {331, 341, "Модуль", "m"},
-    {321, 331, "Число зубьев", "z2"},
-    {307, 321, "Направление линии зуба", ""},
-    {294, 307, "Коэффициент смещения червяка", "x"},
-    {283, 294, "Исходный производящий червяк", ""},
-    {269, 283, "Степень точности по ГОСТ 3675-81", ""},
-    {258, 269, "Межосевое расстояние", "aw"},
-    {245, 258, "Делительный диаметр колеса", "d2"},
-    {229, 245, "Вид сопряженного червяка", ""},
-    {214, 229, "Число витков сопряженного червяка", "z1"},
-    {200, 214, "Обозначение чертежа сопряженного червяка", ""},
+    {321, 331, "Число зубців", "z2"},
+    {307, 321, "Напрям лінії зуба", ""},
+    {294, 307, "Коефіцієнт зміщення черв'яка", "x"},
+    {283, 294, "Вихідний твірний черв'як", ""},
+    {269, 283, "Ступінь точності за ГОСТ 3675-81", ""},
+    {258, 269, "Міжосьова відстань", "aw"},
+    {245, 258, "Ділильний діаметр колеса", "d2"},
+    {229, 245, "Вид спряженого черв'яка", ""},
+    {214, 229, "Число витків спряженого черв'яка", "z1"},
+    {200, 214, "Позначення креслення спряженого черв'яка", ""},
 };
 constexpr double kTableLeft = 479, kTableName = 544, kTableSymbol = 554, kTableRight = 589;
 constexpr double kPartsBoundary = 269;  // first part above, third part below
@@ -129,7 +130,7 @@ void AddCellText(Drawing& d, double left, double width, double bottom, double to
 Drawing MakeSheetTemplate() {
     Drawing d;
     // ESKD dash-dot: long dash 15, gaps 3, a 1 mm stroke for the dot (GOST 2.303).
-    d.lineTypes.push_back({"ESKD_CENTER", "Штрихпунктирная тонкая", {15, -3, 1, -3}});
+    d.lineTypes.push_back({"ESKD_CENTER", "Штрихпунктирна тонка", {15, -3, 1, -3}});
     for (const LayerRow& r : kLayers)
         d.layers.push_back({r.name, r.color, r.lineType, r.lineWeight, r.locked});
     d.currentLayer = "0";

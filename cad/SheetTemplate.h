@@ -6,12 +6,13 @@
 #include <filesystem>
 
 #include "cad/Drawing.h"
+#include "drawing/Layers.h"
 
 namespace tarnelo::cad {
 
 // Layers of the sheet's format itself; locked, so no command selects or hatches against them.
-inline constexpr const char* kFrameLayer = "Ramka";
-inline constexpr const char* kGridLayer = "Ramka_tonka";
+inline constexpr const char* kFrameLayer = drawing::kLayerFrame;
+inline constexpr const char* kGridLayer = drawing::kLayerGrid;
 
 Drawing MakeSheetTemplate();
 // The worm's A3 sheet: the same layers, title block and corner box, the worm's parameter table.

@@ -87,7 +87,7 @@ public:
                                                             : "end";
         std::string x = Num(X(t.position.x)), y = Num(Y(t.position.y));
         out_ += "<text x=\"" + x + "\" y=\"" + y +
-                "\" font-family=\"DejaVu Sans Condensed, DejaVu Sans, sans-serif\""
+                "\" font-family=\"" + std::string(drawing::kFontFamily) + ", DejaVu Sans, sans-serif\""
                 " font-style=\"oblique\" font-size=\"" +
                 Num(drawing::EmSize(t.height)) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
                 Colour(color) + "\" stroke=\"none\"";

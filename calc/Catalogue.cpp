@@ -72,9 +72,31 @@ double ReducedFrictionAngle(double slidingSpeed, RimMaterial material) {
 
 const LoadMode* LookUpLoadMode(std::string_view item) {
     for (const auto& mode : kLoadModes) {
-        if (mode.item == item) return &mode;
+        if (mode.item.text == item) return &mode;
     }
     return nullptr;
+}
+
+std::span<const ListItem> ListItemsOf(std::string_view list) {
+    if (list == "LoadMode") return kLoadModeItems;
+    if (list == "DriveKind") return kDriveKinds;
+    if (list == "WormMaterial") return kSteelItems;
+    if (list == "HeatTreatment") return kHeatTreatments;
+    if (list == "WheelMaterial") return kRimGradeItems;
+    if (list == "CastingMethod") return kCastings;
+    if (list == "BronzeKind") return kBronzeKinds;
+    if (list == "BendingBasis") return kBendingBases;
+    return {};
+}
+
+std::string ListKeyOf(std::string_view list, std::string_view given) {
+    const std::optional<ListItem> item = FindListItem(ListItemsOf(list), given);
+    return std::string(item ? item->key : given);
+}
+
+std::string ListTextOf(std::string_view list, std::string_view given) {
+    const std::optional<ListItem> item = FindListItem(ListItemsOf(list), given);
+    return std::string(item ? item->text : given);
 }
 
 }  // namespace tarnelo::calc

@@ -1,22 +1,30 @@
 // Materials catalogue of the worm pair, one table row per row of the textbooks' tables.
 //
 // Steels, rim grades with their castings and strengths, bronze kinds, drive kinds and load modes.
-// Texts are compared code point for code point: four steel names start with the Latin "C", the
-// tin bronzes have the digit zero in "Бр010".
+// Every item of a list has a stable key, which design files write, apart from the text the
+// window shows; the steps compare the shown texts, which hold Cyrillic letters only.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
+#include <tuple>
+
+#include "ListItem.h"
 
 namespace tarnelo::calc {
 
 // ---- Worm steels --------------------------------------------------------------------------
 
-inline constexpr std::string_view kHardenedAndTempered = "гартування з видпусканням";
-inline constexpr std::string_view kNormalised = "нормализация";
-inline constexpr std::array<std::string_view, 2> kHeatTreatments{kHardenedAndTempered, kNormalised};
+inline constexpr std::array<ListItem, 2> kHeatTreatments{{
+    {"hardened-tempered", "гартування з відпусканням",
+     "гартування з видпусканням"},  // earlier text: read, never shown
+    {"normalised", "нормалізація", "нормализация"},  // earlier text: read, never shown
+}};
+inline constexpr std::string_view kHardenedAndTempered = kHeatTreatments[0].text;
+inline constexpr std::string_view kNormalised = kHeatTreatments[1].text;
 
 inline constexpr std::string_view kBrinell = "HB";
 inline constexpr std::string_view kRockwellC = "HRC";
@@ -27,6 +35,7 @@ struct Hardness {
 };
 
 struct SteelHardness {
+    std::string_view key;
     std::string_view steel;
     Hardness hardenedAndTempered;  // kHardenedAndTempered: the threads hardened and tempered
     Hardness normalised;           // kNormalised
@@ -38,12 +47,12 @@ struct SteelHardness {
 // in HB: the hardness of the steel as delivered softened (ГОСТ 1050 for the carbon steels,
 // ГОСТ 4543 for the alloy ones); steel 45 normalised is 179 ... 207 HB (Шейнблит).
 inline constexpr std::array<SteelHardness, 6> kSteels{{
-    {"Cталь 45", {45, kRockwellC}, {207, kBrinell}},
-    {"Cталь 50", {45, kRockwellC}, {217, kBrinell}},
-    {"Cталь 40Г2", {45, kRockwellC}, {217, kBrinell}},
-    {"Сталь 40Х", {45, kRockwellC}, {217, kBrinell}},
-    {"Cталь 40ХН", {48, kRockwellC}, {207, kBrinell}},
-    {"Cталь 35ХГСА", {45, kRockwellC}, {229, kBrinell}},
+    {"steel-45", "Сталь 45", {45, kRockwellC}, {207, kBrinell}},
+    {"steel-50", "Сталь 50", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40G2", "Сталь 40Г2", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40Kh", "Сталь 40Х", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40KhN", "Сталь 40ХН", {48, kRockwellC}, {207, kBrinell}},
+    {"steel-35KhGSA", "Сталь 35ХГСА", {45, kRockwellC}, {229, kBrinell}},
 }};
 
 constexpr std::optional<Hardness> LookUpHardness(std::string_view steel, std::string_view treatment) {
@@ -70,9 +79,14 @@ constexpr SpeedBand SpeedBandOf(double vs) {
 
 // ---- Rim grades, their castings and strengths ---------------------------------------------
 
-inline constexpr std::string_view kCastCentrifugal = "відцентровий";
-inline constexpr std::string_view kCastChill = "у кокіль";
-inline constexpr std::string_view kCastSand = "у землю";
+inline constexpr std::array<ListItem, 3> kCastings{{
+    {"centrifugal", "відцентровий"},
+    {"chill", "у кокіль"},
+    {"sand", "у землю"},
+}};
+inline constexpr std::string_view kCastCentrifugal = kCastings[0].text;
+inline constexpr std::string_view kCastChill = kCastings[1].text;
+inline constexpr std::string_view kCastSand = kCastings[2].text;
 
 enum class RimMaterial { TinBronze, TinFreeBronze, GreyCastIron };
 
@@ -81,6 +95,7 @@ enum class RimMaterial { TinBronze, TinFreeBronze, GreyCastIron };
 // strength does not depend on the casting has no casting rows below; the grade change then puts
 // `castingShown` in the casting box.
 struct RimGrade {
+    std::string_view key;
     std::string_view grade;
     SpeedBand band;
     std::string_view castingShown;  // empty: the box keeps what the speed rule put there
@@ -88,12 +103,14 @@ struct RimGrade {
     std::string_view standard;
 };
 inline constexpr std::array<RimGrade, 6> kRimGrades{{
-    {"СЧ15", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
-    {"СЧ18", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
-    {"БрА10Ж4Н4", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
-    {"БрА10Ж3Мц1", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
-    {"Бр010Н1Ф1", SpeedBand::High, kCastCentrifugal, RimMaterial::TinBronze, "ГОСТ 613-79"},
-    {"Бр010Ф1", SpeedBand::High, "", RimMaterial::TinBronze, "ГОСТ 613-79"},
+    {"SCh15", "СЧ15", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"SCh18", "СЧ18", SpeedBand::Low, "", RimMaterial::GreyCastIron, "ГОСТ 1412-85"},
+    {"BrA10Zh4N4", "БрА10Ж4Н4", SpeedBand::Middle, "", RimMaterial::TinFreeBronze, "ГОСТ 493-79"},
+    {"BrA10Zh3Mts1", "БрА10Ж3Мц1", SpeedBand::Middle, "", RimMaterial::TinFreeBronze,
+     "ГОСТ 493-79"},
+    {"BrO10N1F1", "БрО10Н1Ф1", SpeedBand::High, kCastCentrifugal, RimMaterial::TinBronze,
+     "ГОСТ 613-79"},
+    {"BrO10F1", "БрО10Ф1", SpeedBand::High, "", RimMaterial::TinBronze, "ГОСТ 613-79"},
 }};
 
 static_assert([] {
@@ -120,13 +137,13 @@ struct RimStrength {
 inline constexpr std::array<RimStrength, 9> kRimStrengths{{
     {"СЧ15", "", 315, 0},
     {"СЧ18", "", 355, 0},
-    {"Бр010Н1Ф1", "", 285, 165},
+    {"БрО10Н1Ф1", "", 285, 165},
     {"БрА10Ж4Н4", kCastCentrifugal, 700, 460},
     {"БрА10Ж4Н4", kCastChill, 650, 430},
     {"БрА10Ж3Мц1", kCastChill, 550, 360},
     {"БрА10Ж3Мц1", kCastSand, 450, 300},
-    {"Бр010Ф1", kCastChill, 275, 200},
-    {"Бр010Ф1", kCastSand, 230, 140},
+    {"БрО10Ф1", kCastChill, 275, 200},
+    {"БрО10Ф1", kCastSand, 230, 140},
 }};
 
 // How the yield strength of a rim that has none (grey cast iron, stored as 0) is shown.
@@ -188,7 +205,7 @@ constexpr SpeedBand BandOf(RimMaterial material) {
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
 
 // The rim material as the drawing's title block names it: the grade and its standard
-// ("Бр010Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.
+// ("БрО10Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.
 std::string RimMaterialText(std::string_view grade);
 
 // ---- Friction in the mesh ------------------------------------------------------------------
@@ -225,10 +242,14 @@ double ReducedFrictionAngle(double slidingSpeed, RimMaterial material);
 
 // The kind of the rim material follows its grade (kRimGrades): a tin bronze takes the contact life
 // factor, a tin-free bronze and grey cast iron, which fail by seizure, do not.
-inline constexpr std::string_view kTinBronze = "оловяна бронза";
-inline constexpr std::string_view kTinFreeBronze = "безоловяна бронза";
-inline constexpr std::string_view kGreyCastIron = "сірий чавун";
-inline constexpr std::array<std::string_view, 3> kBronzeKinds{kTinBronze, kTinFreeBronze, kGreyCastIron};
+inline constexpr std::array<ListItem, 3> kBronzeKinds{{
+    {"tin", "олов'яна бронза", "оловяна бронза"},  // earlier text: read, never shown
+    {"tin-free", "безолов'яна бронза", "безоловяна бронза"},  // earlier text: read, never shown
+    {"cast-iron", "сірий чавун"},
+}};
+inline constexpr std::string_view kTinBronze = kBronzeKinds[0].text;
+inline constexpr std::string_view kTinFreeBronze = kBronzeKinds[1].text;
+inline constexpr std::string_view kGreyCastIron = kBronzeKinds[2].text;
 
 constexpr std::string_view KindText(RimMaterial material) {
     switch (material) {
@@ -239,24 +260,31 @@ constexpr std::string_view KindText(RimMaterial material) {
     return {};
 }
 
-inline constexpr std::string_view kNonReversing = "нереверсивна";
-inline constexpr std::string_view kReversing = "реверсивна";
-inline constexpr std::array<std::string_view, 2> kDriveKinds{kNonReversing, kReversing};
+inline constexpr std::array<ListItem, 2> kDriveKinds{{
+    {"non-reversing", "нереверсивна"},
+    {"reversing", "реверсивна"},
+}};
+inline constexpr std::string_view kNonReversing = kDriveKinds[0].text;
+inline constexpr std::string_view kReversing = kDriveKinds[1].text;
 
+// The load modes of the course books' table of equivalence factors KFE and KHE.
 struct LoadMode {
-    std::string_view item;      // ComboBox4 item
+    ListItem item;              // ComboBox4 item; its text is LoadModeName, as the report writes it
     std::string_view genitive;  // fcLabel33
-    std::string_view name;      // LoadModeName, as the report writes it
     double kfe;
     double khe;
 };
 
 inline constexpr std::array<LoadMode, 5> kLoadModes{{
-    {"легкий", "легкого", "легкий", 0.01, 0.05},
-    {"середний нормальний", "середнього нормального", "середній нормальний", 0.04, 0.13},
-    {"середний ривноймовирний", "середнього ривноймовирного", "середній рівноймовірний", 0.1, 0.2},
-    {"важкий", "важкого", "важкий", 0.2, 0.41},
-    {"постийний", "постийного", "постійний", 1, 1},
+    {{"light", "легкий"}, "легкого", 0.01, 0.05},
+    {{"medium-normal", "середній нормальний",
+      "середний нормальний"},  // earlier text: read, never shown
+     "середнього нормального", 0.04, 0.13},
+    {{"medium-equiprobable", "середній рівноймовірний",
+      "середний ривноймовирний"},  // earlier text: read, never shown
+     "середнього рівноймовірного", 0.1, 0.2},
+    {{"heavy", "важкий"}, "важкого", 0.2, 0.41},
+    {{"constant", "постійний", "постийний"}, "постійного", 1, 1},  // earlier text: read, never shown
 }};
 
 const LoadMode* LookUpLoadMode(std::string_view item);
@@ -264,9 +292,42 @@ const LoadMode* LookUpLoadMode(std::string_view item);
 // ---- Bending basis ------------------------------------------------------------------------
 
 // Which allowable bending stress the sizing takes (the radio buttons of tab 2): that of a bronze
-// wheel, with the life factor, or that of the teeth alone. The texts are the batch design
-// file's values.
-inline constexpr std::string_view kBendingOfBronze = "bronze";
-inline constexpr std::string_view kBendingOfTeeth = "teeth";
+// wheel, with the life factor, or that of the teeth alone. The keys are the state's and the
+// design file's values, the texts the radio buttons' captions.
+inline constexpr std::array<ListItem, 2> kBendingBases{{
+    {"bronze", "для черв'ячного колеса з бронзи"},
+    {"teeth", "для зубців черв'ячного колеса"},
+}};
+inline constexpr std::string_view kBendingOfBronze = kBendingBases[0].key;
+inline constexpr std::string_view kBendingOfTeeth = kBendingBases[1].key;
+
+// ---- The lists as items -------------------------------------------------------------------
+
+namespace catalogue_detail {
+template <typename Table, typename Item>
+constexpr auto ItemsOf(const Table& table, Item item) {
+    std::array<ListItem, std::tuple_size_v<Table>> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = item(table[i]);
+    return items;
+}
+}  // namespace catalogue_detail
+
+inline constexpr auto kSteelItems =
+    catalogue_detail::ItemsOf(kSteels, [](const SteelHardness& s) { return ListItem{s.key, s.steel}; });
+inline constexpr auto kRimGradeItems =
+    catalogue_detail::ItemsOf(kRimGrades, [](const RimGrade& g) { return ListItem{g.key, g.grade}; });
+inline constexpr auto kLoadModeItems =
+    catalogue_detail::ItemsOf(kLoadModes, [](const LoadMode& m) { return m.item; });
+
+// The items of the list a design file's key picks from ("LoadMode", "DriveKind",
+// "WormMaterial", "HeatTreatment", "WheelMaterial", "CastingMethod", "BronzeKind",
+// "BendingBasis"); empty for any other key.
+std::span<const ListItem> ListItemsOf(std::string_view list);
+
+// The key of the item of `list` that `given` names; `given` itself when the list has no such
+// item (or `list` is no list).
+std::string ListKeyOf(std::string_view list, std::string_view given);
+// The text shown for the item of `list` that `given` names; `given` itself when there is none.
+std::string ListTextOf(std::string_view list, std::string_view given);
 
 }  // namespace tarnelo::calc

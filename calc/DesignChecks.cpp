@@ -106,7 +106,7 @@ std::string_view CheckName(CheckKind kind) {
         case CheckKind::WheelTeeth: return "Число зубців колеса";
         case CheckKind::WormStiffness: return "Коефіцієнт діаметра черв'яка";
         case CheckKind::GearRatio: return "Відхилення передаточного числа";
-        case CheckKind::ToolShift: return "Коефіцієнт зсуву";
+        case CheckKind::ToolShift: return "Коефіцієнт зміщення";
         case CheckKind::Efficiency: return "ККД за кутом тертя";
         case CheckKind::SelfLocking: return "Самогальмування";
         case CheckKind::RimMaterialSpeed: return "Матеріал вінця за фактичною швидкістю ковзання";

@@ -104,9 +104,14 @@ void CheckLength(std::string_view key, const Json& value, std::size_t limit) {
     }
 }
 
-template <typename Table, typename Text>
-void Append(std::vector<std::string_view>& texts, const Table& table, Text text) {
-    for (const auto& row : table) texts.push_back(text(row));
+// The items of a list as a message names them: each text with its key.
+std::string AcceptedItems(std::span<const ListItem> items) {
+    std::string list;
+    for (const ListItem& item : items) {
+        if (!list.empty()) list += ", ";
+        list += "«" + std::string(item.text) + "» (" + std::string(item.key) + ")";
+    }
+    return list;
 }
 
 void CheckFormat(const Json& document) {
@@ -266,21 +271,6 @@ void CheckTeeth(const DesignFile& design) {
 
 }  // namespace
 
-std::vector<std::string_view> AcceptedTexts(std::string_view key) {
-    std::vector<std::string_view> texts;
-    if (key == "LoadMode") Append(texts, kLoadModes, [](const LoadMode& m) { return m.item; });
-    if (key == "DriveKind") Append(texts, kDriveKinds, [](std::string_view t) { return t; });
-    if (key == "WormMaterial") Append(texts, kSteels, [](const SteelHardness& s) { return s.steel; });
-    if (key == "HeatTreatment") Append(texts, kHeatTreatments, [](std::string_view t) { return t; });
-    if (key == "WheelMaterial") Append(texts, kRimGrades, [](const RimGrade& g) { return g.grade; });
-    if (key == "CastingMethod") texts = {kCastCentrifugal, kCastChill, kCastSand};
-    if (key == "BronzeKind") Append(texts, kBronzeKinds, [](std::string_view t) { return t; });
-    if (key == "BendingBasis") texts = {kBendingOfBronze, kBendingOfTeeth};
-    if (key == "ModulePick") Append(texts, kModuleSeries, [](std::string_view t) { return t; });
-    if (key == "AwPick") Append(texts, kCentreDistanceSeries, [](std::string_view t) { return t; });
-    return texts;
-}
-
 DesignFile ParseDesignFile(const Json& document) {
     if (!document.is_object()) {
         throw DesignFileError("файл має містити один об'єкт JSON, а містить " +
@@ -303,20 +293,25 @@ DesignFile ParseDesignFile(const Json& document) {
             if (!value.is_boolean()) Reject(key, value, "не є логічним значенням", "true або false");
             design.numbers[key] = value.get<bool>() ? 1 : 0;
         } else if (IsShaftKey(key)) {
-            if (!value.is_number() || !(value.get<double>() > 0))
-                Reject(key, value, "не є додатним числом", "розмір у міліметрах, наприклад 28");
+            if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > kMaxShaftSize)
+                Reject(key, value, "не є розміром у міліметрах", "число більше 0 і не більше 10000, наприклад 28");
             design.numbers[key] = value.get<double>();
         } else if (field || IsStampKey(key)) {
             if (!value.is_string()) Reject(key, value, "не є текстом", "текст у лапках");
             CheckLength(key, value, kMaxTextCharacters);
-            const std::string text = value.get<std::string>();
-            const std::vector<std::string_view> accepted = AcceptedTexts(key);
-            if (!accepted.empty() && std::find(accepted.begin(), accepted.end(), text) == accepted.end()) {
-                Reject(key, value,
-                       key == "ModulePick" ? "не є стандартним модулем"
-                       : key == "AwPick"   ? "не є стандартною міжосьовою відстанню"
-                                           : "немає в каталозі",
-                       ListOf(accepted, true));
+            std::string text = value.get<std::string>();
+            if (const std::span<const ListItem> items = ListItemsOf(key); !items.empty()) {
+                const std::optional<ListItem> item = FindListItem(items, text);
+                if (!item) Reject(key, value, "немає в переліку", AcceptedItems(items));
+                text = item->key;
+            } else if (key == "ModulePick" &&
+                       std::find(kModuleSeries.begin(), kModuleSeries.end(), text) == kModuleSeries.end()) {
+                Reject(key, value, "не є стандартним модулем",
+                       ListOf({kModuleSeries.begin(), kModuleSeries.end()}, true));
+            } else if (key == "AwPick" && std::find(kCentreDistanceSeries.begin(), kCentreDistanceSeries.end(),
+                                                    text) == kCentreDistanceSeries.end()) {
+                Reject(key, value, "не є стандартною міжосьовою відстанню",
+                       ListOf({kCentreDistanceSeries.begin(), kCentreDistanceSeries.end()}, true));
             }
             if (IsStampKey(key) && text.find_first_of("\r\n") != std::string::npos) {
                 Reject(key, value, "має кілька рядків", "один рядок тексту");

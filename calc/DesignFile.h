@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+
 namespace tarnelo::calc {
 
 inline constexpr std::string_view kDesignFormat = "tarnelo-design";
@@ -34,14 +35,15 @@ public:
 // Every key is optional; a missing one leaves the window's start value.
 struct DesignFile {
     std::map<std::string, double> numbers;      // P1, W1, U, Lh, …
-    std::map<std::string, std::string> texts;   // LoadMode, DriveKind, …, Stamp…
+    std::map<std::string, std::string> texts;   // list keys (LoadMode, DriveKind, …), Stamp…
     std::optional<std::vector<std::string>> requirements;  // lines of Memo1
 
     bool operator==(const DesignFile&) const = default;
 };
 
 // Checks every key and value. A document without "format" is read as version 1 (the batch
-// command's files before the format had a name).
+// command's files before the format had a name). A list's value may be the item's key, its text,
+// the text of earlier versions or a look-alike form of them; the design holds the item's key.
 DesignFile ParseDesignFile(const nlohmann::json& document);
 // The text of a file: at most kMaxDesignFileBytes of UTF-8 without a NUL, one JSON object nested
 // at most kMaxDesignNesting levels with no key twice in an object and nothing after it.
@@ -54,9 +56,5 @@ DesignFile ReadDesignFile(const std::string& path);
 // The file's text: "format" and "version" first, then the keys in the order of the form, the
 // title block and the requirements; UTF-8, two-space indent, a final line break.
 std::string DesignFileText(const DesignFile& design);
-
-// The texts a catalogue key accepts (load mode, drive kind, steel, treatment, rim grade,
-// casting, bronze kind, bending basis, module pick); empty for a key of free text.
-std::vector<std::string_view> AcceptedTexts(std::string_view key);
 
 }  // namespace tarnelo::calc

@@ -45,7 +45,7 @@ inline constexpr auto kDesignKeyNotes = std::to_array<DesignKeyNote>({
     {"StampDeveloper", "title block: Розробив (tab 5)", ""},
     {"StampChecker", "title block: Перевірив", ""},
     {"StampTechControl", "title block: Т. контр.", ""},
-    {"StampChief", "title block: Нач.", ""},
+    {"StampChief", "title block: Керівник", ""},
     {"StampNormControl", "title block: Н. контр.", ""},
     {"StampApprover", "title block: Затвердив", ""},
     {"StampDocumentCode", "document designation", ""},

@@ -26,8 +26,10 @@ std::optional<StepOutcome> ReplayField(const FieldWiring& field, const DesignFil
         if (!given) return std::nullopt;
         input.tick(field.control, number->second != 0);
     } else if (given) {
-        input.type(field.control,
-                   number != design.numbers.end() ? NumberText(number->second) : text->second);
+        // A list item is typed as the window shows it.
+        input.type(field.control, number != design.numbers.end()
+                                      ? NumberText(number->second)
+                                      : ListTextOf(field.key, text->second));
     } else if (field.absent == WhenAbsent::Skip) {
         return std::nullopt;
     } else if (field.absent == WhenAbsent::TypeStart) {

@@ -68,7 +68,7 @@ inline constexpr int kStartThreads = 2;
 namespace form_defaults_detail {
 inline constexpr ControlText kStartChoicesAndEntries[] = {
     // Tab 1
-    {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item},
+    {"ComboBox3", kStartDriveKind}, {"ComboBox4", kStartLoadMode.item.text},
     // Tab 2
     {"ComboBox1", kStartSteel}, {"ComboBox2", kStartTreatment}, {"ComboBox5", kStartRimGrade},
     {"ComboBox6", kStartCasting}, {"ComboBox8", kStartBronzeKind},
@@ -117,7 +117,9 @@ constexpr ControlItems Items(std::string_view control, const Tables&... tables) 
             if constexpr (requires { row.steel; }) {
                 list.items.at(list.count++) = row.steel;
             } else if constexpr (requires { row.item; }) {
-                list.items.at(list.count++) = row.item;
+                list.items.at(list.count++) = row.item.text;
+            } else if constexpr (requires { row.text; }) {
+                list.items.at(list.count++) = row.text;
             } else if constexpr (requires { row.scale; }) {
                 list.items.at(list.count++) = row.scale;
             } else {

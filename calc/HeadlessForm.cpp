@@ -52,7 +52,7 @@ HeadlessForm::HeadlessForm() {
         for (int i = 0; i < entry.count; ++i) list.emplace_back(entry.items[static_cast<size_t>(i)]);
     }
     for (auto control : kStartHidden) hidden_.emplace(control);
-    // Always on: tab 1 "&Розрахувати", "&Спочатку", "&О програмі", "&Вихід".
+    // Always on: tab 1 "&Розрахувати", "&Спочатку", "&Про програму", "&Вихід".
     for (auto command : {"Button4", "N3", "N5", "N6"}) enabled_.emplace(command);
 }
 

@@ -115,13 +115,15 @@ void Edit15Exit(DesignState& s, UiPort& ui) {
     s.Z2 = *value;
 }
 
-void ComboBox3Change(DesignState& s, UiPort& ui) { s.DriveKind = ui.text("ComboBox3"); }
+void ComboBox3Change(DesignState& s, UiPort& ui) {
+    s.DriveKind = ListTextOf("DriveKind", ui.text("ComboBox3"));
+}
 
 void ComboBox4Change(DesignState& s, UiPort& ui) {
-    const LoadMode* mode = LookUpLoadMode(ui.text("ComboBox4"));
+    const LoadMode* mode = LookUpLoadMode(ListTextOf("LoadMode", ui.text("ComboBox4")));
     if (!mode) return;
     ui.setText("fcLabel33", mode->genitive);
-    s.LoadModeName = mode->name;
+    s.LoadModeName = mode->item.text;
     s.KFE = mode->kfe;
     s.KHE = mode->khe;
 }

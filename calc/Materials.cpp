@@ -1,6 +1,7 @@
 // Materials of tab 2: worm steel and hardness, rim grade and casting, Cv, bronze kind.
 //
-// The kind of the rim material follows the grade and brings the contact life factor with it.
+// The kind of the rim material follows the grade and brings the contact life factor with it. A
+// list's text is read as the item it names, whatever look-alike letters it was typed with.
 //
 // Source: Dunaev & Lelikov, "Конструирование узлов и деталей машин": rim materials by sliding
 // speed, KHL = (10^7 / NHE2)^(1/8) held to 0.67 ... 1.15 for tin bronzes.
@@ -10,11 +11,11 @@ namespace tarnelo::calc {
 
 void ComboBox1Change(DesignState& s, UiPort& ui) {
     ui.setText("ComboBox2", "");
-    s.WormMaterial = ui.text("ComboBox1");
+    s.WormMaterial = ListTextOf("WormMaterial", ui.text("ComboBox1"));
 }
 
 void ComboBox2Change(DesignState& s, UiPort& ui) {
-    s.HeatTreatment = ui.text("ComboBox2");
+    s.HeatTreatment = ListTextOf("HeatTreatment", ui.text("ComboBox2"));
     if (const auto hardness = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
         s.WormHardness = hardness->value;
         s.WormHardnessUnit = hardness->unit;
@@ -25,7 +26,7 @@ void ComboBox2Change(DesignState& s, UiPort& ui) {
 // The casting list of a grade: sand casting first at low sliding speed, then the castings the
 // strength table knows for the grade.
 void ComboBox5Change(DesignState& s, UiPort& ui) {
-    s.WheelMaterial = ui.text("ComboBox5");
+    s.WheelMaterial = ListTextOf("WheelMaterial", ui.text("ComboBox5"));
     const RimCastings castings = RimCastingsOf(s.WheelMaterial, s.VsEstimate);
     std::vector<std::string> items;
     for (int i = 0; i < castings.count; ++i) items.emplace_back(castings.items[static_cast<std::size_t>(i)]);
@@ -42,14 +43,14 @@ void ComboBox5Change(DesignState& s, UiPort& ui) {
 }
 
 void ComboBox6Change(DesignState& s, UiPort& ui) {
-    s.CastingMethod = ui.text("ComboBox6");
+    s.CastingMethod = ListTextOf("CastingMethod", ui.text("ComboBox6"));
     s.RimCasting = s.CastingMethod;
 }
 
 void Edit6Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit6", kWearCoefRange); }
 
 StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
-    s.BronzeKind = ui.text("ComboBox8");
+    s.BronzeKind = ListTextOf("BronzeKind", ui.text("ComboBox8"));
     // A kind that contradicts the grade (typed, or from a design file) gives way to the grade's:
     // the life factor of a tin bronze on a tin-free bronze or cast iron would overrate the rim.
     if (const RimGrade* row = LookUpRimGrade(s.WheelMaterial)) {

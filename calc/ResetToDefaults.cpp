@@ -11,8 +11,8 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     // Writing a list's text runs no handler: the fields are set alongside.
     ui.setText("ComboBox3", kStartDriveKind);
     s.DriveKind = kStartDriveKind;
-    ui.setText("ComboBox4", kStartLoadMode.item);
-    s.LoadModeName = kStartLoadMode.name;
+    ui.setText("ComboBox4", kStartLoadMode.item.text);
+    s.LoadModeName = kStartLoadMode.item.text;
     ui.setText("ComboBox1", kStartSteel);
     s.WormMaterial = kStartSteel;
     ui.setText("ComboBox2", kStartTreatment);

@@ -1,8 +1,8 @@
 // Where each result of the calculation is shown.
 //
-// One row per field with its control and the decimals it is rounded to when stored, and the six
-// verdict labels of the verification. Storing, showing and the reset's "---" are all derived
-// from these rows.
+// One row per field with its control, the decimals its quantity row rounds it to when stored,
+// and the six verdict labels of the verification. Storing, showing and the reset's "---" are
+// all derived from these rows.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "DesignState.h"
+#include "Quantities.h"
 
 namespace tarnelo::calc {
 
@@ -18,19 +19,16 @@ struct ResultLabel {
     std::string_view control;
     double DesignState::*number = nullptr;
     std::int32_t DesignState::*integer = nullptr;
-    // Stored through RoundDecimals to this many decimals and shown as stored; 0: the step stores
-    // the value itself and the label shows it as it is.
-    int decimals = 0;
+    int decimals = 0;  // the quantity's
+
     bool dashedByReset = true;  // "&Спочатку" shows "---" in it
 };
 
 namespace result_labels_detail {
 using S = DesignState;
-constexpr ResultLabel Rounded(std::string_view control, double S::*field, int decimals = 3) {
-    return {control, field, nullptr, decimals, true};
-}
-constexpr ResultLabel AsIs(std::string_view control, double S::*field, bool dashed = true) {
-    return {control, field, nullptr, 0, dashed};
+// A value label of a field: rounded as its quantity row says.
+constexpr ResultLabel Shown(std::string_view control, double S::*field, bool dashed = true) {
+    return {control, field, nullptr, QuantityOf(field).decimals, dashed};
 }
 constexpr ResultLabel Whole(std::string_view control, std::int32_t S::*field, bool dashed = true) {
     return {control, nullptr, field, 0, dashed};
@@ -41,42 +39,39 @@ inline constexpr auto kResultLabels = [] {
     using namespace result_labels_detail;
     return std::array{
         // Tab 1: the load step
-        Rounded("Label1", &S::P2), Rounded("Label2", &S::W2), Rounded("Label3", &S::T1),
-        Rounded("Label4", &S::T2), Rounded("Label5", &S::T2max), Rounded("Label6", &S::VsEstimate),
-        Rounded("Label7", &S::NFE2, 1), Rounded("Label8", &S::NHE2, 1), AsIs("Label64", &S::KFE),
-        AsIs("Label65", &S::KHE),
+        Shown("Label1", &S::P2), Shown("Label2", &S::W2), Shown("Label3", &S::T1),
+        Shown("Label4", &S::T2), Shown("Label5", &S::T2max), Shown("Label6", &S::VsEstimate),
+        Shown("Label7", &S::NFE2), Shown("Label8", &S::NHE2), Shown("Label64", &S::KFE),
+        Shown("Label65", &S::KHE),
         // Tab 2: strengths and allowable stresses
-        Whole("Label12", &S::SigmaB), Whole("Label13", &S::SigmaT), Rounded("Label14", &S::SigmaH0),
-        Rounded("Label15", &S::SigmaF0), Rounded("Label16", &S::SigmaHmaxAllow),
-        Rounded("Label17", &S::SigmaFmaxAllow), Rounded("Label18", &S::KHL),
-        Rounded("Label19", &S::SigmaHAllow),
-        AsIs("Label20", &S::KFL),  // rounded and held to its range by the sizing
-        Rounded("Label21", &S::SigmaFAllow),
+        Whole("Label12", &S::SigmaB), Whole("Label13", &S::SigmaT), Shown("Label14", &S::SigmaH0),
+        Shown("Label15", &S::SigmaF0), Shown("Label16", &S::SigmaHmaxAllow),
+        Shown("Label17", &S::SigmaFmaxAllow), Shown("Label18", &S::KHL),
+        Shown("Label19", &S::SigmaHAllow), Shown("Label20", &S::KFL),
+        Shown("Label21", &S::SigmaFAllow),
         // Tab 2: sizing
-        Rounded("Label39", &S::UActual), Rounded("Label40", &S::Z2), Rounded("Label41", &S::MCalc),
-        Rounded("Label42", &S::QMin), Rounded("Label43", &S::AwMin), Rounded("Label44", &S::X),
-        AsIs("Label45", &S::QAccepted),
+        Shown("Label39", &S::UActual), Shown("Label40", &S::Z2), Shown("Label41", &S::MCalc),
+        Shown("Label42", &S::QMin), Shown("Label43", &S::AwMin), Shown("Label44", &S::X),
+        Shown("Label45", &S::QAccepted),
         // Tab 3: geometry, efficiency and forces
-        Rounded("Label22", &S::Hf), Rounded("Label23", &S::H), Rounded("Label24", &S::S),
-        Rounded("Label25", &S::TanGamma), Rounded("Label26", &S::Gamma), Rounded("Label27", &S::Vs),
-        Rounded("Label29", &S::D1), Rounded("Label30", &S::D2), Rounded("Label31", &S::Da1),
-        Rounded("Label32", &S::Da2), Rounded("Label33", &S::Df1), Rounded("Label34", &S::Df2),
-        Rounded("Label35", &S::Aw, 1), Rounded("Label36", &S::B1), Rounded("Label37", &S::Ha),
-        Rounded("Label38", &S::B2), Rounded("Label46", &S::Zv2), Rounded("Label47", &S::Efficiency),
-        Rounded("Label48", &S::Ft2), Rounded("Label49", &S::Ft1),
-        Rounded("Label50", &S::Fr),  // kept unrounded, shown rounded
-        Rounded("Label52", &S::V2),
+        Shown("Label22", &S::Hf), Shown("Label23", &S::H), Shown("Label24", &S::S),
+        Shown("Label25", &S::TanGamma), Shown("Label26", &S::Gamma), Shown("Label27", &S::Vs),
+        Shown("Label29", &S::D1), Shown("Label30", &S::D2), Shown("Label31", &S::Da1),
+        Shown("Label32", &S::Da2), Shown("Label33", &S::Df1), Shown("Label34", &S::Df2),
+        Shown("Label35", &S::Aw), Shown("Label36", &S::B1), Shown("Label37", &S::Ha),
+        Shown("Label38", &S::B2), Shown("Label46", &S::Zv2), Shown("Label47", &S::Efficiency),
+        Shown("Label48", &S::Ft2), Shown("Label49", &S::Ft1), Shown("Label50", &S::Fr),
+        Shown("Label52", &S::V2),
         // Tab 4: verification
-        Rounded("Label53", &S::SigmaH), Rounded("Label54", &S::SigmaHmax),
-        Rounded("Label55", &S::SigmaF), Rounded("Label56", &S::SigmaFmax),
-        Rounded("Label57", &S::FWorm), Rounded("Label58", &S::I0),
-        Rounded("Label59", &S::SupportSpan), Rounded("Label60", &S::Deflection),
-        Rounded("Label62", &S::DeflectionAllow), Rounded("Label63", &S::OilTemp),
-
+        Shown("Label53", &S::SigmaH), Shown("Label54", &S::SigmaHmax),
+        Shown("Label55", &S::SigmaF), Shown("Label56", &S::SigmaFmax),
+        Shown("Label57", &S::FWorm), Shown("Label58", &S::I0),
+        Shown("Label59", &S::SupportSpan), Shown("Label60", &S::Deflection),
+        Shown("Label62", &S::DeflectionAllow), Shown("Label63", &S::OilTemp),
         // Shown values the reset leaves as they are
-        Whole("Label9", &S::Z1, false), AsIs("Label10", &S::ESteel, false),
-        Whole("Label11", &S::WormHardness, false), AsIs("fcLabel81", &S::OverloadPercent, false),
-        AsIs("ComboBox9", &S::M, false), AsIs("ComboBox11", &S::AwStd, false),
+        Whole("Label9", &S::Z1, false), Shown("Label10", &S::ESteel, false),
+        Whole("Label11", &S::WormHardness, false), Shown("fcLabel81", &S::OverloadPercent, false),
+        Shown("ComboBox9", &S::M, false), Shown("ComboBox11", &S::AwStd, false),
     };
 }();
 
@@ -136,10 +131,10 @@ inline constexpr std::string_view kSecuredUnderloaded = "забезпечуєт�
 
 inline constexpr std::array<VerdictLabel, 6> kVerdictLabels{{
     {"fcLabel138", "Стійкість зубців проти заїдання і втомного викришування ", kSecured, kNotSecured},
-    {"fcLabel142", "Контактна міцність зубців ", kSecured, kNotSecured},
+    {"fcLabel142", "Контактна міцність зубців при перевантаженні ", kSecured, kNotSecured},
     {"fcLabel147", "Втомна міцність зубців при згині ", kSecured, kNotSecured},
-    {"fcLabel149", "Міцність ", kSecured, kNotSecured},
-    {"fcLabel167", "Жорсткість червяка ", "достатня", "не достатня"},
+    {"fcLabel149", "Міцність зубців на згин при перевантаженні ", kSecured, kNotSecured},
+    {"fcLabel167", "Жорсткість черв'яка ", "достатня", "недостатня"},
     {"fcLabel173", "Температурна умова роботи ", "виконується", "не виконується"},
 }};
 

@@ -89,18 +89,23 @@ PickedValue PickStandardValue(const Series& items, double start);
 
 // The message texts of the calculation, as the user sees them.
 namespace text {
-inline constexpr std::string_view kNotANumber = "Помилка ввода данних!";
-inline constexpr std::string_view kNegative = "Параметр не може биту відьємним!";
-inline constexpr std::string_view kZero = "Нуль недопустим!";
-inline constexpr std::string_view kOutOfRange = "Вибране значення поза діапазоном";
-inline constexpr std::string_view kKhlRange = "Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15";
-inline constexpr std::string_view kKflRange = "Ошибка! Коефіцієнт Kfl поза діапазоном 0,54<Kfl<1";
+// The program's caption: the window's title, the report's title and file name.
+inline constexpr std::string_view kProgramTitle = "Розрахунок черв'ячної передачі";
+inline constexpr std::string_view kNotANumber = "Помилка введення: потрібне число.";
+inline constexpr std::string_view kNegative = "Параметр не може бути від'ємним.";
+inline constexpr std::string_view kZero = "Нуль неприпустимий.";
+inline constexpr std::string_view kOutOfRange = "Вибране значення поза діапазоном.";
+inline constexpr std::string_view kKhlRange =
+    "Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.";
+inline constexpr std::string_view kKflRange =
+    "Помилка: коефіцієнт KFL поза діапазоном 0,54 < KFL < 1.";
 inline constexpr std::string_view kAwOverflow =
-    "Значение межосевого расстояния превышает значение предложенное в стандартном ряду. "
-    "Поэтому принимается максимальное значение стандартого ряда";
+    "Міжосьова відстань перевищує найбільше значення стандартного ряду, "
+    "тому прийнято найбільше значення ряду.";
 inline constexpr std::string_view kModuleOverflow =
-    "Значение модуля превышает значение предложенное в стандартном ряду";
-inline constexpr std::string_view kContactBand = "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)";
+    "Модуль перевищує найбільше значення стандартного ряду.";
+inline constexpr std::string_view kContactBand =
+    "Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H.";
 inline constexpr std::string_view kZeroTeeth =
     "Число зубців колеса Z2 дорівнює нулю: модуль не можна обчислити. "
     "Введіть Z2 на вкладці \"Параметри навантаження\"";

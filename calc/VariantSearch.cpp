@@ -15,22 +15,18 @@
 namespace tarnelo::calc {
 namespace {
 
-// How the search calls failures of the verification: the verdict sentence without its verdict,
-// the bending at peak load named in full.
-constexpr std::array<std::string_view, 6> kVerdictFailureNames{
-    "Стійкість зубців проти заїдання і втомного викришування",
-    "Контактна міцність зубців",
-    "Втомна міцність зубців при згині",
-    "Міцність зубців при згині максимальним навантаженням",
-    "Жорсткість черв'яка",
-    "Температурна умова роботи",
-};
+// How the search calls a failure of the verification: the verdict sentence without its verdict.
+std::string VerdictFailureName(std::size_t verdict) {
+    std::string_view name = kVerdictLabels[verdict].prefix;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return std::string(name);
+}
 
 constexpr std::size_t kProgressEvery = 256;
 
 std::uint8_t CastingIndex(std::string_view casting) {
-    for (std::size_t i = 0; i < kCastingNames.size(); ++i) {
-        if (kCastingNames[i] == casting) return static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < kCastings.size(); ++i) {
+        if (kCastings[i].text == casting) return static_cast<std::uint8_t>(i + 1);
     }
     return 0;
 }
@@ -65,7 +61,7 @@ std::vector<WormPair> PairsByCost() {
             pairs.push_back({static_cast<std::uint8_t>(steel), static_cast<std::uint8_t>(treatment)});
         }
     }
-    static_assert(kHeatTreatments[1] == kNormalised);
+    static_assert(kHeatTreatments[1].text == kNormalised);
     return pairs;
 }
 
@@ -86,7 +82,7 @@ void SetWorm(DesignState& s, std::string_view steel, std::string_view treatment)
 // one class give the same numbers.
 bool HardWorm(const WormPair& pair) {
     DesignState probe;
-    SetWorm(probe, kSteels[pair.steel].steel, kHeatTreatments[pair.treatment]);
+    SetWorm(probe, kSteels[pair.steel].steel, kHeatTreatments[pair.treatment].text);
     return IsHardWorm(probe.WormHardness, probe.WormHardnessUnit);
 }
 
@@ -133,9 +129,11 @@ std::size_t VariantTable::validCount() const {
 }
 
 std::string_view GradeOf(const Variant& v) { return kRimGrades[v.grade].grade; }
-std::string_view CastingOf(const Variant& v) { return kCastingNames[v.casting]; }
+std::string_view CastingOf(const Variant& v) {
+    return v.casting == 0 ? std::string_view() : kCastings[v.casting - 1u].text;
+}
 std::string_view SteelOf(const Variant& v) { return kSteels[v.steel].steel; }
-std::string_view TreatmentOf(const Variant& v) { return kHeatTreatments[v.treatment]; }
+std::string_view TreatmentOf(const Variant& v) { return kHeatTreatments[v.treatment].text; }
 std::string_view BendingBasisOf(const Variant& v) {
     return v.bending == 0 ? kBendingOfBronze : kBendingOfTeeth;
 }
@@ -146,7 +144,7 @@ std::string SteelsOf(const Variant& v) {
     for (const WormPair& pair : PairsByCost()) {
         if (!((v.steels >> PairBit(pair)) & 1U)) continue;
         if (!text.empty()) text += "; ";
-        text += std::string(kSteels[pair.steel].steel) + " " + std::string(kHeatTreatments[pair.treatment]);
+        text += std::string(kSteels[pair.steel].steel) + " " + std::string(kHeatTreatments[pair.treatment].text);
     }
     return text;
 }
@@ -159,7 +157,7 @@ std::string_view BronzeKindOf(const Variant& v) {
 
 std::string FailureName(int reason) {
     if (reason >= 0 && reason < kFailureOfCheck) {
-        return std::string(kVerdictFailureNames[static_cast<std::size_t>(reason)]);
+        return VerdictFailureName(static_cast<std::size_t>(reason));
     }
     if (reason >= kFailureOfCheck && reason < kFailureCentreDistance) {
         return std::string(CheckName(static_cast<CheckKind>(reason - kFailureOfCheck)));

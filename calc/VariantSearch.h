@@ -24,9 +24,6 @@ namespace tarnelo::calc {
 inline constexpr std::array<double, 3> kModuleCoefSeries{1.5, 1.6, 1.7};
 // Worm threads the gear-ratio proposal gives.
 inline constexpr std::array<int, 3> kWormThreadCounts{1, 2, 4};
-// Casting methods by index; 0: none shown.
-inline constexpr std::array<std::string_view, 4> kCastingNames{"", kCastCentrifugal, kCastChill,
-                                                               kCastSand};
 
 // The cooling a candidate needs, tried in this order: a bare housing, fins of the largest area
 // factor, a fan on the worm shaft.
@@ -69,7 +66,7 @@ struct Variant {
     std::uint16_t steels = 0;    // bit 2 steel + treatment of every pair that gives these numbers
     std::uint16_t error = 0;     // stopped: 1 + index into VariantTable::errors
     std::uint8_t grade = 0;      // kRimGrades
-    std::uint8_t casting = 0;    // kCastingNames
+    std::uint8_t casting = 0;    // 0: none shown, else 1 + the index in kCastings
     std::uint8_t steel = 0;      // kSteels
     std::uint8_t treatment = 0;  // kHeatTreatments
     std::uint8_t Z1 = 0;
@@ -106,7 +103,7 @@ std::string_view CoolingOf(const Variant& v);
 // нормализация; Cталь 50 нормализация".
 std::string SteelsOf(const Variant& v);
 
-// What a failure is called ("Температурна умова роботи", "Коефіцієнт зсуву").
+// What a failure is called ("Температурна умова роботи", "Коефіцієнт зміщення").
 std::string FailureName(int reason);
 // Every failure of a candidate, "; " between them; a stop gives its error text.
 std::string FailureText(const Variant& v, const VariantTable& table);

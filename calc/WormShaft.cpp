@@ -95,6 +95,8 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
             if (kShaftEntries[i].field != field || !given[i]) continue;
             const double v = *given[i];
             if (!(v > 0) || !std::isfinite(v)) Refuse(field, v, "розмір має бути додатним.");
+            if (v > kMaxShaftSize)
+                Refuse(field, v, "розмір має бути не більше " + Mm(kMaxShaftSize) + ".");
             return v;
         }
         return computed;
@@ -102,7 +104,11 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
     w.AllowableShear = kShaftAllowableShear;
     // d = cbrt(T1 * 1000 / (0.2 [tau])), T1 in N m.
     const Num end = Power(Num(s.T1) * 1000 / (0.2 * Num(kShaftAllowableShear)), 1.0 / 3);
-    w.EndDiameter = take(&WormShaft::EndDiameter, StandardDiameterAtLeast(end.v));
+    // Not thinner than the smallest shaft of GOST 23360's keys.
+    w.EndDiameter = take(&WormShaft::EndDiameter, StandardDiameterAtLeast(std::fmax(end.v, kMinShaftEnd)));
+    if (w.EndDiameter < kMinShaftEnd)
+        Refuse(&WormShaft::EndDiameter, w.EndDiameter,
+               "має бути не менше " + Mm(kMinShaftEnd) + " (найменший вал зі шпонкою за ГОСТ 23360).");
     // Long enough for the shortest standard key however thin the end.
     const double endLength = RoundHalfEven(1.5 * w.EndDiameter);
     w.EndLength = take(&WormShaft::EndLength, std::fmax(endLength, kKeyLengths[0] + kKeyClearance));
@@ -181,26 +187,46 @@ std::string WormDesignation(std::string_view wheelCode) {
     return code.substr(0, begin) + digits + code.substr(end);
 }
 
+namespace {
+
+// The size an entry's text gives: none for an empty entry; CalcError for another text that is
+// no size above zero.
+std::optional<double> ShaftEntryValue(const ShaftEntry& e, const std::string& text) {
+    bool blank = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > ' ') blank = false;
+    if (blank) return std::nullopt;
+    const std::optional<double> v = ParseNumber(text);
+    if (!v || !(*v > 0) || *v > kMaxShaftSize) {
+        std::string name(e.caption);
+        name = name.substr(0, name.rfind(','));
+        throw CalcError("Вал черв'яка: «" + text + "» у полі «" + name + "» " +
+                        (!v ? std::string("не є числом") : *v > 0 ? "більше " + NumberText(kMaxShaftSize) : std::string("не більше 0")) +
+                        ". Введіть розмір у міліметрах або залиште поле порожнім, щоб узяти "
+                        "обчислений.");
+    }
+    return v;
+}
+
+}  // namespace
+
 ShaftInputs ReadShaftInputs(UiPort& ui) {
     ShaftInputs inputs;
-    for (std::size_t i = 0; i < kShaftEntries.size(); ++i) {
-        const ShaftEntry& e = kShaftEntries[i];
-        const std::string text = ui.text(e.control);
-        bool blank = true;
-        for (char c : text)
-            if (static_cast<unsigned char>(c) > ' ') blank = false;
-        if (blank) continue;
-        const std::optional<double> v = ParseNumber(text);
-        if (!v) {
-            std::string name(e.caption);
-            name = name.substr(0, name.rfind(','));
-            throw CalcError("Вал черв'яка: «" + text + "» у полі «" + name +
-                            "» не є числом. Введіть розмір у міліметрах або залиште поле "
-                            "порожнім, щоб узяти обчислений.");
-        }
-        inputs[i] = *v;
-    }
+    for (std::size_t i = 0; i < kShaftEntries.size(); ++i)
+        inputs[i] = ShaftEntryValue(kShaftEntries[i], ui.text(kShaftEntries[i].control));
     return inputs;
+}
+
+void ShaftEntryExit(UiPort& ui, const ShaftEntry& entry, std::string& kept) {
+    const std::string text = ui.text(entry.control);
+    try {
+        ShaftEntryValue(entry, text);
+        kept = text;
+    } catch (const CalcError& e) {
+        ui.showMessage({e.what(), MessageKind::Error, true});
+        ui.setText(entry.control, kept);
+        ui.focus(entry.control);
+    }
 }
 
 }  // namespace tarnelo::calc

@@ -39,6 +39,11 @@ struct WormShaft {
     double Lead = 0;
 };
 
+// A given shaft size lies within these bounds, millimetres: no end thinner than the smallest
+// shaft of the keys of GOST 23360 (6 mm), no size beyond what a sheet can show.
+inline constexpr double kMinShaftEnd = 6;
+inline constexpr double kMaxShaftSize = 10000;
+
 // The allowable shear stress of the preliminary sizing of an input shaft (15 ... 25 MPa): the
 // middle of the range, the bending the method leaves out taken up by the low value.
 inline constexpr double kShaftAllowableShear = 20;
@@ -70,8 +75,13 @@ using ShaftInputs = std::array<std::optional<double>, kShaftEntries.size()>;
 WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given = {});
 
 // The entries of tab 5 as the form holds them: an empty entry gives none. Throws CalcError
-// naming the entry when a text is no number.
+// naming the entry when a text is no number or not above zero.
 ShaftInputs ReadShaftInputs(UiPort& ui);
+
+// One entry of tab 5 as it is left: an empty entry or a size above zero is kept in `kept`;
+// another text is refused with a box naming the entry, and the entry shows `kept` again and
+// keeps the focus.
+void ShaftEntryExit(UiPort& ui, const ShaftEntry& entry, std::string& kept);
 
 // The worm's designation from the wheel's document code (both ends trimmed): its last run of
 // digits one higher ("ВЕЛКО.ДМ.001" -> "ВЕЛКО.ДМ.002"), "01" appended when it has none; empty for

@@ -83,6 +83,31 @@ nlohmann::ordered_json HeatJson(const DesignState& s) {
     return heat;
 }
 
+// The state's fields that hold a list item, with the design key of their list.
+constexpr std::pair<std::string_view, std::string_view> kListFields[] = {
+    {"LoadModeName", "LoadMode"},     {"DriveKind", "DriveKind"},
+    {"WormMaterial", "WormMaterial"}, {"HeatTreatment", "HeatTreatment"},
+    {"WheelMaterial", "WheelMaterial"}, {"CastingMethod", "CastingMethod"},
+    {"RimCasting", "CastingMethod"},  {"BronzeKind", "BronzeKind"},
+    {"BendingBasis", "BendingBasis"},
+};
+
+// Each list item of the state as {key, text}; an item the catalogue does not know keeps its
+// text as the key.
+nlohmann::ordered_json ListsJson(const DesignState& s) {
+    nlohmann::ordered_json lists = nlohmann::ordered_json::object();
+    calc::ForEachField(
+        s, [](std::string_view, const double&) {}, [](std::string_view, const std::int32_t&) {},
+        [&](std::string_view name, const std::string& value) {
+            for (const auto& [field, list] : kListFields) {
+                if (field != name) continue;
+                lists[std::string(name)] = {{"key", calc::ListKeyOf(list, value)},
+                                            {"text", calc::ListTextOf(list, value)}};
+            }
+        });
+    return lists;
+}
+
 }  // namespace
 
 std::optional<Stop> Replay(const DesignFile& design, DesignState& s, HeadlessForm& form) {
@@ -113,6 +138,7 @@ nlohmann::ordered_json ResultsJson(const DesignState& state, const HeadlessForm&
     }
     nlohmann::ordered_json results;
     results["state"] = std::move(fields);
+    results["lists"] = ListsJson(state);
     results["messages"] = std::move(messages);
     results["conclusions"] = std::move(conclusions);
     results["checks"] = ChecksJson(state);

@@ -49,8 +49,9 @@ the drawing. The results are those of the window for the same file, to the last 
 same content: one UTF-8 JSON object, "format": "tarnelo-design" and "version": 1
 first (a file without "format" is read as version 1). Every other key is optional
 and a missing key keeps the window's start value. Numbers are JSON numbers, Fan is
-true or false, texts JSON strings; the texts of the lists must be those of the window's lists, character
-for character (the error message lists the accepted ones). Limits: a regular file
+true or false, texts JSON strings; a list's value is its item's key as the window
+saves it ("steel-40Kh") or the text its list shows, in any case, blanks and look-alike
+letters (the error message lists the accepted ones). Limits: a regular file
 (not a pipe or a device) of at most 1 MB (1048576 bytes), nesting at most 16 levels, a
 text at most 500 characters, a line of the requirements at most 2000; no key twice,
 nothing after the object, no NUL byte, UTF-8 only. The keys, in the order they are

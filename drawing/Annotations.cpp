@@ -51,24 +51,24 @@ struct StampCell {
     std::string calc::DesignState::*field;
 };
 constexpr std::array<StampCell, 16> kStampCells{{
-    {469, 589, 45, 60, 7, 0, 1, "Обозначення документа", &calc::DesignState::StampDocumentCode},
+    {469, 589, 45, 60, 7, 0, 1, "Позначення документа", &calc::DesignState::StampDocumentCode},
     // The box at the top-left corner holds the designation again, upside down.
-    {20, 90, 401, 415, 5, 180, 1, "Обозначення документа", &calc::DesignState::StampDocumentCode},
+    {20, 90, 401, 415, 5, 180, 1, "Позначення документа", &calc::DesignState::StampDocumentCode},
     // The letter in the first of the three "Літ." cells.
     {539, 544, 25, 40, 5, 0, 1, "Літ.", &calc::DesignState::StampLiteral},
-    {577, 589, 20, 25, 3.5, 0, 1, "Листів", &calc::DesignState::StampSheets},
-    {551, 559, 20, 25, 3.5, 0, 1, "Лист", &calc::DesignState::StampSheet},
+    {577, 589, 20, 25, 3.5, 0, 1, "Аркушів", &calc::DesignState::StampSheets},
+    {551, 559, 20, 25, 3.5, 0, 1, "Аркуш", &calc::DesignState::StampSheet},
     {554, 571, 25, 40, 5, 0, 1, "Маса", &calc::DesignState::StampMass},
     {571, 589, 25, 40, 5, 0, 1, "Масштаб", &calc::DesignState::StampScale},
     {539, 589, 5, 20, 5, 0, 2, "Організація", &calc::DesignState::StampOrganization},
     {469, 539, 5, 20, 5, 0, 2, "Матеріал", &calc::DesignState::StampMaterial},
     {469, 539, 20, 45, 7, 0, 2, "Найменування креслення", &calc::DesignState::StampDrawingTitle},
     // The names in the 23 mm column, one 5 mm row each.
-    {421, 444, 5, 10, 3.5, 0, 1, "Утвердив", &calc::DesignState::StampApprover},
+    {421, 444, 5, 10, 3.5, 0, 1, "Затвердив", &calc::DesignState::StampApprover},
     {421, 444, 20, 25, 3.5, 0, 1, "Т. контр.", &calc::DesignState::StampTechControl},
     {421, 444, 10, 15, 3.5, 0, 1, "Н. контр.", &calc::DesignState::StampNormControl},
-    // The free row between "Т. контр." and "Н. контр." shows the head ("Нач.").
-    {421, 444, 15, 20, 3.5, 0, 1, "Нач.", &calc::DesignState::StampChief},
+    // The free row between "Т. контр." and "Н. контр." shows the head ("Керівник").
+    {421, 444, 15, 20, 3.5, 0, 1, "Керівник", &calc::DesignState::StampChief},
     {421, 444, 25, 30, 3.5, 0, 1, "Перевірив", &calc::DesignState::StampChecker},
     {421, 444, 30, 35, 3.5, 0, 1, "Розробив", &calc::DesignState::StampDeveloper},
 }};
@@ -280,7 +280,7 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     const std::string values[] = {
         calc::NumberText(s.M),
         calc::NumberText(s.Z2),
-        "Правое",
+        "Правий",
         calc::NumberText(s.X),
         "ГОСТ 19036-94",
         "8-В",

@@ -29,7 +29,7 @@ calc::StepOutcome Button7Click(calc::DesignState& s, calc::UiPort& ui, DrawingAp
 // "Креслення вийшло неповним: програма креслення не прийняла N відповідей (перша — …)."
 std::string IncompleteDrawingText(const std::vector<std::string>& refused);
 
-// "Закрити AutoCad ": asks the drawing application to quit; an error is shown in an error box.
+// "Закрити креслення": asks the drawing application to quit; an error is shown in an error box.
 calc::StepOutcome Button3Click(calc::UiPort& ui, DrawingApp& app);
 
 }  // namespace tarnelo::drawing

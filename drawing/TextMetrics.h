@@ -6,6 +6,11 @@
 
 namespace tarnelo::drawing {
 
+// The drawing's font: its family, as a renderer asks for it (the oblique face of it), and the
+// file a DXF text style names. The window's captions use the same condensed family.
+inline constexpr const char* kFontFamily = "DejaVu Sans Condensed";
+inline constexpr const char* kFontFile = "DejaVuSansCondensed-Oblique.ttf";
+
 // "%%c" -> diameter sign, "%%d" -> degree sign, "%%p" -> plus-minus, "%%%" -> "%". UTF-8 in and
 // out.
 std::string DecodeTextCodes(std::string_view text);

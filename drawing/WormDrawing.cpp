@@ -131,13 +131,18 @@ constexpr SheetCell kDocumentCode{469, 589, 45, 60, 7, 0, 1}, kCornerCode{20, 90
     kNormControl{421, 444, 10, 15, 3.5, 0, 1}, kChief{421, 444, 15, 20, 3.5, 0, 1},
     kChecker{421, 444, 25, 30, 3.5, 0, 1}, kDeveloper{421, 444, 30, 35, 3.5, 0, 1};
 
+// An entry of the title block; one cut to fit its cell is named in `notes`.
 void Stamp(CommandText& c, const SheetCell& cell, const std::string& text, double k,
-           bool corner = false) {
+           std::vector<std::string>* notes, const char* name, bool corner = false) {
     const double dx = corner ? 0 : kWormStampShiftX;
     const double dy = corner ? kWormCornerShiftY : kWormStampShiftY;
-    CellEntry(c, SheetCell{cell.left + dx, cell.right + dx, cell.bottom + dy, cell.top + dy,
-                           cell.height, cell.rotation, cell.lines},
-              text, k);
+    if (!CellEntry(c, SheetCell{cell.left + dx, cell.right + dx, cell.bottom + dy, cell.top + dy,
+                                cell.height, cell.rotation, cell.lines},
+                   text, k) &&
+        notes)
+        notes->push_back(std::string("Напис графи «") + name +
+                         "» не вміщується в штамп креслення черв'яка навіть шрифтом 2,5 мм: "
+                         "його накреслено скороченим — скоротіть напис.");
 }
 
 }  // namespace
@@ -199,7 +204,8 @@ WormDrawing ComputeWormDrawing(const calc::DesignState& s, const calc::ShaftInpu
     return w;
 }
 
-CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) {
+CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w,
+                              std::vector<std::string>* notes) {
     CommandScript script;
     script.text.reserve(8192);
     CommandText c(script);
@@ -360,22 +366,25 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) 
     c.Text(WormPt(xq, l.yBase - K(16)), CoordinateText(K(3.5)), "0", "Профіль витка в осьовому перерізі");
 
     const std::string designation = w.Designation;
-    Stamp(c, kDocumentCode, designation, k);
-    Stamp(c, kCornerCode, designation, k, true);
-    Stamp(c, kLiteral, StampText(s.StampLiteral), k);
-    Stamp(c, kSheets, StampText(s.StampSheets), k);
-    Stamp(c, kSheet, StampText(s.StampSheet), k);
-    Stamp(c, kMass, "", k);
-    Stamp(c, kScale, w.ScaleText, k);
-    Stamp(c, kOrganization, StampText(s.StampOrganization), k);
-    Stamp(c, kMaterial, WormMaterialEntry(s.WormMaterial), k);
-    Stamp(c, kTitle, "Черв'як", k);
-    Stamp(c, kApprover, StampText(s.StampApprover), k);
-    Stamp(c, kTechControl, StampText(s.StampTechControl), k);
-    Stamp(c, kNormControl, StampText(s.StampNormControl), k);
-    Stamp(c, kChief, StampText(s.StampChief), k);
-    Stamp(c, kChecker, StampText(s.StampChecker), k);
-    Stamp(c, kDeveloper, StampText(s.StampDeveloper), k);
+    // GOST 2.104: a document of one sheet leaves the sheet number blank, as on the wheel's sheet.
+    std::string sheet = StampText(s.StampSheet);
+    if (sheet == "1" && StampText(s.StampSheets) == "1") sheet.clear();
+    Stamp(c, kDocumentCode, designation, k, notes, "Позначення документа");
+    Stamp(c, kCornerCode, designation, k, nullptr, "", true);
+    Stamp(c, kLiteral, StampText(s.StampLiteral), k, notes, "Літ.");
+    Stamp(c, kSheets, StampText(s.StampSheets), k, notes, "Листів");
+    Stamp(c, kSheet, sheet, k, notes, "Лист");
+    Stamp(c, kMass, "", k, notes, "Маса");
+    Stamp(c, kScale, w.ScaleText, k, notes, "Масштаб");
+    Stamp(c, kOrganization, StampText(s.StampOrganization), k, notes, "Організація");
+    Stamp(c, kMaterial, WormMaterialEntry(s.WormMaterial), k, notes, "Матеріал");
+    Stamp(c, kTitle, "Черв'як", k, notes, "Найменування");
+    Stamp(c, kApprover, StampText(s.StampApprover), k, notes, "Затвердив");
+    Stamp(c, kTechControl, StampText(s.StampTechControl), k, notes, "Т. контр.");
+    Stamp(c, kNormControl, StampText(s.StampNormControl), k, notes, "Н. контр.");
+    Stamp(c, kChief, StampText(s.StampChief), k, notes, "Нач.");
+    Stamp(c, kChecker, StampText(s.StampChecker), k, notes, "Перевірив");
+    Stamp(c, kDeveloper, StampText(s.StampDeveloper), k, notes, "Розробив");
 
     const std::string mating = StampText(s.StampDocumentCode);
     const std::string values[] = {
@@ -383,7 +392,7 @@ CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w) 
         std::to_string(s.Z1),
         "ZK1",
         AngleText(s.Gamma),
-        "Праве",
+        "Правий",
         "20%%d",
         "ГОСТ 19036-94",
         "8-В",
@@ -422,7 +431,7 @@ WormDrawing DrawWorm(const calc::DesignState& s, const calc::ShaftInputs& given,
     app.Connect();
     app.SetVisible(true);
     app.AddDocument(templatePath);
-    app.SendScript(BuildWormScript(s, w));
+    app.SendScript(BuildWormScript(s, w, &w.Notes));
     w.Refused = app.Refused();
     return w;
 }

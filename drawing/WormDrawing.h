@@ -47,8 +47,10 @@ std::string WormMaterialEntry(std::string_view steel);
 std::vector<std::string> WormRequirements(const calc::DesignState& s,
                                           const calc::WormShaft& shaft);
 
-// The whole command text of the worm's sheet, each command's beginning marked.
-CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w);
+// The whole command text of the worm's sheet, each command's beginning marked; a title-block
+// entry cut to fit its cell is named in `notes`.
+CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w,
+                              std::vector<std::string>* notes = nullptr);
 
 // Computes the drawing (an error there: nothing contacted), then adds a document from the
 // worm's template and sends the whole text once.

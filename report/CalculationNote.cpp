@@ -131,9 +131,9 @@ void InitialData(NoteBuilder& b, const DesignState& s) {
 std::string StepName(std::string_view step) {
     if (step == "load")
         return "розрахунку параметрів навантаження (вкладка «Параметри навантаження»)";
-    if (step == "bronze") return "вибору матеріалу колеса (вкладка «Матеріалиы»)";
-    if (step == "sizing") return "проектного розрахунку (вкладка «Матеріалиы»)";
-    if (step == "module") return "вибору модуля (вкладка «Матеріалиы»)";
+    if (step == "bronze") return "вибору матеріалу колеса (вкладка «Матеріали»)";
+    if (step == "sizing") return "проектного розрахунку (вкладка «Матеріали»)";
+    if (step == "module") return "вибору модуля (вкладка «Матеріали»)";
     if (step == "verification")
         return "перевірочного розрахунку (вкладка «Перевірочний розрахунок»)";
     return "«" + std::string(step) + "»";

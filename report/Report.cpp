@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "calc/AtomicFile.h"
+#include "calc/Steps.h"
 #include "report/PageBreakPreview.h"
 #include "report/ReportSheet.h"
 #include "report/SheetWriter.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kReportName = "Розрахунок черв'ячної передачі";
+constexpr std::string_view kReportName = calc::text::kProgramTitle;
 constexpr std::string_view kReportExtension = ".xlsx";
 constexpr int kMaxReportNumber = 100000;
 constexpr std::string_view kSheetEntry = "xl/worksheets/sheet1.xml";

@@ -128,7 +128,7 @@ SheetRow TableRow(const ReportRow& row, const calc::DesignState& state) {
         r.height = 15.75;
     }
     if (!row.name.empty()) r.cells[0].value = std::string(row.name);
-    if (!row.symbol.empty()) r.cells[1].value = std::string(row.symbol);
+    if (!row.symbol.empty()) r.cells[1].value = calc::PlainSymbol(row.symbol);
     if (!row.unit.empty()) r.cells[2].value = std::string(row.unit);
     // The worm's hardness is in HB or HRC by its treatment.
     if (row.value.integer == &calc::DesignState::WormHardness) r.cells[2].value = state.WormHardnessUnit;
@@ -250,7 +250,7 @@ ReportSheet BuildChecksSheet(const calc::DesignState& state) {
     title.bold = true;
     title.fontSize = 14;
     title.align = HAlign::Center;
-    sheet.rows.push_back(MergedRow("Перевірки проекту", title, 18.75));
+    sheet.rows.push_back(MergedRow("Перевірки проєкту", title, 18.75));
 
     SheetRow headings;
     const std::array<std::string_view, 4> captions{"Перевірка", "Значення", "Межа", "Висновок"};

@@ -279,17 +279,17 @@ private slots:
         QCOMPARE(Label(w(), "Label8"), "6875493,5");
         auto* grades = Control<QComboBox>(w(), "ComboBox5");
         QCOMPARE(grades->count(), 2);
-        QCOMPARE(grades->itemText(0), "Бр010Н1Ф1");
-        QCOMPARE(grades->currentText(), "Бр010Ф1");  // the shown text stays
+        QCOMPARE(grades->itemText(0), "БрО10Н1Ф1");
+        QCOMPARE(grades->currentText(), "БрО10Ф1");  // the shown text stays
         QVERIFY(!Control(w(), "Edit6")->isHidden());
         QCOMPARE(On(), (QStringList{"Button4", "Button6"}));
 
         // Materials: the rim grade offers its casting methods; the choice is stored.
-        Pick(w(), "ComboBox5", "Бр010Ф1");
+        Pick(w(), "ComboBox5", "БрО10Ф1");
         QCOMPARE(Control<QComboBox>(w(), "ComboBox6")->count(), 2);
         Pick(w(), "ComboBox6", "у землю");
         QCOMPARE(w().state().CastingMethod, "у землю");
-        Pick(w(), "ComboBox2", "гартування з видпусканням");
+        Pick(w(), "ComboBox2", "гартування з відпусканням");
         QCOMPARE(Label(w(), "Label11"), "45 HRC");
 
         Click(w(), "Button6");
@@ -581,19 +581,19 @@ private slots:
         TypeInList(w(), "ComboBox4", "важкий");
         QCOMPARE(Label(w(), "fcLabel33"), "важкого");
         QCOMPARE(w().state().KFE, 0.2);
-        Pick(w(), "ComboBox4", "середний ривноймовирний");
-        QCOMPARE(Label(w(), "fcLabel33"), "середнього ривноймовирного");
+        Pick(w(), "ComboBox4", "середній рівноймовірний");
+        QCOMPARE(Label(w(), "fcLabel33"), "середнього рівноймовірного");
         // The program's own write runs no handler.
-        w().setText("ComboBox4", "постийний");
-        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постийний");
-        QCOMPARE(Label(w(), "fcLabel33"), "середнього ривноймовирного");
+        w().setText("ComboBox4", "постійний");
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постійний");
+        QCOMPARE(Label(w(), "fcLabel33"), "середнього рівноймовірного");
         QCOMPARE(w().state().KFE, 0.1);
         // Any typed text is stored as the drive kind.
         TypeInList(w(), "ComboBox3", "будь-яка");
         QCOMPARE(w().state().DriveKind, "будь-яка");
         // Replacing the list keeps the text shown.
         w().setItems("ComboBox4", {"a", "b"});
-        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постийний");
+        QCOMPARE(Control<QComboBox>(w(), "ComboBox4")->currentText(), "постійний");
     }
 
     void moduleBoxTakesOnlyStandardModulesOnceTyped() {
@@ -643,12 +643,12 @@ private slots:
 
     void aboutWindowHasItsTextsAndReportsTheLink() {
         tarnelo::app::AboutWindow about(&w());
-        QCOMPARE(about.windowTitle(), "О программе");
+        QCOMPARE(about.windowTitle(), "Про програму");
         QStringList texts;
         for (QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
-        for (const char* line : {"Tarnelo", "- программа", "позволяющая рассчитать",
-                                 "зубчатую червячную передачу", "а так-же построить чертеж",
-                                 "зубчатого колеса в AutoCAD.", "Версия - 1"}) {
+        for (const char* line : {"Tarnelo", "— програма", "для розрахунку", "черв'ячної передачі,",
+                                 "креслення черв'ячного колеса", "і пояснювальної записки.",
+                                 "Версія 1"}) {
             QVERIFY2(texts.contains(QString::fromUtf8(line)), line);
         }
         QSignalSpy link(&about, &tarnelo::app::AboutWindow::linkClicked);
@@ -731,9 +731,12 @@ private slots:
                                         " outside the page"));
                     if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
                         const QRect room = label->contentsRect();
+                        // A symbol with sub- and superscripts is rich text: its layout's width.
                         const bool fits =
                             label->wordWrap()
                                 ? label->heightForWidth(label->width()) <= label->height()
+                            : label->textFormat() == Qt::RichText
+                                ? label->minimumSizeHint().width() <= label->width()
                                 : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
                         QVERIFY2(fits, qPrintable(at + "label \"" + label->text() + "\" cut"));
                     }
@@ -764,7 +767,7 @@ private slots:
         };
         checkReadable("at start");
         const QMap<QString, QRect> before = positions();
-        Pick(w(), "ComboBox4", "середний ривноймовирний");
+        Pick(w(), "ComboBox4", "середній рівноймовірний");
         Click(w(), "Button4");
         Pick(w(), "ComboBox2", QString::fromUtf8(tarnelo::calc::kHardenedAndTempered.data(),
                                                  tarnelo::calc::kHardenedAndTempered.size()));
@@ -815,13 +818,20 @@ private slots:
         QVERIFY(std::find(drawingApp_.calls.begin(), drawingApp_.calls.end(),
                           "AddDocument(/sheets/tarnelo-worm.dxf)") != drawingApp_.calls.end());
         QVERIFY(drawingApp_.lastText().find("Черв'як") != std::string::npos);
-        // A shaft size that is no number is refused with a message; nothing is sent.
-        TypeAndLeave(w(), "Edit40", "двадцять");
+        // A shaft size is read whole as its entry is left: a text that is no size above zero
+        // is refused with one box, and the entry shows the size it had.
+        TypeAndLeave(w(), "Edit40", "28");
+        for (const char* bad : {"двадцять", "0", "28 мм"}) {
+            sink_.messages.clear();
+            TypeAndLeave(w(), "Edit40", bad);
+            QCOMPARE(sink_.messages.size(), size_t{1});
+            QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+            QCOMPARE(Control<QLineEdit>(w(), "Edit40")->text(), QString("28"));
+        }
         sink_.messages.clear();
         Click(w(), "Button7");
-        QCOMPARE(drawingApp_.sentTexts.size(), size_t{2});
-        QCOMPARE(sink_.messages.size(), size_t{1});
-        QCOMPARE(sink_.messages[0].kind, MessageKind::Error);
+        QCOMPARE(drawingApp_.sentTexts.size(), size_t{3});
+        QVERIFY(sink_.messages.empty());
 
         Trigger(w(), "N10");
         QCOMPARE(drawingApp_.calls.back(), "Quit");

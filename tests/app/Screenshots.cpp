@@ -52,10 +52,10 @@ int main(int argc, char* argv[]) {
     // The typical run with the longest texts picked: load data, materials, the three steps,
     // the title block.
     TypeAndLeave(window, "Edit3", QStringLiteral("25"));
-    Pick(window, "ComboBox4", QStringLiteral("середний ривноймовирний"));
+    Pick(window, "ComboBox4", QStringLiteral("середній рівноймовірний"));
     Click(window, "Button4");
-    Pick(window, "ComboBox2", QStringLiteral("гартування з видпусканням"));
-    Pick(window, "ComboBox5", QStringLiteral("Бр010Ф1"));
+    Pick(window, "ComboBox2", QStringLiteral("гартування з відпусканням"));
+    Pick(window, "ComboBox5", QStringLiteral("БрО10Ф1"));
     Pick(window, "ComboBox6", QStringLiteral("у кокіль"));
     Click(window, "Button6");
     Click(window, "Button5");

@@ -38,7 +38,7 @@ TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {
     bool cyrillic = false;
     for (const Entity& e : d.entities)
         if (const auto* t = std::get_if<TextShape>(&e.shape))
-            cyrillic = cyrillic || t->text == "Межосевое расстояние";
+            cyrillic = cyrillic || t->text == "Міжосьова відстань";
     EXPECT_TRUE(cyrillic);
 }
 
@@ -116,7 +116,7 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
         {560, 30, 4, "1,5"},
         {577, 30, 4, "1:2"},
         {550, 10, 4, "ВЕЛКО"},
-        {480, 10, 4, "Бр010Ф1 ГОСТ 613-79"},
+        {480, 10, 4, "БрО10Ф1 ГОСТ 613-79"},
         {475, 30, 5, "Колесо черв'ячне"},
         {422, 5.5, 4, "Коваленко"},
         {422, 20.5, 4, "Іваненко"},
@@ -125,7 +125,7 @@ TEST(SheetTemplate, FixedTextPointsFallInsideTheirCells) {
         {422, 30.5, 4, "Коваленко"},
         {558, 333, 4, "6,3"},
         {558, 323, 4, "40"},
-        {558, 310, 4, "Правое"},
+        {558, 310, 4, "Правий"},
         {558, 297, 4, "0,4"},
         {555, 286, 4, "ГОСТ 19036-"},
         {558, 272, 4, "8-В"},

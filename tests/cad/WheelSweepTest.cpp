@@ -183,7 +183,9 @@ void DrawWormOf(const calc::DesignFile& design, const std::string& name, Tally& 
     for (const std::string& note : w.Notes) tally.Fault(name, "note: " + note);
     Drawing d = MakeWormSheetTemplate();
     CommandInterpreter interpreter(d);
-    interpreter.Run(drawing::BuildWormScript(s, w).text);
+    std::vector<std::string> cut;
+    interpreter.Run(drawing::BuildWormScript(s, w, &cut).text);
+    for (const std::string& note : cut) tally.Fault(name, "note: " + note);
     for (const RejectedAnswer& r : interpreter.Rejected())
         tally.Fault(name, "rejected: " + DescribeRejected(r));
     if (!interpreter.Rejected().empty()) return;

@@ -1,4 +1,4 @@
-# Draws designs with tarnelo-cli and shows each drawing.dxf in the outside readers that run
+# Draws designs with tarnelo-cli and shows each drawing.dxf and worm.dxf in the outside readers that run
 # headless: ezdxf (audit, then its own render through matplotlib) and LibreCAD (dxf2pdf, then
 # a PNG of the page). The renders stay in the output folder to be looked at beside our own PDF;
 # the check here is that every reader opens the file and draws the sheet.
@@ -24,29 +24,31 @@ for design in designs:
     folder = os.path.join(out_dir, name)
     os.makedirs(folder, exist_ok=True)
     subprocess.run([cli, design, "--out", folder], check=True, stderr=subprocess.DEVNULL)
-    dxf = os.path.join(folder, "drawing.dxf")
+    for stem in ("drawing", "worm"):
+        dxf = os.path.join(folder, stem + ".dxf")
 
-    doc = ezdxf.readfile(dxf)
-    auditor = doc.audit()
-    if auditor.errors or auditor.fixes:
-        print(name, "ezdxf audit:", len(auditor.errors), "errors", len(auditor.fixes), "fixes")
-        failures += 1
-    ezdxf_png = os.path.join(folder, "ezdxf.png")
-    ezdxf_matplotlib.qsave(doc.modelspace(), ezdxf_png, dpi=150, bg="#FFFFFF")
-
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    # dxf2pdf writes the PDF beside the DXF under its name: a copy keeps our own PDF.
-    lc_dxf = os.path.join(folder, "librecad.dxf")
-    shutil.copyfile(dxf, lc_dxf)
-    lc_pdf = os.path.join(folder, "librecad.pdf")
-    subprocess.run(["librecad", "dxf2pdf", "-a", "-m", lc_dxf], env=env, cwd=folder,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
-    if shutil.which("pdftoppm") and os.path.exists(lc_pdf):
-        subprocess.run(["pdftoppm", "-r", "100", "-png", "-singlefile", lc_pdf,
-                        os.path.join(folder, "librecad")], check=True)
-    for render in (ezdxf_png, lc_pdf):
-        if not os.path.exists(render) or os.path.getsize(render) < 5000:
-            print(name, "no render:", render)
+        doc = ezdxf.readfile(dxf)
+        auditor = doc.audit()
+        if auditor.errors or auditor.fixes:
+            print(name, stem, "ezdxf audit:", len(auditor.errors), "errors", len(auditor.fixes), "fixes")
             failures += 1
+        ezdxf_png = os.path.join(folder, ("" if stem == "drawing" else "worm-") + "ezdxf.png")
+        ezdxf_matplotlib.qsave(doc.modelspace(), ezdxf_png, dpi=150, bg="#FFFFFF")
+
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        # dxf2pdf writes the PDF beside the DXF under its name: a copy keeps our own PDF.
+        lc_stem = ("" if stem == "drawing" else "worm-") + "librecad"
+        lc_dxf = os.path.join(folder, lc_stem + ".dxf")
+        shutil.copyfile(dxf, lc_dxf)
+        lc_pdf = os.path.join(folder, lc_stem + ".pdf")
+        subprocess.run(["librecad", "dxf2pdf", "-a", "-m", lc_dxf], env=env, cwd=folder,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        if shutil.which("pdftoppm") and os.path.exists(lc_pdf):
+            subprocess.run(["pdftoppm", "-r", "100", "-png", "-singlefile", lc_pdf,
+                            os.path.join(folder, lc_stem)], check=True)
+        for render in (ezdxf_png, lc_pdf):
+            if not os.path.exists(render) or os.path.getsize(render) < 5000:
+                print(name, stem, "no render:", render)
+                failures += 1
     print(name, "renders in", folder)
 sys.exit(1 if failures else 0)

@@ -128,7 +128,7 @@ TEST(DesignFile, ShaftSizes) {
     EXPECT_LT(text.find("StampDeveloper"), text.find("ShaftEndDiameter")) << text;
     EXPECT_EQ(ParseDesignText(text), design);
     for (const char* bad : {R"({"ShaftEndDiameter": "28"})", R"({"ShaftJournalLength": 0})",
-                            R"({"ShaftCollarDiameter": -40})"})
+                            R"({"ShaftCollarDiameter": -40})", R"({"ShaftEndLength": 1e308})"})
         EXPECT_THROW(ParseDesignText(bad), DesignFileError) << bad;
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/Catalogue.h"
 #include "calc/DesignFile.h"
+#include "calc/DesignTables.h"
 #include "calc/DesignKeyNotes.h"
 #include "calc/WormShaft.h"
 #include "calc/FormDefaults.h"
@@ -89,7 +91,12 @@ std::string Accepted(const Key& key) {
         return list;
     }
     std::string list;
-    for (std::string_view text : AcceptedTexts(key.name)) list += (list.empty() ? "`" : ", `") + std::string(text) + "`";
+    for (const ListItem& item : ListItemsOf(key.name)) {
+        list += (list.empty() ? "`" : ", `") + std::string(item.key) + "` «" + std::string(item.text) + "»";
+    }
+    if (key.name == "ModulePick") {
+        for (std::string_view text : kModuleSeries) list += (list.empty() ? "`" : ", `") + std::string(text) + "`";
+    }
     return list.empty() ? "any one-line text" : list;
 }
 

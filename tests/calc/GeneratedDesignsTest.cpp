@@ -69,8 +69,8 @@ TEST(SoundVerdicts, GeneratedDesigns) {
         design.numbers["U"] = pick.Of(ratios);
         design.numbers["Lh"] = pick.Of(lives);
         design.texts["WormMaterial"] = std::string(pick.Of(kSteels).steel);
-        design.texts["HeatTreatment"] = std::string(pick.Of(kHeatTreatments));
-        design.texts["BronzeKind"] = std::string(pick.Of(kBronzeKinds));  // often contradicting
+        design.texts["HeatTreatment"] = std::string(pick.Of(kHeatTreatments).text);
+        design.texts["BronzeKind"] = std::string(pick.Of(kBronzeKinds).text);  // often contradicting
         if (pick.Next() % 2) design.numbers["Q"] = pick.Of(kWormDiameterCoefSeries);
         if (const std::string_view m = pick.Of(modules); !m.empty()) design.texts["ModulePick"] = m;
         const std::string what = "design " + std::to_string(n) + ": P1 " +

@@ -50,23 +50,23 @@ TEST_F(Geometry, WorkedExample) {
     EXPECT_NEAR(s.Fr, 1455.8809, 1e-3);
     EXPECT_EQ(form.text("Label26"), "11,31");
     EXPECT_TRUE(form.isEnabled("Button5"));
-    EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79");
+    EXPECT_EQ(form.text("Edit27"), "БрО10Ф1 ГОСТ 613-79");
 }
 
 TEST_F(Geometry, MaterialEntryNamesTheGradeAndItsStandard) {
-    // It was given the bronze kind: "безоловяна бронза" on a cast-iron wheel.
+    // It was given the bronze kind: "безолов'яна бронза" on a cast-iron wheel.
     const struct {
         const char* grade;
         const char* text;
     } cases[] = {
         {"СЧ18", "СЧ18 ГОСТ 1412-85"},
         {"БрА10Ж3Мц1", "БрА10Ж3Мц1 ГОСТ 493-79"},
-        {"Бр010Н1Ф1", "Бр010Н1Ф1 ГОСТ 613-79"},
+        {"БрО10Н1Ф1", "БрО10Н1Ф1 ГОСТ 613-79"},
         {"БрОФ10-1", "БрОФ10-1"},  // not in the catalogue: the grade alone
     };
     for (const auto& c : cases) {
         s.WheelMaterial = c.grade;
-        s.BronzeKind = "безоловяна бронза";
+        s.BronzeKind = "безолов'яна бронза";
         ASSERT_TRUE(ComputeGeometry(s, form).ok);
         EXPECT_EQ(form.text("Edit27"), c.text);
     }
@@ -120,12 +120,12 @@ TEST_F(Geometry, EfficiencyByLeadAndFrictionAnglesNotEnteredLessDecrement0712) {
         const char* grade;
         double efficiency;  // worked by hand from the friction-angle table
     } cases[] = {
-        {"tin bronze, y 11.31, Vs 2.55: phi' 1.65", 2, 10, 5, 100, "Бр010Ф1", 0.826},
+        {"tin bronze, y 11.31, Vs 2.55: phi' 1.65", 2, 10, 5, 100, "БрО10Ф1", 0.826},
         {"tin-free bronze, phi' 2.3", 2, 10, 5, 100, "БрА10Ж4Н4", 0.785},
         {"cast iron takes the larger angles too", 2, 10, 5, 100, "СЧ18", 0.785},
-        {"one thread, tg y 0.062 (y 3.548), Vs 4.008", 1, 16, 5, 100, "Бр010Ф1", 0.69},
-        {"four threads, y 21.801", 4, 10, 5, 100, "Бр010Ф1", 0.878},
-        {"Vs 12.015 between the 10 and 15 m/s rows", 1, 20, 8, 150, "Бр010Ф1", 0.726},
+        {"one thread, tg y 0.062 (y 3.548), Vs 4.008", 1, 16, 5, 100, "БрО10Ф1", 0.69},
+        {"four threads, y 21.801", 4, 10, 5, 100, "БрО10Ф1", 0.878},
+        {"Vs 12.015 between the 10 and 15 m/s rows", 1, 20, 8, 150, "БрО10Ф1", 0.726},
     };
     for (const auto& c : cases) {
         s.Z1 = c.z1, s.QAccepted = c.q, s.M = c.m, s.W1 = c.w1, s.WheelMaterial = c.grade;

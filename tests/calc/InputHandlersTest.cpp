@@ -112,7 +112,7 @@ TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
         c.handler(s, form);
         if (c.warns) {
             ASSERT_EQ(form.messages.size(), 1u) << c.field << " " << c.text;
-            EXPECT_EQ(form.messages[0].text, "Вибране значення поза діапазоном");
+            EXPECT_EQ(form.messages[0].text, "Вибране значення поза діапазоном.");
             EXPECT_FALSE(form.messages[0].beep);
             EXPECT_EQ(form.focusHistory.back(), c.field);
         } else {
@@ -173,9 +173,9 @@ TEST_F(Handlers, GearRatioProposal) {
 }
 
 TEST_F(Handlers, LoadModeAndDriveKind) {
-    form.type("ComboBox4", "середний ривноймовирний");
+    form.type("ComboBox4", "середній рівноймовірний");
     ComboBox4Change(s, form);
-    EXPECT_EQ(form.text("fcLabel33"), "середнього ривноймовирного");
+    EXPECT_EQ(form.text("fcLabel33"), "середнього рівноймовірного");
     EXPECT_EQ(s.LoadModeName, "середній рівноймовірний");
     EXPECT_EQ(Shown(s.KFE), Shown(0.1));
     EXPECT_EQ(Shown(s.KHE), Shown(0.2));
@@ -188,7 +188,7 @@ TEST_F(Handlers, LoadModeAndDriveKind) {
 }
 
 TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
-    form.type("ComboBox1", "Cталь 45");
+    form.type("ComboBox1", "Сталь 45");
     ComboBox1Change(s, form);
     EXPECT_EQ(form.text("ComboBox2"), "");
     EXPECT_EQ(form.text("Label11"), "45 HRC");  // unchanged until a treatment is picked
@@ -200,10 +200,10 @@ TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
         int hardness;
         std::string_view unit;
     } cases[] = {
-        {"Cталь 45", kHardenedAndTempered, 45, kRockwellC},
-        {"Cталь 45", kNormalised, 207, kBrinell},
-        {"Cталь 40ХН", kHardenedAndTempered, 48, kRockwellC},
-        {"Cталь 35ХГСА", kNormalised, 229, kBrinell},
+        {"Сталь 45", kHardenedAndTempered, 45, kRockwellC},
+        {"Сталь 45", kNormalised, 207, kBrinell},
+        {"Сталь 40ХН", kHardenedAndTempered, 48, kRockwellC},
+        {"Сталь 35ХГСА", kNormalised, 229, kBrinell},
     };
     for (const auto& c : cases) {
         form.type("ComboBox1", c.steel);
@@ -215,12 +215,13 @@ TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
         EXPECT_EQ(form.text("Label11"), std::to_string(c.hardness) + " " + std::string(c.unit));
         EXPECT_EQ(IsHardWorm(s.WormHardness, s.WormHardnessUnit), c.unit == kRockwellC) << c.steel;
     }
-    // A Cyrillic first letter is another steel name: the hardness stays.
-    form.type("ComboBox1", "Сталь 45");
+    // A Latin first letter and a Latin "a" name the same steel, as the list shows it.
+    form.type("ComboBox1", "Cтaль 45");
     ComboBox1Change(s, form);
-    form.type("ComboBox2", kNormalised);
+    EXPECT_EQ(s.WormMaterial, "Сталь 45");
+    form.type("ComboBox2", "нормализация");
     ComboBox2Change(s, form);
-    EXPECT_EQ(s.WormHardness, 229);
+    EXPECT_EQ(s.WormHardness, 207);
 }
 
 TEST_F(Handlers, RimGradeFillsTheCastingList) {
@@ -230,8 +231,8 @@ TEST_F(Handlers, RimGradeFillsTheCastingList) {
         std::vector<std::string> items;
         const char* text;
     } cases[] = {
-        {11, "Бр010Н1Ф1", {}, "відцентровий"},
-        {11, "Бр010Ф1", {"у кокіль", "у землю"}, ""},
+        {11, "БрО10Н1Ф1", {}, "відцентровий"},
+        {11, "БрО10Ф1", {"у кокіль", "у землю"}, ""},
         {3, "БрА10Ж4Н4", {"відцентровий", "у кокіль"}, ""},
         {2, "СЧ15", {}, ""},
         {1, "СЧ18", {"у землю"}, "у землю"},
@@ -252,7 +253,7 @@ TEST_F(Handlers, RimGradeFillsTheCastingList) {
 TEST_F(Handlers, BronzeKindChange) {
     // Before the load step there are no cycles: nothing happens.
     s.NHE2 = 0;
-    form.type("ComboBox8", "оловяна бронза");
+    form.type("ComboBox8", "олов'яна бронза");
     EXPECT_TRUE(ComboBox8Change(s, form).ok);
     EXPECT_TRUE(form.messages.empty());
     EXPECT_EQ(form.text("Label19"), "---");
@@ -277,16 +278,16 @@ TEST_F(Handlers, BronzeKindChange) {
         EXPECT_EQ(Shown(s.KHL), Shown(c.khl)) << c.nhe2;
         EXPECT_EQ(Shown(s.SigmaHAllow), Shown(c.allow)) << c.nhe2;
         EXPECT_EQ(form.text("Label19"), Shown(c.allow)) << c.nhe2;
-        EXPECT_EQ(form.text("ComboBox8"), "оловяна бронза") << c.nhe2;
-        EXPECT_EQ(s.BronzeKind, "оловяна бронза") << c.nhe2;
-        EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79") << "the grade and its standard";
+        EXPECT_EQ(form.text("ComboBox8"), "олов'яна бронза") << c.nhe2;
+        EXPECT_EQ(s.BronzeKind, "олов'яна бронза") << c.nhe2;
+        EXPECT_EQ(form.text("Edit27"), "БрО10Ф1 ГОСТ 613-79") << "the grade and its standard";
         if (!c.taken) {
             EXPECT_TRUE(form.messages.empty()) << c.nhe2;
             continue;
         }
         ASSERT_EQ(form.messages.size(), 1u) << c.nhe2;
         EXPECT_EQ(form.messages[0].text,
-                  std::string("Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15. Прийнято Khl=") +
+                  std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.. Прийнято Khl=") +
                       c.taken);
         EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(form.messages[0].beep);
@@ -302,7 +303,7 @@ TEST_F(Handlers, BronzeKindChange) {
         EXPECT_EQ(form.text("ComboBox8"), kTinBronze);
         EXPECT_EQ(Shown(s.SigmaHAllow), Shown(200));
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Вид матеріалу вінця «" + std::string(kind) +
-                                                           "» не відповідає марці Бр010Ф1: прийнято «" +
+                                                           "» не відповідає марці БрО10Ф1: прийнято «" +
                                                            std::string(kTinBronze) + "»."});
         EXPECT_EQ(form.messages[0].kind, MessageKind::Message);
     }
@@ -320,7 +321,7 @@ TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     form.type("ComboBox9", "6,3x");
     EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(8));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка ввода данних!"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка введення: потрібне число."});
     form.type("ComboBox11", "200");
     ComboBox11Change(s, form);
     EXPECT_EQ(Shown(s.AwPick), Shown(200));  // the next sizing takes it when the strength needs less

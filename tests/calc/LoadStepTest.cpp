@@ -26,8 +26,8 @@ TEST_F(LoadStep, StartValues) {
         EXPECT_EQ(form.text(row.label), row.text) << row.label;
         EXPECT_EQ(NumberText(row.value), row.text) << row.label;
     }
-    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"Бр010Н1Ф1", "Бр010Ф1"}));
-    EXPECT_EQ(form.text("ComboBox5"), "Бр010Ф1");
+    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"БрО10Н1Ф1", "БрО10Ф1"}));
+    EXPECT_EQ(form.text("ComboBox5"), "БрО10Ф1");
     for (auto control : {"Edit6", "fcLabel60", "fcLabel61"}) EXPECT_TRUE(form.isVisible(control));
     EXPECT_TRUE(form.isEnabled("Button6"));
     EXPECT_TRUE(form.messages.empty());
@@ -52,13 +52,13 @@ TEST_F(LoadStep, BandDecidesTheRimGrades) {
 
 TEST_F(LoadStep, AGradeTheBandDoesNotOfferIsReplacedByItsFirst) {
     Edit3Exit(s, form);
-    s.W1 = 60;  // VsEstimate 3.886: the middle band, while the box shows the tin bronze Бр010Ф1
+    s.W1 = 60;  // VsEstimate 3.886: the middle band, while the box shows the tin bronze БрО10Ф1
     ASSERT_TRUE(Button4Click(s, form).ok);
     EXPECT_EQ(form.text("ComboBox5"), "БрА10Ж4Н4");
     EXPECT_EQ(s.WheelMaterial, "БрА10Ж4Н4");  // as if the user had picked it: the castings follow
     EXPECT_EQ(form.items("ComboBox6"), (std::vector<std::string>{"відцентровий", "у кокіль"}));
     EXPECT_EQ(form.messages,
-              (std::vector<Message>{{"Матеріал вінця «Бр010Ф1» замінено на «БрА10Ж4Н4»: при швидкості "
+              (std::vector<Message>{{"Матеріал вінця «БрО10Ф1» замінено на «БрА10Ж4Н4»: при швидкості "
                                      "ковзання Vs ≈ 3,886 м/с придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1.",
                                      MessageKind::Message, false}}));
 

@@ -34,7 +34,7 @@ TEST_F(Sizing, StartDesign) {
     EXPECT_TRUE(form.isVisible("Label18"));
     EXPECT_TRUE(form.isVisible("Label20"));
     EXPECT_TRUE(form.isEnabled("Button5"));
-    EXPECT_EQ(form.text("Edit27"), "Бр010Ф1 ГОСТ 613-79");
+    EXPECT_EQ(form.text("Edit27"), "БрО10Ф1 ГОСТ 613-79");
 }
 
 TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
@@ -50,8 +50,8 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
         {2, "СЧ18", "у землю", "реверсивна", 44, 26.625, 105, 585.75, 266.25},
         {5, "БрА10Ж4Н4", "у кокіль", "нереверсивна", 45, 159.5, 175, 860, 344},
         {5, "БрА10Ж4Н4", "відцентровий", "реверсивна", 44, 112, 150, 920, 368},
-        {5.001, "Бр010Ф1", "у землю", "нереверсивна", 44, 53.4, 155.25, 560, 112},
-        {5.001, "Бр010Н1Ф1", "", "реверсивна", 50, 45.6, 205.2, 660, 132},
+        {5.001, "БрО10Ф1", "у землю", "нереверсивна", 44, 53.4, 155.25, 560, 112},
+        {5.001, "БрО10Н1Ф1", "", "реверсивна", 50, 45.6, 205.2, 660, 132},
     };
     for (const auto& c : cases) {
         RunChainTo(ChainStep::Load);
@@ -73,7 +73,7 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
 TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
     RunChainTo(ChainStep::Sizing);
     s.DriveKind = "інша";
-    form.type("ComboBox6", "відцентровий");  // no strength for this pair with Бр010Ф1
+    form.type("ComboBox6", "відцентровий");  // no strength for this pair with БрО10Ф1
     ComboBox6Change(s, form);
     form.type("ComboBox8", "латунь");  // an unknown kind gives way to the grade's
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
@@ -86,7 +86,7 @@ TEST_F(Sizing, UnknownTextsKeepThePreviousValues) {
 TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
     // At Vs 11.362 a tin-free bronze was rated 0.8 sB Cv = 504 MPa: more power gave a smaller
     // gear. Typed into the box, or given in a design file, it now stops the run.
-    for (const char* grade : {"БрА10Ж4Н4", "СЧ18", "Бр010"}) {
+    for (const char* grade : {"БрА10Ж4Н4", "СЧ18", "БрО10"}) {
         RunChainTo(ChainStep::Load);
         const DesignState before = s;
         form.type("ComboBox5", grade);
@@ -96,7 +96,7 @@ TEST_F(Sizing, AGradeTheBandDoesNotOfferStopsTheRunBeforeItsFirstStep) {
         EXPECT_FALSE(outcome.ok) << grade;
         EXPECT_EQ(outcome.error, std::string("Матеріал вінця «") + grade +
                                      "» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
-                                     "Бр010Н1Ф1 або Бр010Ф1.");
+                                     "БрО10Н1Ф1 або БрО10Ф1.");
         EXPECT_EQ(form.messages, (std::vector<Message>{{outcome.error, MessageKind::Error, false}}));
         EXPECT_EQ(s.ESteel, before.ESteel) << "nothing stored";
         EXPECT_EQ(s.SigmaH0, before.SigmaH0);
@@ -125,8 +125,8 @@ TEST_F(Sizing, SeriesOverflow) {
     EXPECT_EQ(Shown(s.AwStd), Shown(400));
     EXPECT_EQ(form.text("ComboBox11"), "400");
     EXPECT_EQ(MessageTexts().front(),
-              "Значение межосевого расстояния превышает значение предложенное в стандартном ряду. "
-              "Поэтому принимается максимальное значение стандартого ряда");
+              "Міжосьова відстань перевищує найбільше значення стандартного ряду, "
+              "тому прийнято найбільше значення ряду.");
 
     RunChainTo(ChainStep::Load);
     s.T2 = 100000;
@@ -136,7 +136,7 @@ TEST_F(Sizing, SeriesOverflow) {
     EXPECT_EQ(Shown(s.M), Shown(21.429));
     EXPECT_EQ(form.text("ComboBox9"), "21,429");
     EXPECT_NE(std::find(form.messages.begin(), form.messages.end(),
-                        Message{"Значение модуля превышает значение предложенное в стандартном ряду",
+                        Message{"Модуль перевищує найбільше значення стандартного ряду.",
                                 MessageKind::Message, false}),
               form.messages.end());
 }
@@ -175,7 +175,7 @@ TEST_F(Sizing, BendingLifeFactorIsClampedToItsRange) {
         ASSERT_FALSE(form.messages.empty());
         EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(form.messages[0].beep);
-        EXPECT_EQ(form.messages[0].text.rfind("Ошибка! Коефіцієнт Kfl поза діапазоном 0,54<Kfl<1", 0), 0u);
+        EXPECT_EQ(form.messages[0].text.rfind("Помилка: коефіцієнт KFL поза діапазоном 0,54 < KFL < 1.", 0), 0u);
     }
 }
 
@@ -192,10 +192,10 @@ TEST_F(Sizing, ContactLifeFactorOfATinBronzeIsClampedToItsRange) {
         EXPECT_EQ(s.KHL, c.khl);
         EXPECT_EQ(form.text("Label18"), c.label);
         EXPECT_EQ(s.SigmaHAllowEstimate, RoundDecimals(s.SigmaH0 * c.khl, 3));
-        EXPECT_EQ(s.BronzeKind, "оловяна бронза");
+        EXPECT_EQ(s.BronzeKind, "олов'яна бронза");
         ASSERT_FALSE(form.messages.empty());
         EXPECT_EQ(form.messages[0],
-                  (Message{std::string("Ошибка! Коефіцієнт Khl поза діапазоном 0,67<Khl<1,15. Прийнято Khl=") +
+                  (Message{std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.. Прийнято Khl=") +
                                c.label,
                            MessageKind::Error, true}));
     }

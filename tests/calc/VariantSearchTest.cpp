@@ -35,7 +35,7 @@ struct StartForm {
 
 // The start design's choices; its steel and treatment among those the candidate stands for.
 bool IsStartChoice(const Variant& v) {
-    return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && SteelsOf(v).find("Сталь 40Х гартування з видпусканням") != std::string::npos &&
+    return GradeOf(v) == "БрО10Ф1" && CastingOf(v) == kCastChill && SteelsOf(v).find("Сталь 40Х гартування з відпусканням") != std::string::npos &&
            v.Z1 == 2 && v.Q == 13 && v.ModuleCoef == 1.5 && v.bending == 0 && v.awStep == 0;
 }
 
@@ -93,7 +93,7 @@ TEST(VariantSearch, StartDesignIsACandidateWithTheWindowsNumbers) {
     // Its gear in the ranked table: the window's numbers; the oil too hot even with a fan.
     const VariantTable table = search.Run();
     const auto row = std::find_if(table.rows.begin(), table.rows.end(), [&](const Variant& v) {
-        return GradeOf(v) == "Бр010Ф1" && CastingOf(v) == kCastChill && v.Z1 == 2 && v.Q == 13 && v.Aw == chain.Aw &&
+        return GradeOf(v) == "БрО10Ф1" && CastingOf(v) == kCastChill && v.Z1 == 2 && v.Q == 13 && v.Aw == chain.Aw &&
                v.M == chain.M;
     });
     ASSERT_NE(row, table.rows.end());

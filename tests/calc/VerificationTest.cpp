@@ -30,11 +30,11 @@ TEST_F(Verification, StartDesign) {
     // the estimate Vs' 11.362 with the entered Cv 0.9 gave 207.504, and "забезпечується".
     EXPECT_EQ(Shown(s.SigmaHAllow), Shown(184.448));
     EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування не забезпечується");
-    EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість червяка достатня");
+    EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість черв'яка достатня");
     EXPECT_EQ(Verdict("fcLabel173"), "Температурна умова роботи не виконується");
     EXPECT_EQ(form.text("ComboBox10"), "1:1");  // daM2 272 fits A2 at full size
     for (auto command : {"Button1", "N8", "N4"}) EXPECT_TRUE(form.isEnabled(command));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H."});
 }
 
 TEST_F(Verification, ContactBand) {
@@ -58,7 +58,7 @@ TEST_F(Verification, ContactBand) {
         ASSERT_TRUE(Button5Click(s, form).ok);
         EXPECT_EQ(form.messages.size(), c.message ? 1u : 0u) << c.ratio;
         if (c.message) {
-            EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном (0,85[б]н<бн<1,03[б]н)");
+            EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H.");
         }
         EXPECT_EQ(Verdict("fcLabel138"),
                   std::string("Стійкість зубців проти заїдання і втомного викришування ") + c.verdict)
@@ -69,10 +69,12 @@ TEST_F(Verification, ContactBand) {
 TEST_F(Verification, EqualityGivesThePositiveVerdict) {
     s.SigmaHmaxAllow = 252.873;
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців забезпечується");
+    EXPECT_EQ(Verdict("fcLabel142"),
+              "Контактна міцність зубців при перевантаженні забезпечується");
     s.SigmaHmaxAllow = 252.872;
     ASSERT_TRUE(Button5Click(s, form).ok);
-    EXPECT_EQ(Verdict("fcLabel142"), "Контактна міцність зубців не забезпечується");
+    EXPECT_EQ(Verdict("fcLabel142"),
+              "Контактна міцність зубців при перевантаженні не забезпечується");
 }
 
 TEST_F(Verification, ToothFormFactorTable) {
@@ -149,7 +151,7 @@ TEST_F(Verification, LoadFactorIsReadAgainAtTheStart) {
     ASSERT_EQ(form.messages.size(), 1u);
     ASSERT_TRUE(Button5Click(s, form).ok);
     ASSERT_GE(form.messages.size(), 2u);  // the contact band may complain after it
-    EXPECT_EQ(form.messages[1].text, "Вибране значення поза діапазоном");
+    EXPECT_EQ(form.messages[1].text, "Вибране значення поза діапазоном.");
     EXPECT_EQ(Shown(s.KLoad), Shown(1.35));
 }
 

@@ -79,7 +79,7 @@ TEST_F(BatchCommand, StartDesignEndToEnd) {
     EXPECT_EQ(r["state"]["Z1"], 2);
     EXPECT_EQ(r["state"]["DaM2"], 272);
     EXPECT_EQ(r["state"]["StampDeveloper"], "Коваленко");
-    EXPECT_EQ(r["state"]["StampMaterial"], "Бр010Ф1 ГОСТ 613-79");
+    EXPECT_EQ(r["state"]["StampMaterial"], "БрО10Ф1 ГОСТ 613-79");
     EXPECT_EQ(r["state"]["StampScale"], "1:1");
     EXPECT_EQ(r["scale"], "1:1");
     ASSERT_EQ(r["conclusions"].size(), 6u);
@@ -237,14 +237,14 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
     } cases[] = {
         // The torque T1 = P1·1000/w1 overflows. (A zero U, Z2 or Lh the file refuses now.)
         {R"({"P1": 1e300, "W1": 1e-300})", "load", {}},
-        {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном", "Вибране значення поза діапазоном"}},
+        {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном.", "Вибране значення поза діапазоном."}},
         // A grade the band does not offer stops the sizing; the load step replaces the one the
         // box shows, and a design without a grade of its own goes on with that.
         {R"({"WheelMaterial": "БрА10Ж4Н4"})", "sizing",
          {"Матеріал вінця «БрА10Ж4Н4» не підходить для швидкості ковзання Vs ≈ 11,362 м/с: оберіть "
-          "Бр010Н1Ф1 або Бр010Ф1."}},
+          "БрО10Н1Ф1 або БрО10Ф1."}},
         {R"({"W1": 60})", nullptr,
-         {"Матеріал вінця «Бр010Ф1» замінено на «БрА10Ж4Н4»: при швидкості ковзання Vs ≈ 3,886 м/с "
+         {"Матеріал вінця «БрО10Ф1» замінено на «БрА10Ж4Н4»: при швидкості ковзання Vs ≈ 3,886 м/с "
           "придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1."}},
     };
     for (const auto& c : cases) {
@@ -268,13 +268,13 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
     using calc::DesignState;
     using calc::HeadlessForm;
     constexpr const char* kPair =
-        R"("W1": 150, "U": 16, "Q": 10, "LoadMode": "важкий", "WormMaterial": "Cталь 40ХН",
-           "HeatTreatment": "нормализация", "BronzeKind": "оловяна бронза")";
+        R"("W1": 150, "U": 16, "Q": 10, "LoadMode": "важкий", "WormMaterial": "Сталь 40ХН",
+           "HeatTreatment": "нормалізація", "BronzeKind": "олов'яна бронза")";
     constexpr const char* kCastIron =
-        R"("P1": 2.2, "W1": 25, "U": 20, "Q": 10, "Lh": 12000, "LoadMode": "середний нормальний",
-           "DriveKind": "реверсивна", "EfficiencyInput": 0.8, "WormMaterial": "Cталь 45",
-           "HeatTreatment": "нормализация", "WheelMaterial": "СЧ18",
-           "CastingMethod": "у землю", "BronzeKind": "безоловяна бронза", "BendingBasis": "teeth")";
+        R"("P1": 2.2, "W1": 25, "U": 20, "Q": 10, "Lh": 12000, "LoadMode": "середній нормальний",
+           "DriveKind": "реверсивна", "EfficiencyInput": 0.8, "WormMaterial": "Сталь 45",
+           "HeatTreatment": "нормалізація", "WheelMaterial": "СЧ18",
+           "CastingMethod": "у землю", "BronzeKind": "безолов'яна бронза", "BendingBasis": "teeth")";
     const struct {
         const char* name;
         std::string json;
@@ -290,19 +290,19 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
          "sizing", [](const DesignState& s, const HeadlessForm&) { EXPECT_EQ(s.SigmaH0, 0); }},
         {"5.5 kW, a tin bronze of the band", std::string("{\"P1\": 5.5, ") + kPair + "}", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
-             EXPECT_EQ(s.WheelMaterial, "Бр010Ф1");
+             EXPECT_EQ(s.WheelMaterial, "БрО10Ф1");
              EXPECT_EQ(s.AwStd, 200);  // more power, no smaller gear (a normalised, soft worm)
          }},
-        {"Lh 30 000 h: aw 250", R"({"LoadMode": "постийний", "Lh": 30000})", nullptr,
+        {"Lh 30 000 h: aw 250", R"({"LoadMode": "постійний", "Lh": 30000})", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
              EXPECT_EQ(s.KHL, 0.685);
              EXPECT_EQ(s.AwStd, 250);
          }},
         {"Lh 40 000 h: KHL 0.661 switched the rim to tin-free bronze, aw 160 before",
-         R"({"LoadMode": "постийний", "Lh": 40000})", nullptr,
+         R"({"LoadMode": "постійний", "Lh": 40000})", nullptr,
          [](const DesignState& s, const HeadlessForm&) {
              EXPECT_EQ(s.KHL, 0.67);
-             EXPECT_EQ(s.BronzeKind, "оловяна бронза");
+             EXPECT_EQ(s.BronzeKind, "олов'яна бронза");
              EXPECT_EQ(s.AwStd, 250);  // a longer life no longer gives a smaller gear
          }},
         {"U 31.5: a wheel of 31,5 teeth before", R"({"U": 31.5, "Q": 8})", nullptr,
@@ -346,7 +346,7 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
              EXPECT_EQ(s.M, 5);
              EXPECT_EQ(s.X, 0.5);
          }},
-        {"cast-iron wheel's material: \"безоловяна бронза\" before", std::string("{") + kCastIron + "}",
+        {"cast-iron wheel's material: \"безолов'яна бронза\" before", std::string("{") + kCastIron + "}",
          nullptr,
          [](const DesignState& s, const HeadlessForm&) { EXPECT_EQ(s.StampMaterial, "СЧ18 ГОСТ 1412-85"); }},
     };
@@ -385,13 +385,13 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         // A number beyond the doubles aborted the command.
         {R"({"Q": 10, "P1": 1e400})", "ключ \"P1\": значення 1e400"},
         // Unknown catalogue texts were kept or ended in a division by zero.
-        {R"({"LoadMode": "помірний"})", "\"помірний\" немає в каталозі; допустимі: \"легкий\""},
-        {R"({"DriveKind": "x"})", "\"нереверсивна\", \"реверсивна\""},
-        {R"({"WormMaterial": "Сталь 45"})", "\"Cталь 45\""},  // Cyrillic С: not the catalogue's
+        {R"({"LoadMode": "помірний"})", "\"помірний\" немає в переліку; допустимі: «легкий» (light)"},
+        {R"({"DriveKind": "x"})", "«нереверсивна» (non-reversing), «реверсивна» (reversing)"},
+        {R"({"WormMaterial": "Сталь 55"})", "\"Сталь 55\""},
         {R"({"HeatTreatment": "гартування"})", "\"HeatTreatment\""},
-        {R"({"WheelMaterial": "БрО10Ф1"})", "\"Бр010Ф1\""},
-        {R"({"CastingMethod": "лиття"})", "\"у землю\""},
-        {R"({"BronzeKind": "латунь"})", "\"безоловяна бронза\""},
+        {R"({"WheelMaterial": "БрО10"})", "«БрО10Ф1» (BrO10F1)"},
+        {R"({"CastingMethod": "лиття"})", "«у землю» (sand)"},
+        {R"({"BronzeKind": "латунь"})", "«безолов'яна бронза» (tin-free)"},
         // Any module was taken: -5 passed the fatigue check, 99999 drew negative diameters.
         {R"({"ModulePick": "-5"})", "\"-5\" не є стандартним модулем; допустимі: \"2\", \"2,5\""},
         {R"({"ModulePick": "99999"})", "\"ModulePick\""},

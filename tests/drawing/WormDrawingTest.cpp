@@ -44,6 +44,12 @@ TEST(WormShaft, GivenSizesReplaceTheDefaultsAndMoveThoseAfterThem) {
     EXPECT_EQ(w.EndLength, 42);
     EXPECT_EQ(w.JournalDiameter, 35);  // 28 + 2 * 3.5 = 35
     EXPECT_EQ(w.CollarDiameter, 45);   // 35 + 3 * 2.5 = 42.5, the next of Ra40
+    // A thin worm (da1 40 under the collars of a 28 mm end): the computed collars take the
+    // largest standard size below the tip; a given one is still refused.
+    d.state.Da1 = 40;
+    EXPECT_EQ(calc::ComputeWormShaft(d.state, given).CollarDiameter, 38);  // 35 + 3 * 2.5 -> 45
+    given[4] = 40;
+    EXPECT_THROW(calc::ComputeWormShaft(d.state, given), calc::CalcError);
 }
 
 TEST(WormShaft, RefusesSizesThatBuildNoShaft) {
@@ -55,6 +61,8 @@ TEST(WormShaft, RefusesSizesThatBuildNoShaft) {
     };
     const Case cases[] = {
         {0, -5, "додатним"},
+        {0, 5, "не менше 6 мм"},  // a key of GOST 23360 left no shaft (NaN points)
+        {0, 20000, "не більше 10000 мм"},
         {2, 20, "більшим за діаметр вихідного кінця"},
         {4, 28, "більшим за діаметр цапф"},
         {4, 80, "меншим за діаметр вершин"},
@@ -134,6 +142,30 @@ TEST(WormDrawing, LargestScaleThatFits) {
         EXPECT_EQ(longer.ScaleText, scale) << collars;
         EXPECT_EQ(longer.SheetScale, ScaleDenominator(scale));
     }
+}
+
+// The title block as on the wheel's sheet: a one-sheet document leaves "Лист" blank, and an
+// entry cut to fit its cell is named.
+TEST(WormDrawing, TitleBlockEntries) {
+    StartDesign d;
+    const WormDrawing w = ComputeWormDrawing(d.state);
+    const auto ones = [&] {
+        const std::string text = BuildWormScript(d.state, w).text;
+        int n = 0;
+        for (std::size_t at = text.find("\r1\r"); at != std::string::npos; at = text.find("\r1\r", at + 1)) ++n;
+        return n;
+    };
+    const int oneSheet = ones();  // "Листів" 1, "Лист" blank
+    d.state.StampSheets = "2";
+    EXPECT_EQ(ones(), oneSheet);  // "Лист" 1, "Листів" 2
+    d.state.StampSheets = "1";
+    std::vector<std::string> notes;
+    BuildWormScript(d.state, w, &notes);
+    EXPECT_TRUE(notes.empty());
+    d.state.StampDeveloper = std::string(60, 'W');
+    BuildWormScript(d.state, w, &notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("«Розробив»"), std::string::npos) << notes[0];
 }
 
 TEST(WormDrawing, TheTableHoldsTheCalculationsNumbers) {

@@ -141,7 +141,7 @@ TEST_P(NoteOfExample, HoldsEveryResultAndVerdictAsTheWindowShowsThem) {
     EXPECT_EQ(ZipEntry(out / "note.odt", "mimetype"), "application/vnd.oasis.opendocument.text");
 
     const auto& state = run.results["state"];
-    const bool tin = state["BronzeKind"] == "оловяна бронза";
+    const bool tin = state["BronzeKind"] == "олов'яна бронза";
     const bool bronzeBending = state["BendingBasis"] != "teeth";
     for (const auto& [field, value] : state.items()) {
         if (value.is_string()) continue;

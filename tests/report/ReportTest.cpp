@@ -20,6 +20,7 @@
 #include "calc/HeadlessForm.h"
 #include "calc/StartDesign.h"
 #include "report/Report.h"
+#include "report/ReportRows.h"
 #include "report/ReportSheet.h"
 #include "report/SheetWriter.h"
 #include "report/WriteFailure.h"
@@ -51,8 +52,8 @@ calc::DesignState FullDesign() {
     s.OverloadPercent = 150, s.HousingArea = 0.53;
     s.Z1 = 2, s.WormHardness = 51, s.WormHardnessUnit = "HRC", s.SigmaB = 275, s.SigmaT = 200;
     s.LoadModeName = "легкий", s.DriveKind = "нереверсивна", s.WormMaterial = "Сталь 40Х";
-    s.HeatTreatment = "нормализация", s.WheelMaterial = "Бр010Ф1", s.CastingMethod = "у кокіль";
-    s.BronzeKind = "безоловяна бронза";
+    s.HeatTreatment = "нормалізація", s.WheelMaterial = "БрО10Ф1", s.CastingMethod = "у кокіль";
+    s.BronzeKind = "безолов'яна бронза";
     s.StampDrawingTitle = "  Колесо черв'ячне", s.StampLiteral = "У",
     s.StampOrganization = "ВЕЛКО ";
     calc::EvaluateChecks(s);
@@ -72,7 +73,19 @@ std::string ReadBack(const fs::path& file, bool fixtureValues) {
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
-    return error ? copy.string() + ": " + error.message() : std::string();
+    if (error) return copy.string() + ": " + error.message();
+    // The rows the sheet must hold, from the one table of rows: name, symbol as the sheet shows
+    // it, unit and what column D holds, tab-separated.
+    std::ofstream rows(copy.parent_path() / "rows.tsv", std::ios::binary);
+    for (const ReportRow& row : kReportRows) {
+        const char* value = row.kind == RowKind::Heading                  ? "heading"
+                            : row.value.kind == ValueKind::Text            ? "text"
+                            : row.value.kind == ValueKind::None            ? "none"
+                                                                           : "number";
+        rows << row.name << '\t' << calc::PlainSymbol(row.symbol) << '\t' << row.unit << '\t'
+             << value << '\n';
+    }
+    return rows ? std::string() : "rows.tsv not written";
 }
 
 std::string Bytes(const fs::path& file) {
@@ -260,7 +273,7 @@ TEST_F(ReportFiles, TextsThatNoCellCanHoldStillMakeAReadableFile) {
     state.HeatTreatment = "норм\xD0ализация\xFF";    // broken UTF-8
     state.WheelMaterial = std::string(40000, 'W');   // beyond a cell's 32767 characters
     state.CastingMethod = "<у кокіль> & \"пісок\"";  // XML's own characters
-    state.BronzeKind = "оловяна\x7F бронза\x0B";
+    state.BronzeKind = "олов'яна\x7F бронза\x0B";
     state.LoadModeName = "важкий\xEF\xBF\xBE\xEF\xBF\xBF\xED\xA0\x80";  // U+FFFE, U+FFFF, a surrogate
     const fs::path file = dir_ / "report.xlsx";
     WriteReport(state, file);
@@ -316,7 +329,7 @@ TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
     EXPECT_EQ(std::get<double>(after.rows[36].cells[3].value), 158);
     EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
     EXPECT_EQ(std::get<double>(after.rows[38].cells[3].value), 0.5);  // D39
-    EXPECT_EQ(std::get<double>(after.rows[48].cells[3].value), 57);   // D49
+    EXPECT_EQ(std::get<double>(after.rows[45].cells[3].value), 57);   // D46
 }
 
 // The checks have a sheet of their own after the calculation, which they leave as it was.
@@ -371,8 +384,8 @@ TEST_F(ReportFiles, ReportOfACalculatedDesignChangesNothingInIt) {
     EXPECT_EQ(ReadBack(file, false), "");
     const ReportSheet sheet = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(sheet.rows[11].cells[3].value), 0.75);          // D12: as entered
-    EXPECT_EQ(std::get<double>(sheet.rows[57].cells[3].value), s.Efficiency);  // D58: computed
-    EXPECT_EQ(std::get<std::string>(sheet.rows[33].cells[3].value), "оловяна бронза");
+    EXPECT_EQ(std::get<double>(sheet.rows[54].cells[3].value), s.Efficiency);  // D55: computed
+    EXPECT_EQ(std::get<std::string>(sheet.rows[33].cells[3].value), "олов'яна бронза");
 }
 
 }  // namespace

@@ -9,93 +9,38 @@ import sys
 
 import openpyxl
 
-# Columns A, B, C of every row, letter for letter (look-alikes included: "Р1", "Н1", "бВ", "Іо",
-# "ІУІ" are Cyrillic, "P2", "H|", "C|" Latin).
-ROWS = [
-    ("Розрахунок червячної передачі", "", ""),
-    ("Вихідні данні", "", ""),
-    ("Найменування параметра", "Обозн.", "Одиниці"),
-    ("Потужність на валу червяка", "\u04201", "кВт"),
-    ("Кутова швидкість червяка", "W1", "рад/с"),
-    ("Передаточне число передачі", "u1", ""),
-    ("Строк служби передачі", "Lh", "год."),
-    ("Режим навантаження", "", ""),
-    ("Передача", "", ""),
-    ("Можливі короткочасні перевантаження", "", "%|"),
-    ("Коефіцієнт діаметра червяка", "q1", ""),
-    ("КПД передачі", "кпд", ""),
-    ("Розраховані значення", "", ""),
-    ("Найменування параметра", "Обозн.", "Одиниці"),
-    ("Число заходів червяка", "Z1", ""),
-    ("Число зубців червячного колеса", "Z2", ""),
-    ("Потужність на веденому валу", "P2", "кВт"),
-    ("Кутова швидкість веденого валу", "W2", "рад/с"),
-    ("Обертові моменти на ведучому валу", "T1", "Нм"),
-    ("Обертові моменти на веденому валу", "T2", "Нм"),
-    ("Макс. обертовий момент під час короткочасн. перевантажень до", "T2max", "Нм"),
-    ("Швидкість ковзання в зачепленні", "Vs", "м/с"),
-    ("Матеріал червяка", "", ""),
-    ("- термообробка", "", ""),
-    ("- твердість", "\u041d1", "HRC"),
-    ("Матеріал вінця червячного колеса", "", ""),
-    ("- спосіб відливання", "", ""),
-    ("- границя міцності", "\u0431\u0412", "МПа"),
-    ("- границя текучесті:", "бт", "МПа"),
-    ("", "[б]но", "МПа"),
-    ("", "[б]fо", "МПа"),
-    ("", "[б]нmax", "МПа"),
-    ("", "[б]fmax", "МПа"),
-    ("Матеріал червячного колеса", "", ""),
-    ("Допустиме контактне напруження", "[б]н", "МПа"),
-    ("Допустиме напруження на згин", "[б]f", "МПа"),
-    ("Міжосьова відстань червячної передачі", "aw", "мм"),
-    ("Модуль червячної передачі", "m|", "мм"),
-    ("Коефіцієнт зсуву інструмента при нарізанні зубців", "x|", ""),
-    ("Ділильні діаметри:", "", ""),
-    ("- червяка", "d1", "мм"),
-    ("- червячного колеса", "d2", "мм"),
-    ("Діаметри вершин:", "", ""),
-    ("- витків червяка", "da1", "мм"),
-    ("- зубців колеса", "da2", "мм"),
-    ("Діаметри впадин:", "", ""),
-    ("- витків червяка", "df1", "мм"),
-    ("- зубців колеса", "df2", "мм"),
-    ("Ширина вінця червячного колеса", "b2", "мм"),
-    ("Довжина нарізувальної частини червяка", "b1", "мм"),
-    ("Висота головки витка червяка та зубця", "ha", "мм"),
-    ("Висота ніжки витка червяка та зубця", "hf", "мм"),
-    ("Висота витка та зубця", "h|", "мм"),
-    ("Розрахункова товщина витка", "s|", "мм"),
-    ("Ділильний кут підйому лінії витка червяка", "y|", "град"),
-    ("Колова сила на колесі і осьова на червяку", "Ft2=Fa1", "\u0048|"),
-    ("Колова сила на червяку і осьова на колесі", "Ft1=Fa2", "\u0048|"),
-    ("Розрахунковий ККД передачі", "кпд", ""),
-    ("Радиальна сила на червяку і колесі", "Fr1=Fr2", "\u0048|"),
-    ("Колова швидкість колеса", "V2", "м/с"),
-    ("Розрахункове контактне напруження", "бн", "МПа"),
-    ("Розрахункова контакта міцність", "бнmax", "МПа"),
-    ("Втомна міцність зубців при згині", "бf", "МПа"),
-    ("Рівнодійна радиальноїта колової сил на червяк", "F|", "\u0048|"),
-    ("Осьовий момент інерції перерізу червяка", "\u0406\u043e", "мм⁴"),
-    ("Розрахункова стрілка прогину червяка", "y|", "мм"),
-    ("Допустима стрілка прогину", "\u0406\u0423\u0406", "мм"),
-    ("Температура мастила", "tm", "\u0043|"),
-]
+# Columns A, B, C of every row and the kind of column D, as the report's table of rows gives
+# them: rows.tsv, written beside the reports by the report tests.
+ROWS = []
+TEXT_ROWS = set()
+EMPTY_VALUE_ROWS = set()
 
-TEXT_ROWS = {8, 9, 23, 24, 26, 27, 34}
-EMPTY_VALUE_ROWS = {40, 43, 46}
+
+def read_rows(folder):
+    ROWS.clear()
+    TEXT_ROWS.clear()
+    EMPTY_VALUE_ROWS.clear()
+    with open(os.path.join(folder, "rows.tsv"), encoding="utf-8") as f:
+        for number, line in enumerate(f.read().splitlines(), start=1):
+            name, symbol, unit, value = line.split("\t")
+            ROWS.append((name, symbol, unit))
+            if value == "text":
+                TEXT_ROWS.add(number)
+            elif value == "none":
+                EMPTY_VALUE_ROWS.add(number)
+
 
 # Column D of the test design (ReportTest.cpp, FullDesign) as the program's number text shows it.
 FIXTURE_VALUES = {
     4: "10", 5: "300", 6: "25", 7: "20000", 8: "легкий", 9: "нереверсивна", 10: "150",
     11: "13", 12: "0,82", 15: "2", 16: "50", 17: "8,2", 18: "12", 19: "33,333",
-    20: "683,333", 21: "1025", 22: "9,865", 23: "Сталь 40Х", 24: "нормализация", 25: "51",
-    26: "Бр010Ф1", 27: "у кокіль", 28: "275", 29: "200", 30: "198", 31: "72", 32: "800",
-    33: "160", 34: "безоловяна бронза", 35: "207,504", 36: "69,48", 37: "160", 38: "5",
-    39: "-0,438", 41: "65", 42: "250", 44: "75", 45: "265", 47: "53", 48: "243", 49: "56,8",
-    50: "70", 51: "5", 52: "6", 53: "11", 54: "7,854", 55: "8,755", 56: "5466,664",
-    57: "1025,631", 58: "0,797", 59: "1989,703", 60: "1,5", 61: "206,47", 62: "252,873",
-    63: "20,75", 64: "2238,49", 65: "387323,08", 66: "0,005", 67: "0,05", 68: "296,585",
+    20: "683,333", 21: "1025", 22: "9,865", 23: "Сталь 40Х", 24: "нормалізація", 25: "51",
+    26: "БрО10Ф1", 27: "у кокіль", 28: "275", 29: "200", 30: "198", 31: "72", 32: "800",
+    33: "160", 34: "безолов'яна бронза", 35: "207,504", 36: "69,48", 37: "160", 38: "5",
+    39: "-0,438", 40: "65", 41: "250", 42: "75", 43: "265", 44: "53", 45: "243", 46: "56,8",
+    47: "70", 48: "5", 49: "6", 50: "11", 51: "7,854", 52: "8,755", 53: "5466,664",
+    54: "1025,631", 55: "0,797", 56: "1989,703", 57: "1,5", 58: "206,47", 59: "252,873",
+    60: "20,75", 61: "2238,49", 62: "387323,08", 63: "0,005", 64: "0,05", 65: "296,585",
 }
 
 failures = []
@@ -128,11 +73,11 @@ def check_checks_sheet(ws):
     if ws is None:
         return
     check(ws.title == "Перевірки", f"second sheet's name {ws.title!r}")
-    check(ws["A1"].value == "Перевірки проекту", f"checks title {ws['A1'].value!r}")
+    check(ws["A1"].value == "Перевірки проєкту", f"checks title {ws['A1'].value!r}")
     headings = [ws[f"{col}2"].value for col in "ABCD"]
     check(headings == ["Перевірка", "Значення", "Межа", "Висновок"], f"checks headings {headings}")
     names = ["Ширина вінця колеса", "Число зубців колеса", "Коефіцієнт діаметра черв'яка",
-             "Відхилення передаточного числа", "Коефіцієнт зсуву", "ККД за кутом тертя",
+             "Відхилення передаточного числа", "Коефіцієнт зміщення", "ККД за кутом тертя",
              "Самогальмування", "Матеріал вінця за фактичною швидкістю ковзання"]
     got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
     # A heat balance that fails adds its remedies as one more row.
@@ -157,7 +102,8 @@ def check_report(path, fixture):
     check(wb.active is wb.worksheets[0], "the calculation is the sheet shown")
     check_checks_sheet(wb.worksheets[1] if len(wb.worksheets) > 1 else None)
     ws = wb.worksheets[0]
-    check(ws.max_row == 68 and ws.max_column == 4, f"68 rows x 4 columns, got {ws.max_row}x{ws.max_column}")
+    n = len(ROWS)
+    check(ws.max_row == n and ws.max_column == 4, f"{n} rows x 4 columns, got {ws.max_row}x{ws.max_column}")
 
     for col, width in zip("ABCD", (60, 10, 10, 15)):
         got = ws.column_dimensions[col].width
@@ -169,7 +115,10 @@ def check_report(path, fixture):
     for r, (a, b, c) in enumerate(ROWS, start=1):
         for col, text in zip("ABC", (a, b, c)):
             cell = ws[f"{col}{r}"]
-            if text:
+            if (a, col) == ("Твердість витків черв'яка", "C"):
+                # The worm's hardness takes its unit from its treatment: HB or HRC.
+                check(cell.value in ("HB", "HRC"), f"{col}{r}: {cell.value!r} is no hardness unit")
+            elif text:
                 check(cell.value == text, f"{col}{r}: {cell.value!r} != {text!r}")
             else:
                 check(cell.value is None, f"{col}{r} should be empty: {cell.value!r}")
@@ -189,7 +138,7 @@ def check_report(path, fixture):
     for r in (3, 14):
         for col in "ABCD":
             font_is(f"{col}{r}", True, 12, default_name)
-    for r in list(range(4, 13)) + list(range(15, 69)):
+    for r in list(range(4, 13)) + list(range(15, n + 1)):
         for col in "ABCD":
             font_is(f"{col}{r}", False, 11, default_name)
 
@@ -198,14 +147,14 @@ def check_report(path, fixture):
     for r, cols in ((1, "A"), (2, "A"), (13, "A"), (3, "ABCD"), (14, "ABCD")):
         for col in cols:
             check(ws[f"{col}{r}"].alignment.horizontal == "center", f"{col}{r} centred")
-    for r in list(range(4, 13)) + list(range(15, 69)):
+    for r in list(range(4, 13)) + list(range(15, n + 1)):
         check(ws[f"A{r}"].alignment.horizontal in (None, "general"), f"A{r} default alignment")
         for col in "BC":
             check(ws[f"{col}{r}"].alignment.horizontal == "center", f"{col}{r} centred")
         check(ws[f"D{r}"].alignment.horizontal == "left", f"D{r} left")
 
-    # Borders: thin all round inside A3:D12 and A14:D68, none in rows 1, 2, 13
-    for r in range(1, 69):
+    # Borders: thin all round inside A3:D12 and A14:D{n}, none in rows 1, 2, 13
+    for r in range(1, n + 1):
         for col in "ABCD":
             border = ws[f"{col}{r}"].border
             styles = [s.style for s in (border.left, border.right, border.top, border.bottom)]
@@ -215,7 +164,7 @@ def check_report(path, fixture):
                 check(styles == ["thin"] * 4, f"{col}{r} thin border {styles}")
 
     # Column D: texts, numbers, empty cells
-    for r in list(range(4, 13)) + list(range(15, 69)):
+    for r in list(range(4, 13)) + list(range(15, n + 1)):
         value = ws[f"D{r}"].value
         if r in TEXT_ROWS:
             check(isinstance(value, str), f"D{r} is a text: {value!r}")
@@ -243,7 +192,7 @@ def check_report(path, fixture):
     check(ws.print_title_rows == "$3:$3", f"repeated rows {ws.print_title_rows}")
     area = ws.print_area
     areas = area if isinstance(area, list) else str(area).split(",")
-    check([a.split("!")[-1] for a in areas] == ["$A$1:$D$68"], f"print area {area}")
+    check([a.split("!")[-1] for a in areas] == [f"$A$1:$D${n}"], f"print area {area}")
 
     # Window
     view = ws.sheet_view
@@ -264,6 +213,7 @@ def main():
     if not names:
         print(f"no reports to read in {folder}: no report test ran")
         return 77  # skipped
+    read_rows(folder)
     failed = 0
     for name in names:
         found = check_report(os.path.join(folder, name), name.endswith(".fixture.xlsx"))

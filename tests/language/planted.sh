@@ -1,0 +1,26 @@
+#!/bin/bash
+# The language check finds each fault planted in a file of one fault per line: Russian words and
+# letters, misspellings, "б" for σ, stand-in bars and a CAD product's name.
+# Usage: planted.sh CHECKER PLANTED_FILE
+checker=$1
+planted=$2
+found=$(/usr/bin/python3 "$checker" "$planted")
+status=0
+lines=$(wc -l < "$planted")
+for ((n = 1; n <= lines; n++)); do
+  if ! grep -q "^$planted:$n:" <<<"$found"; then
+    echo "not found: line $n: $(sed -n "${n}p" "$planted")"
+    status=1
+  fi
+done
+# And a correct Ukrainian text passes.
+clean=$(mktemp)
+trap 'rm -f "$clean"' EXIT
+printf '%s\n' "Число зубців черв'ячного колеса" "Допустиме контактне напруження [σ]H, МПа" \
+  "Накреслити" "Закрити креслення" "1. Дунаев П. Ф., Леликов О. П. Конструирование узлов и деталей машин" >"$clean"
+if ! /usr/bin/python3 "$checker" "$clean" >/dev/null; then
+  echo "a correct text was refused:"
+  /usr/bin/python3 "$checker" "$clean"
+  status=1
+fi
+exit $status
