@@ -18,6 +18,7 @@
 
 #include "app/DesignDocument.h"
 #include "app/FieldGuard.h"
+#include "app/FormRows.h"
 #include "app/FormStyle.h"
 #include "app/MainWindow.h"
 #include "calc/StaleResults.h"
@@ -197,6 +198,7 @@ void MainWindow::showUnits() {
         // beyond the start size.
         const int tab = TabHolding(tabs_, w);
         if (qobject_cast<QLabel*>(w) && (tab == 2 || tab == 3)) continue;
+        if (w->property(kUnitInCaption).toBool()) continue;
         QWidget* parent = w->parentWidget();
         QLayout* layout = parent ? LayoutHolding(parent->layout(), w) : nullptr;
         if (!layout) continue;

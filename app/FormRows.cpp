@@ -82,6 +82,9 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
             case Field::None:
                 break;
         }
+        // The caption names the unit: no unit label is put beside the field as well.
+        if (control && !row.description.empty() && !row.unit.empty() && !row.unitInHint)
+            control->setProperty(kUnitInCaption, true);
         if (control && row.description.empty() && row.symbol.empty()) {
             grid->addWidget(control, r, c, 1, 3);  // a field under its caption
         } else if (control) {

@@ -11,6 +11,9 @@ class QGroupBox;
 
 namespace tarnelo::app {
 
+// Set on a field whose caption ends with its unit ("Потужність на валу черв'яка, кВт").
+inline constexpr const char* kUnitInCaption = "unitInCaption";
+
 // Check: a check box whose text is the description. Note: a wrapped text a step writes, across
 // the row.
 enum class Field { None, Edit, Combo, Value, Conclusion, Check, Note };

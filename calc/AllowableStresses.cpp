@@ -92,7 +92,7 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
     if (MaterialOf(s) == RimMaterial::TinBronze) {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, true);
         StoreShown<&S::KHL>(s, ui, HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange,
-                                                  text::kKhlRange, "Khl"));
+                                                  text::kKhlRange, "KHL"));
         Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
     } else {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);

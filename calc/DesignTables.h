@@ -247,6 +247,13 @@ constexpr WormLengthFactors WormLengthFor(int z1, double x, double z2) {
     return of(rows.back());
 }
 
+// What a ground or milled worm's threaded part adds to b1 for the tool's run-out (Чернавский и
+// др.): 25 mm for m below 10, 35 ... 40 mm for m 10 ... 16 (the larger taken, so the thread is
+// never short), 50 mm above. The worm's sheet asks for ground threads.
+constexpr double GrindingAllowance(double m) {
+    return m < 10 ? 25 : m <= 16 ? 40 : 50;
+}
+
 // ---- Design checks -------------------------------------------------------------------------
 
 // Fewest wheel teeth cut without undercut.

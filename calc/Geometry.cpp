@@ -5,7 +5,8 @@
 //
 // Source: GOST 19650 worm geometry (d1 = q m, d2 = z2 m, tip and root diameters with the tool
 // shift x, profile angle 20°); Dunaev & Lelikov for the rim width by thread count;
-// Chernavsky et al. for the worm length by thread count and shift, the rim width's limit
+// Chernavsky et al. for the worm length by thread count and shift with the grinding allowance,
+// the rim width's limit
 // b2 <= 0.75 da1 (0.67 da1 for four threads) and the efficiency eta = 0.95 tg(y) / tg(y + phi')
 // with the reduced friction angle at the actual Vs.
 #include "StepSupport.h"
@@ -35,7 +36,7 @@ void Geometry(DesignState& s, UiPort& ui) {
         if (b2.value > byTip.v) b2 = RoundedDown(byTip.v, 3);
         StoreShown<&S::B2>(s, ui, b2);
         const WormLengthFactors length = WormLengthFor(s.Z1, s.X, s.Z2);
-        Store<&S::B1>(s, ui, (length.perTooth * Num(s.Z2) + length.base) * M);
+        Store<&S::B1>(s, ui, (length.perTooth * Num(s.Z2) + length.base) * M + GrindingAllowance(s.M));
         break;
     }
     Store<&S::Ha>(s, ui, M);

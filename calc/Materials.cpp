@@ -71,7 +71,7 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
         // Out of its range the factor is held to the nearer bound; the rim stays a tin bronze (a
         // switch to tin-free bronze would let a longer life raise the allowable stress).
         s.KHL = HeldLifeFactor(ui, ContactLifeFactor(s.NHE2), kContactLifeFactorRange, text::kKhlRange,
-                               "Khl")
+                               "KHL")
                     .value;
         Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
         s.SigmaHAllowEstimate = s.SigmaHAllow;

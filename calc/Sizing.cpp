@@ -61,7 +61,7 @@ void Sizing(DesignState& s, UiPort& ui) {
     if (s.BendingBasis != kBendingOfTeeth) {
         for (auto control : kBendingLifeFactorRow) ui.setVisible(control, true);
         s.KFL = HeldLifeFactor(ui, BendingLifeFactor(s.NFE2), kBendingLifeFactorRange, text::kKflRange,
-                               "Kfl")
+                               "KFL")
                     .value;
         Show<&S::KFL>(s, ui);
         Store<&S::SigmaFAllow>(s, ui, Num(s.SigmaF0) * s.KFL);

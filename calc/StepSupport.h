@@ -155,14 +155,14 @@ inline Num BendingLifeFactor(double nfe2) {
 
 // A life factor rounded to three decimals and held to its range, as the textbooks limit it:
 // outside, the nearer bound is taken, with a beep and an error box that names the range and the
-// value taken ("… Прийнято Khl=0,67").
+// value taken ("… Прийнято KHL = 0,67.").
 inline ShownNumber HeldLifeFactor(UiPort& ui, Num factor, Range range, std::string_view rangeError,
                                   std::string_view symbol) {
     ShownNumber held = RoundDecimalsShown(factor.v, 3);
     if (held.value > range.high || held.value < range.low) {
         held.value = held.value > range.high ? range.high : range.low;
         held.text = NumberText(held.value);
-        ErrorBox(ui, std::string(rangeError) + ". Прийнято " + std::string(symbol) + "=" + held.text,
+        ErrorBox(ui, std::string(rangeError) + " Прийнято " + std::string(symbol) + " = " + held.text + ".",
                  true);
     }
     return held;

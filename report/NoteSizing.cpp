@@ -90,9 +90,12 @@ void Geometry(NoteBuilder& b, const DesignState& s) {
         const calc::WormLengthFactors length = calc::WormLengthFor(s.Z1, s.X, s.Z2);
         const std::string perTooth = calc::NumberText(length.perTooth),
                           base = calc::NumberText(length.base);
-        b.Result("Довжина нарізаної частини черв'яка (x = " + x + ")",
-                 "b_{1} = (" + base + " + " + perTooth + "·z_{2})·m",
-                 "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m, b.V(&S::B1), "мм");
+        const std::string grinding = calc::NumberText(calc::GrindingAllowance(s.M));
+        b.Result("Довжина нарізаної частини черв'яка (x = " + x + "), з припуском Δ = " + grinding +
+                     " мм на вихід шліфувального круга",
+                 "b_{1} = (" + base + " + " + perTooth + "·z_{2})·m + Δ",
+                 "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m + " + " + grinding,
+                 b.V(&S::B1), "мм");
         break;
     }
     b.Result("Висота головки витка і зубця", "h_{a} = m", "", b.V(&S::Ha), "мм");

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -1026,15 +1027,32 @@ private slots:
         if (control == "ComboBox9") QCOMPARE(w().state().M, Control<QComboBox>(w(), "ComboBox9")->currentText().replace(',', '.').toDouble());
     }
 
-    // Every input and result with a unit shows it beside the field.
+    // Every input and result with a unit shows it once: at the end of its caption, else beside
+    // the field.
     void unitsStandBesideTheFields() {
         for (const auto& [control, unit] : {std::pair{"Edit1", "кВт"}, {"Edit2", "рад/с"}, {"Edit4", "год"},
                                             {"Edit5", "%"}, {"Label4", "Н·м"}, {"Label14", "МПа"},
-                                            {"Edit13", "°C"}}) {
+                                            {"Edit13", "°C"}, {"Label12", "МПа"}}) {
+            QWidget* field = Control(w(), control);
             auto* label = w().findChild<QLabel*>(QStringLiteral("unit_") + QString::fromLatin1(control));
-            QVERIFY2(label, control);
-            QCOMPARE(label->text(), QString::fromUtf8(unit));
-            QCOMPARE(label->parentWidget(), Control(w(), control)->parentWidget());
+            // The caption in the first column of the field's row.
+            QString caption;
+            QWidget* placed = label ? label->parentWidget() : field;
+            for (QWidget* p = placed; p && caption.isEmpty(); p = p->parentWidget()) {
+                auto* grid = p->parentWidget() ? qobject_cast<QGridLayout*>(p->parentWidget()->layout()) : nullptr;
+                const int index = grid ? grid->indexOf(p) : -1;
+                if (index < 0) continue;
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+                if (QLayoutItem* first = grid->itemAtPosition(row, 0))
+                    if (auto* text = qobject_cast<QLabel*>(first->widget())) caption = text->text();
+            }
+            const bool inCaption = caption.endsWith(QStringLiteral(", ") + QString::fromUtf8(unit));
+            QVERIFY2(inCaption != (label != nullptr), qPrintable(QString::fromLatin1(control) + ": " + caption));
+            if (label) {
+                QCOMPARE(label->text(), QString::fromUtf8(unit));
+                QCOMPARE(label->parentWidget(), field->parentWidget());
+            }
         }
     }
 };

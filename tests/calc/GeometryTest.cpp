@@ -39,7 +39,7 @@ TEST_F(Geometry, WorkedExample) {
     } rows[] = {
         {"D1", s.D1, 50},   {"D2", s.D2, 250},    {"Da1", s.Da1, 60},      {"Da2", s.Da2, 260},
         {"Df1", s.Df1, 38}, {"Df2", s.Df2, 238},  {"Aw", s.Aw, 150},       {"B2", s.B2, 45},
-        {"B1", s.B1, 70},   {"Ha", s.Ha, 5},      {"Hf", s.Hf, 6},         {"H", s.H, 11},
+        {"B1", s.B1, 95},   {"Ha", s.Ha, 5},      {"Hf", s.Hf, 6},         {"H", s.H, 11},
         {"S", s.S, 7.854},  {"TanGamma", s.TanGamma, 0.2}, {"Gamma", s.Gamma, 11.31},
         {"Vs", s.Vs, 2.55}, {"Zv2", s.Zv2, 53.03}, {"Efficiency", s.Efficiency, 0.826},
         {"Ft2", s.Ft2, 4000}, {"Ft1", s.Ft1, 800}, {"V2", s.V2, 0.5},
@@ -79,17 +79,21 @@ TEST_F(Geometry, FourThreads) {
     EXPECT_EQ(Shown(s.D2), Shown(500));
     EXPECT_EQ(Shown(s.Aw), Shown(275));
     EXPECT_EQ(Shown(s.B2), Shown(40.2));  // 0.67 da1; 0.315 aw would be 86.625
-    EXPECT_EQ(Shown(s.B1), Shown(107.5));
+    EXPECT_EQ(Shown(s.B1), Shown(132.5));  // (12.5 + 0.09 z2) m + 25
 }
 
-// b1 = (base + perTooth z2) m by the row of the shift; between rows the longer worm.
+// b1 = (base + perTooth z2) m by the row of the shift, between rows the longer worm, and 25 mm
+// for the grinding wheel's run-out below m 10 (40 up to m 16, 50 above).
 TEST_F(Geometry, WormLengthFollowsTheShift) {
-    for (const auto& [x, b1] : {std::pair{0.5, 80.0}, std::pair{-0.5, 55.0},
-                                std::pair{0.25, 80.0}, std::pair{-1.0, 62.5}}) {
+    for (const auto& [x, b1] : {std::pair{0.5, 105.0}, std::pair{-0.5, 80.0},
+                                std::pair{0.25, 105.0}, std::pair{-1.0, 87.5}}) {
         s.X = x;
         ASSERT_TRUE(ComputeGeometry(s, form).ok);
         EXPECT_EQ(Shown(s.B1), Shown(b1)) << x;
     }
+    for (const auto& [m, added] : {std::pair{9.99, 25.0}, std::pair{10.0, 40.0},
+                                   std::pair{16.0, 40.0}, std::pair{20.0, 50.0}})
+        EXPECT_EQ(GrindingAllowance(m), added) << m;
 }
 
 TEST_F(Geometry, ToolShiftMovesTheWholeToothAndTheCentreDistance) {

@@ -287,8 +287,8 @@ TEST_F(Handlers, BronzeKindChange) {
         }
         ASSERT_EQ(form.messages.size(), 1u) << c.nhe2;
         EXPECT_EQ(form.messages[0].text,
-                  std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.. Прийнято Khl=") +
-                      c.taken);
+                  std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15. Прийнято KHL = ") +
+                      c.taken + ".");
         EXPECT_EQ(form.messages[0].kind, MessageKind::Error);
         EXPECT_TRUE(form.messages[0].beep);
     }

@@ -195,8 +195,8 @@ TEST_F(Sizing, ContactLifeFactorOfATinBronzeIsClampedToItsRange) {
         EXPECT_EQ(s.BronzeKind, "олов'яна бронза");
         ASSERT_FALSE(form.messages.empty());
         EXPECT_EQ(form.messages[0],
-                  (Message{std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.. Прийнято Khl=") +
-                               c.label,
+                  (Message{std::string("Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15. Прийнято KHL = ") +
+                               c.label + ".",
                            MessageKind::Error, true}));
     }
 }
