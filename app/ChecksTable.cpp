@@ -12,7 +12,7 @@ namespace tarnelo::app {
 namespace {
 
 // A row for every kind of check.
-constexpr int kRows = static_cast<int>(calc::CheckKind::SelfLocking) + 1;
+constexpr int kRows = calc::kCheckKindCount;
 const QColor kHolds(0, 128, 0);
 const QColor kFails(192, 0, 0);
 

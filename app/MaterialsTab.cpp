@@ -48,7 +48,7 @@ constexpr FormRow Terse(Value S::*field, std::string_view control, Field kind,
 constexpr FormRow kMaterialRows[] = {
     QuantityRow(&S::WormMaterial, "ComboBox1", Field::Combo),
     QuantityRow(&S::HeatTreatment, "ComboBox2", Field::Combo, {}, "термообробка"),
-    QuantityRow(&S::HardnessHRC, "Label11", Field::Value, {}, "твердість"),
+    QuantityRow(&S::WormHardness, "Label11", Field::Value, {}, "твердість"),
     QuantityRow(&S::WheelMaterial, "ComboBox5", Field::Combo, {}, "Матеріал вінця колеса"),
     QuantityRow(&S::CastingMethod, "ComboBox6", Field::Combo, {}, "спосіб відливання"),
     Brief(&S::SigmaB, "Label12"),

@@ -84,7 +84,7 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
     Store<&S::SigmaFmaxAllow>(s, ui, OfStrength(stresses.bendingLimit, sigmaB, sigmaT));
 
     const ContactBase& contact =
-        s.HardnessHRC >= kHardWormHrc ? stresses.contactHardWorm : stresses.contactSoftWorm;
+        IsHardWorm(s.WormHardness, s.WormHardnessUnit) ? stresses.contactHardWorm : stresses.contactSoftWorm;
     Store<&S::SigmaH0>(s, ui, BasicContact(contact, sigmaB, s.Cv, s.VsEstimate));
 
     // The life factor by the grade's kind: a tin bronze fails by wear, a tin-free bronze or a
@@ -97,6 +97,29 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
     } else {
         for (auto control : kContactLifeFactorRow) ui.setVisible(control, false);
         Store<&S::SigmaHAllow>(s, ui, s.SigmaH0);
+    }
+    s.SigmaHAllowEstimate = s.SigmaHAllow;  // what the centre distance is sized with
+}
+
+void AllowableContactAtActualSpeed(DesignState& s, UiPort& ui) {
+    using S = DesignState;
+    if (!LookUpRimGrade(s.WheelMaterial)) return;
+    const RimMaterial material = MaterialOf(s);
+    const BandStresses& stresses = StressesOf(BandOf(material));
+    const ContactBase& contact =
+        IsHardWorm(s.WormHardness, s.WormHardnessUnit) ? stresses.contactHardWorm : stresses.contactSoftWorm;
+    if (contact.ofUltimate != 0) {
+        // The wear coefficient at the actual speed; the one entered when it is smaller.
+        const double byTable = RoundDecimals(WearCoefAt(s.Vs), 3);
+        s.CvActual = s.Cv < byTable ? s.Cv : byTable;
+    } else {
+        s.CvActual = 0;
+    }
+    s.SigmaH0Actual = RoundDecimals(BasicContact(contact, s.SigmaB, s.CvActual, s.Vs).v, 3);
+    if (material == RimMaterial::TinBronze) {
+        Store<&S::SigmaHAllow>(s, ui, Num(s.SigmaH0Actual) * s.KHL);
+    } else {
+        Store<&S::SigmaHAllow>(s, ui, s.SigmaH0Actual);
     }
 }
 

@@ -26,24 +26,36 @@ inline constexpr std::array<ListItem, 2> kHeatTreatments{{
 inline constexpr std::string_view kHardenedAndTempered = kHeatTreatments[0].text;
 inline constexpr std::string_view kNormalised = kHeatTreatments[1].text;
 
+inline constexpr std::string_view kBrinell = "HB";
+inline constexpr std::string_view kRockwellC = "HRC";
+
+struct Hardness {
+    int value;
+    std::string_view unit;  // kBrinell or kRockwellC
+};
+
 struct SteelHardness {
     std::string_view key;
     std::string_view steel;
-    int hardenedAndTempered;  // kHardenedAndTempered
-    int normalised;           // kNormalised
+    Hardness hardenedAndTempered;  // kHardenedAndTempered: the threads hardened and tempered
+    Hardness normalised;           // kNormalised
 };
 
-// Worm hardness HRC by steel and heat treatment.
+// Worm hardness by steel and heat treatment, with its unit. Hardened and tempered threads: the
+// lower bound of the books' range, what such a worm is sure to have (40ХН 48 ... 53 HRC, the
+// other steels 45 ... 50 HRC; Дунаев, Леликов; Чернавский и др.). A normalised steel is soft,
+// in HB: the hardness of the steel as delivered softened (ГОСТ 1050 for the carbon steels,
+// ГОСТ 4543 for the alloy ones); steel 45 normalised is 179 ... 207 HB (Шейнблит).
 inline constexpr std::array<SteelHardness, 6> kSteels{{
-    {"steel-45", "Сталь 45", 44, 45},
-    {"steel-50", "Сталь 50", 46, 47},
-    {"steel-40G2", "Сталь 40Г2", 48, 49},
-    {"steel-40Kh", "Сталь 40Х", 50, 51},
-    {"steel-40KhN", "Сталь 40ХН", 52, 53},
-    {"steel-35KhGSA", "Сталь 35ХГСА", 54, 55},
+    {"steel-45", "Сталь 45", {45, kRockwellC}, {207, kBrinell}},
+    {"steel-50", "Сталь 50", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40G2", "Сталь 40Г2", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40Kh", "Сталь 40Х", {45, kRockwellC}, {217, kBrinell}},
+    {"steel-40KhN", "Сталь 40ХН", {48, kRockwellC}, {207, kBrinell}},
+    {"steel-35KhGSA", "Сталь 35ХГСА", {45, kRockwellC}, {229, kBrinell}},
 }};
 
-constexpr std::optional<int> LookUpHardness(std::string_view steel, std::string_view treatment) {
+constexpr std::optional<Hardness> LookUpHardness(std::string_view steel, std::string_view treatment) {
     for (const auto& row : kSteels) {
         if (row.steel != steel) continue;
         if (treatment == kHardenedAndTempered) return row.hardenedAndTempered;
@@ -166,6 +178,27 @@ constexpr double DensityOf(RimMaterial material) {
         if (row.material == material) return row.kgPerCubicMetre;
     }
     return 0;
+}
+
+// The highest sliding speed a rim material is good for, m/s: grey cast iron and tin-free bronze
+// seize above the top of their band (Дунаев, Леликов: cast iron up to 2 m/s, tin-free bronze
+// 2 ... 5 m/s); tin bronzes run up to 25 m/s (Чернавский и др.). Below its band a material is
+// only better than needed.
+inline constexpr double kTinBronzeTop = 25;
+constexpr double SpeedLimitOf(RimMaterial material) {
+    switch (material) {
+        case RimMaterial::GreyCastIron: return kLowBandTop;
+        case RimMaterial::TinFreeBronze: return kMiddleBandTop;
+        case RimMaterial::TinBronze: return kTinBronzeTop;
+    }
+    return 0;
+}
+
+// The band whose allowable-stress formulas hold for a material.
+constexpr SpeedBand BandOf(RimMaterial material) {
+    return material == RimMaterial::GreyCastIron    ? SpeedBand::Low
+           : material == RimMaterial::TinFreeBronze ? SpeedBand::Middle
+                                                    : SpeedBand::High;
 }
 
 // The two grades offered for a band, in list order.

@@ -14,7 +14,9 @@ enum class CheckKind {
     ToolShift,      // -1 <= x <= 1
     Efficiency,     // the entered efficiency within 5 % of 0.95 tg(y) / tg(y + phi')
     SelfLocking,    // y <= phi': information only, never a failure
+    RimMaterialSpeed,  // the actual Vs no higher than the rim's material is good for
 };
+inline constexpr int kCheckKindCount = static_cast<int>(CheckKind::RimMaterialSpeed) + 1;
 
 struct DesignCheck {
     CheckKind kind = CheckKind::RimWidth;

@@ -27,6 +27,13 @@ std::string Figure(double value) { return NumberText(RoundDecimals(value, 3)); }
 // "qmin = 0,212·Z2 = ", before the figure.
 std::string QMinText() { return "qmin = " + NumberText(kMinWormCoefPerTooth) + "·Z2 = "; }
 
+// The material whose speed limit a bound is, in the genitive: "сірого чавуну".
+std::string MaterialGenitive(double limit) {
+    if (limit == kLowBandTop) return "сірого чавуну";
+    if (limit == kMiddleBandTop) return "безолов'яної бронзи";
+    return "олов'яної бронзи";
+}
+
 DesignCheck Check(CheckKind kind, double value, double limit, bool ok) {
     DesignCheck check;
     check.kind = kind;
@@ -85,6 +92,12 @@ void EvaluateChecks(DesignState& s) {
         check.leadAngle = s.Gamma;
     }
     s.Checks.push_back(Check(CheckKind::SelfLocking, s.Gamma, frictionAngle, true));
+
+    // The rim runs at the actual sliding speed, not the expected one its grade was chosen by.
+    if (LookUpRimGrade(s.WheelMaterial)) {
+        const double top = SpeedLimitOf(MaterialOf(s));
+        s.Checks.push_back(Check(CheckKind::RimMaterialSpeed, s.Vs, top, s.Vs <= top));
+    }
 }
 
 std::string_view CheckName(CheckKind kind) {
@@ -96,6 +109,7 @@ std::string_view CheckName(CheckKind kind) {
         case CheckKind::ToolShift: return "Коефіцієнт зміщення";
         case CheckKind::Efficiency: return "ККД за кутом тертя";
         case CheckKind::SelfLocking: return "Самогальмування";
+        case CheckKind::RimMaterialSpeed: return "Матеріал вінця за фактичною швидкістю ковзання";
     }
     return {};
 }
@@ -109,6 +123,7 @@ std::string CheckValueText(const DesignCheck& c) {
         case CheckKind::GearRatio:
         case CheckKind::Efficiency: return Figure(c.value) + " %";
         case CheckKind::SelfLocking: return "γ = " + Figure(c.value) + "°";
+        case CheckKind::RimMaterialSpeed: return "Vs = " + Figure(c.value) + " м/с";
     }
     return {};
 }
@@ -122,6 +137,7 @@ std::string CheckLimitText(const DesignCheck& c) {
         case CheckKind::GearRatio:
         case CheckKind::Efficiency: return "≤ " + Figure(c.limit) + " %";
         case CheckKind::SelfLocking: return "φ′ = " + Figure(c.limit) + "°";
+        case CheckKind::RimMaterialSpeed: return "≤ " + Figure(c.limit) + " м/с";
     }
     return {};
 }
@@ -187,6 +203,18 @@ std::string CheckText(const DesignCheck& c) {
                                            "°: передача самогальмівна, колесо не може обертати черв'як.";
             return "γ = " + Figure(c.value) + "° більший за φ′ = " + Figure(c.limit) +
                    "°: передача не самогальмівна, колесо під навантаженням може обертати черв'як.";
+        case CheckKind::RimMaterialSpeed: {
+            const std::string figures = "Фактична швидкість ковзання Vs = " + Figure(c.value) + " м/с";
+            const std::string bound = Figure(c.limit) + " м/с, найбільшу для " + MaterialGenitive(c.limit);
+            if (c.ok) return figures + " не більша за " + bound + ".";
+            const std::string text = figures + " більша за " + bound + ": вінець заїдатиме. ";
+            if (c.value > kTinBronzeTop) {
+                return text + "Жоден матеріал вінця не працює при такій швидкості: зменште ω1 або q.";
+            }
+            const auto grades = RimGradesOf(SpeedBandOf(c.value));
+            return text + "Оберіть " + std::string(grades[0]) + " або " + std::string(grades[1]) +
+                   " і повторіть розрахунок.";
+        }
     }
     return {};
 }

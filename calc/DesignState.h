@@ -18,15 +18,16 @@ namespace tarnelo::calc {
     F(SigmaHmaxAllow) F(SigmaFmaxAllow) F(KHL) F(SigmaFAllow) F(KFL) F(AwMin) F(Aw) F(AwStd)     \
     F(MCalc) F(M) F(QMin) F(QAccepted) F(X) F(UActual) F(D1) F(D2) F(Da1) F(Da2) F(Df1) F(Df2)   \
     F(B2) F(B1) F(Ha) F(Hf) F(H) F(S) F(TanGamma) F(Gamma) F(Vs) F(Zv2) F(Z2) F(ModuleCoef)     \
-    F(Efficiency) F(Ft2) F(Ft1) F(Fr) F(V2) F(KLoad) F(SigmaHAllow) F(SigmaH) F(SigmaHmax)       \
+    F(Efficiency) F(Ft2) F(Ft1) F(Fr) F(V2) F(KLoad) F(SigmaHAllow) F(SigmaHAllowEstimate) F(CvActual) F(SigmaH0Actual) F(SigmaH) F(SigmaHmax)       \
     F(SigmaF) F(YF2) F(SigmaFmax) F(FWorm) F(I0) F(SupportSpan) F(Deflection) F(ESteel)          \
     F(DeflectionAllow) F(OilTemp) F(AmbientTemp) F(HeatTransferCoef) F(DaM2) F(OverloadPercent)  \
     F(HousingArea) F(BaseHeatShare) F(FinAreaFactor) F(WormSpeed) F(FanHeatTransferCoef) F(AwPick)
 
-#define TARNELO_INT_FIELDS(F) F(Z1) F(HardnessHRC) F(SigmaB) F(SigmaT) F(Fan)
+#define TARNELO_INT_FIELDS(F) F(Z1) F(WormHardness) F(SigmaB) F(SigmaT) F(Fan)
 
 #define TARNELO_TEXT_FIELDS(F)                                                                   \
-    F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WheelMaterial)               \
+    F(LoadModeName) F(DriveKind) F(WormMaterial) F(HeatTreatment) F(WormHardnessUnit)             \
+    F(WheelMaterial)                                                                             \
     F(CastingMethod) F(RimCasting) F(BronzeKind) F(BendingBasis) F(StampDeveloper)               \
     F(StampChecker) F(StampTechControl) F(StampChief) F(StampNormControl)                        \
     F(StampApprover) F(StampDocumentCode) F(StampDrawingTitle) F(StampMaterial) F(StampLiteral)  \

@@ -124,8 +124,34 @@ static_assert(kBandStresses[0].band == SpeedBand::Low && kBandStresses[1].band =
               kBandStresses[2].band == SpeedBand::High);
 inline constexpr int kHardWormHrc = 45;  // a hardened and ground worm allows more contact stress
 
+// Whether a worm takes the hard-worm allowables: 45 HRC or more. A hardness in HB (a normalised
+// or improved steel, below 350 HB) never does.
+constexpr bool IsHardWorm(int hardness, std::string_view unit) {
+    return unit == kRockwellC && hardness >= kHardWormHrc;
+}
+
 constexpr const BandStresses& StressesOf(SpeedBand band) {
     return kBandStresses[static_cast<std::size_t>(band)];
+}
+
+// Wear coefficient Cv of a tin bronze by the sliding speed, m/s (Дунаев, Леликов): 0.95 up to 5,
+// 0.88 at 6, 0.83 at 7, 0.8 from 8 on; linear between the rows.
+struct WearCoefRow {
+    double slidingSpeed;
+    double cv;
+};
+inline constexpr std::array<WearCoefRow, 4> kWearCoefBySpeed{{{5, 0.95}, {6, 0.88}, {7, 0.83}, {8, 0.8}}};
+
+constexpr double WearCoefAt(double vs) {
+    if (!(vs > kWearCoefBySpeed.front().slidingSpeed)) return kWearCoefBySpeed.front().cv;
+    for (std::size_t i = 1; i < kWearCoefBySpeed.size(); ++i) {
+        const WearCoefRow& upper = kWearCoefBySpeed[i];
+        if (vs > upper.slidingSpeed) continue;
+        const WearCoefRow& lower = kWearCoefBySpeed[i - 1];
+        const double t = (vs - lower.slidingSpeed) / (upper.slidingSpeed - lower.slidingSpeed);
+        return lower.cv + t * (upper.cv - lower.cv);
+    }
+    return kWearCoefBySpeed.back().cv;
 }
 
 // Life factors of the rim: contact KHL = (10^7 / NHE2)^(1/8), bending KFL = (10^6 / NFE2)^(1/9),

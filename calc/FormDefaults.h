@@ -20,8 +20,9 @@ namespace tarnelo::calc {
 inline constexpr std::string_view kStartDriveKind = kNonReversing;
 inline constexpr const LoadMode& kStartLoadMode = kLoadModes[0];
 inline constexpr std::string_view kStartSteel = kSteels[3].steel;
-inline constexpr std::string_view kStartTreatment = kNormalised;
-inline constexpr int kStartHardness = *LookUpHardness(kStartSteel, kStartTreatment);
+// A worm hardened and ground, as the course books intend for a worm gear: the start design.
+inline constexpr std::string_view kStartTreatment = kHardenedAndTempered;
+inline constexpr Hardness kStartHardness = *LookUpHardness(kStartSteel, kStartTreatment);
 inline constexpr std::string_view kStartRimGrade = kRimGrades[5].grade;
 inline constexpr std::string_view kStartCasting = kCastChill;
 inline constexpr std::string_view kStartBronzeKind = KindText(kRimGrades[5].material);  // the start grade's

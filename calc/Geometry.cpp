@@ -58,6 +58,7 @@ void Geometry(DesignState& s, UiPort& ui) {
     s.Fr = (Num(s.Ft2) * Tan(20 * kPi / 180)).v;
     ShowRounded<&S::Fr>(s, ui);
     Store<&S::V2>(s, ui, 0.5 * Num(s.W2) * s.D2 / 1000);
+    AllowableContactAtActualSpeed(s, ui);
 
     if (!ui.quiet()) ui.setText("Edit27", RimMaterialText(s.WheelMaterial));  // the title block's material
     ui.setEnabled("Button5", true);

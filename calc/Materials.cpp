@@ -16,9 +16,10 @@ void ComboBox1Change(DesignState& s, UiPort& ui) {
 
 void ComboBox2Change(DesignState& s, UiPort& ui) {
     s.HeatTreatment = ListTextOf("HeatTreatment", ui.text("ComboBox2"));
-    if (const auto hrc = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
-        s.HardnessHRC = *hrc;
-        Show<&DesignState::HardnessHRC>(s, ui);
+    if (const auto hardness = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
+        s.WormHardness = hardness->value;
+        s.WormHardnessUnit = hardness->unit;
+        ShowWormHardness(s, ui);
     }
 }
 
@@ -73,6 +74,7 @@ StepOutcome ComboBox8Change(DesignState& s, UiPort& ui) {
                                "KHL")
                     .value;
         Store<&DesignState::SigmaHAllow>(s, ui, Num(s.SigmaH0) * s.KHL);
+        s.SigmaHAllowEstimate = s.SigmaHAllow;
         ui.setText("Edit27", RimMaterialText(s.WheelMaterial));
     });
 }

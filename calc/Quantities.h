@@ -62,7 +62,6 @@ inline constexpr std::string_view kMillimetre4 = "мм⁴";
 inline constexpr std::string_view kDegree = "°";
 inline constexpr std::string_view kCelsius = "°C";
 inline constexpr std::string_view kPercent = "%";
-inline constexpr std::string_view kHardness = "HRC";
 inline constexpr std::string_view kSquareMetre = "м²";
 inline constexpr std::string_view kHeatTransfer = "Вт/(м²·°C)";
 }  // namespace unit
@@ -101,7 +100,8 @@ inline constexpr auto kQuantities = [] {
         // Materials and allowable stresses (tab 2)
         T(&S::WormMaterial, "Матеріал черв'яка"),
         T(&S::HeatTreatment, "Термообробка черв'яка"),
-        I(&S::HardnessHRC, "Твердість витків черв'яка", "", kHardness),
+        // HB or HRC by the treatment (WormHardnessUnit): the value's text carries it.
+        I(&S::WormHardness, "Твердість витків черв'яка", "", ""),
         T(&S::WheelMaterial, "Матеріал вінця черв'ячного колеса"),
         T(&S::CastingMethod, "Спосіб відливання вінця"),
         T(&S::BronzeKind, "Вид матеріалу вінця"),

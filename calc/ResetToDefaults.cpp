@@ -17,8 +17,9 @@ void ResetToDefaults(DesignState& s, UiPort& ui) {
     s.WormMaterial = kStartSteel;
     ui.setText("ComboBox2", kStartTreatment);
     s.HeatTreatment = kStartTreatment;
-    s.HardnessHRC = kStartHardness;
-    Show<&DesignState::HardnessHRC>(s, ui);
+    s.WormHardness = kStartHardness.value;
+    s.WormHardnessUnit = kStartHardness.unit;
+    ShowWormHardness(s, ui);
     ui.setText("ComboBox5", kStartRimGrade);
     s.WheelMaterial = kStartRimGrade;
     ui.setText("ComboBox6", kStartCasting);

@@ -70,7 +70,7 @@ inline constexpr auto kResultLabels = [] {
         Shown("Label62", &S::DeflectionAllow), Shown("Label63", &S::OilTemp),
         // Shown values the reset leaves as they are
         Whole("Label9", &S::Z1, false), Shown("Label10", &S::ESteel, false),
-        Whole("Label11", &S::HardnessHRC, false), Shown("fcLabel81", &S::OverloadPercent, false),
+        Whole("Label11", &S::WormHardness, false), Shown("fcLabel81", &S::OverloadPercent, false),
         Shown("ComboBox9", &S::M, false), Shown("ComboBox11", &S::AwStd, false),
     };
 }();

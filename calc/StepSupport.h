@@ -82,6 +82,13 @@ void ShowRounded(const DesignState& s, UiPort& ui) {
     ui.setText(row.control, NumberText(RoundDecimals(s.*Field, row.decimals)));
 }
 
+// The worm's hardness with its unit: "217 HB", "45 HRC".
+inline void ShowWormHardness(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return;
+    static const ResultLabel& row = ResultLabelOf(&DesignState::WormHardness);
+    ui.setText(row.control, std::to_string(s.WormHardness) + " " + s.WormHardnessUnit);
+}
+
 // The rim's yield strength; a grey cast iron has none: "—", not 0.
 inline void ShowYieldStrength(const DesignState& s, UiPort& ui) {
     if (MaterialOf(s) != RimMaterial::GreyCastIron) return Show<&DesignState::SigmaT>(s, ui);
@@ -170,5 +177,8 @@ void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
 void ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted
 void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
+// The allowable contact stress again at the actual sliding speed, after the geometry: the
+// formulas of the rim's material, for a tin bronze Cv by the actual speed.
+void AllowableContactAtActualSpeed(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
 
 }  // namespace tarnelo::calc

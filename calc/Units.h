@@ -22,7 +22,8 @@ inline constexpr ControlUnit kResultUnits[] = {
     {"Label1", "кВт"}, {"Label2", "рад/с"}, {"Label3", "Н·м"}, {"Label4", "Н·м"},
     {"Label5", "Н·м"}, {"Label6", "м/с"},
     // Tab 2
-    {"Label11", "HRC"}, {"Label12", kMpaUnit}, {"Label13", kMpaUnit}, {"Label14", kMpaUnit},
+    // Label11, the worm's hardness, shows its unit (HB or HRC) in its own text.
+    {"Label12", kMpaUnit}, {"Label13", kMpaUnit}, {"Label14", kMpaUnit},
     {"Label15", kMpaUnit}, {"Label16", kMpaUnit}, {"Label17", kMpaUnit}, {"Label19", kMpaUnit},
     {"Label21", kMpaUnit}, {"Label43", kMmUnit}, {"Label41", kMmUnit}, {"ComboBox9", kMmUnit},
     {"ComboBox11", kMmUnit},

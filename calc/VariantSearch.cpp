@@ -71,7 +71,10 @@ int PairBit(const WormPair& pair) { return pair.steel * 2 + pair.treatment; }
 void SetWorm(DesignState& s, std::string_view steel, std::string_view treatment) {
     s.WormMaterial = steel;
     s.HeatTreatment = treatment;
-    if (const auto hrc = LookUpHardness(s.WormMaterial, s.HeatTreatment)) s.HardnessHRC = *hrc;
+    if (const auto hardness = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
+        s.WormHardness = hardness->value;
+        s.WormHardnessUnit = hardness->unit;
+    }
 }
 
 // What the chain makes of the worm: the allowable contact stress takes the hard worm's formula
@@ -80,7 +83,7 @@ void SetWorm(DesignState& s, std::string_view steel, std::string_view treatment)
 bool HardWorm(const WormPair& pair) {
     DesignState probe;
     SetWorm(probe, kSteels[pair.steel].steel, kHeatTreatments[pair.treatment].text);
-    return probe.HardnessHRC >= kHardWormHrc;
+    return IsHardWorm(probe.WormHardness, probe.WormHardnessUnit);
 }
 
 // The classes of steels and treatments that give the same numbers, each as its cheapest pair and

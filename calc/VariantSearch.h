@@ -40,10 +40,10 @@ struct VariantOptions {
 // Why a candidate fails: a verdict of the verification (bits 0 to 5, by Verdict), a design
 // check (6 + CheckKind), a standard series that ran out, or a step stopped by an error.
 inline constexpr int kFailureOfCheck = 6;
-inline constexpr int kFailureCentreDistance = 13;
-inline constexpr int kFailureModule = 14;
-inline constexpr int kFailureStopped = 15;
-inline constexpr int kFailureCount = 16;
+inline constexpr int kFailureCentreDistance = kFailureOfCheck + kCheckKindCount;
+inline constexpr int kFailureModule = kFailureCentreDistance + 1;
+inline constexpr int kFailureStopped = kFailureModule + 1;
+inline constexpr int kFailureCount = kFailureStopped + 1;
 
 // One candidate: its choices and the results of its chain. Choices are indices into the
 // catalogue's tables; numbers are the stored, rounded values of the state.

@@ -161,8 +161,8 @@ std::string WormMaterialEntry(std::string_view steel) {
 std::vector<std::string> WormRequirements(const calc::DesignState& s,
                                           const calc::WormShaft& shaft) {
     return {
-        "1. Твердість витків не менше " + std::to_string(s.HardnessHRC) +
-            " HRC (" + WormTrimmed(s.HeatTreatment) + ").",
+        "1. Твердість витків не менше " + std::to_string(s.WormHardness) + " " +
+            s.WormHardnessUnit + " (" + WormTrimmed(s.HeatTreatment) + ").",
         "2. Робочі поверхні витків шліфувати і полірувати.",
         "3. Невказані фаски " + calc::NumberText(EndChamfer(shaft)) +
             "x45%%d, радіуси не більше 1 мм.",

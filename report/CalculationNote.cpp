@@ -86,7 +86,7 @@ void InitialData(NoteBuilder& b, const DesignState& s) {
     row("ККД передачі (попередньо)", "η'", "–", b.V(&S::EfficiencyInput));
     row("Матеріал черв'яка", "–", "–", s.WormMaterial);
     row("Термообробка черв'яка", "–", "–", s.HeatTreatment);
-    row("Твердість витків черв'яка", "–", "HRC", b.I(&S::HardnessHRC));
+    row("Твердість витків черв'яка", "–", s.WormHardnessUnit, b.I(&S::WormHardness));
     row("Матеріал вінця колеса", "–", "–", s.WheelMaterial);
     row("Спосіб відливання вінця", "–", "–", s.CastingMethod);
     row("Вид матеріалу вінця", "–", "–", s.BronzeKind);

@@ -80,7 +80,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                 bandText + ": для вінця колеса обрано " + s.WheelMaterial +
                 (s.CastingMethod.empty() ? std::string() : ", відливання " + s.CastingMethod) +
                 "; черв'як – " + s.WormMaterial + ", " + s.HeatTreatment + ", твердість " +
-                b.I(&S::HardnessHRC) + " HRC.");
+                b.I(&S::WormHardness) + " " + s.WormHardnessUnit + ".");
     const bool castIron = calc::MaterialOf(s) == calc::RimMaterial::GreyCastIron;
     b.Paragraph("Механічні характеристики матеріалу вінця: границя міцності σ_{В} = " +
                 b.I(&S::SigmaB) + " МПа, границя текучості σ_{Т} " +
@@ -101,7 +101,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
     b.Result("Граничне допустиме напруження згину", "[σ]_{Fmax} = " + bendingLimit.symbols,
              bendingLimit.numbers, b.V(&S::SigmaFmaxAllow), "МПа");
 
-    const bool hard = s.HardnessHRC >= calc::kHardWormHrc;
+    const bool hard = calc::IsHardWorm(s.WormHardness, s.WormHardnessUnit);
     const FormulaPair contact =
         ContactBasic(hard ? stresses.contactHardWorm : stresses.contactSoftWorm, b);
     b.Result(std::string("Основне допустиме контактне напруження (твердість черв'яка ") +
@@ -115,13 +115,13 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                    calc::LifeFactorOf(calc::kContactLifeLaw, s.NHE2), s.KHL, "K_{HL}",
                    calc::kContactLifeFactorRange);
         b.Result("Допустиме контактне напруження", "[σ]_{H} = [σ]_{H0}·K_{HL}",
-                 b.P(&S::SigmaH0) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllow), "МПа");
+                 b.P(&S::SigmaH0) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllowEstimate), "МПа");
     } else {
         b.Paragraph(
             "Для вінця з безолов'яної бронзи або чавуну допустиме контактне напруження не "
             "залежить від числа циклів:",
             true);
-        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllow), "МПа"));
+        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllowEstimate), "МПа"));
     }
 
     if (s.BendingBasis != calc::kBendingOfTeeth) {

@@ -18,7 +18,7 @@ void Sizing(NoteBuilder& b, const DesignState& s) {
     const std::string factor = calc::NumberText(calc::kCentreDistanceFactor);
     b.Result("Мінімальна міжосьова відстань з умови контактної витривалості",
              "a_{w min} = " + factor + "·(10^{3}·T_{2}/[σ]_{H}^{2})^{1/3}",
-             factor + "·(1000·" + b.P(&S::T2) + "/" + b.P(&S::SigmaHAllow) + "^{2})^{1/3}", b.V(&S::AwMin),
+             factor + "·(1000·" + b.P(&S::T2) + "/" + b.P(&S::SigmaHAllowEstimate) + "^{2})^{1/3}", b.V(&S::AwMin),
              "мм");
     const std::string lastAw(calc::kCentreDistanceSeries.back());
     if (s.AwMin > calc::ParseNumber(lastAw).value_or(0)) {
@@ -108,6 +108,38 @@ void Geometry(NoteBuilder& b, const DesignState& s) {
              b.V(&S::Gamma), "°");
 }
 
+namespace {
+
+// The allowable contact stress again at the actual sliding speed: the sizing took it at the
+// expected one.
+void ContactAtActualSpeed(NoteBuilder& b, const DesignState& s) {
+    const calc::RimGrade* grade = calc::LookUpRimGrade(s.WheelMaterial);
+    if (!grade) return;
+    const calc::BandStresses& stresses = calc::StressesOf(calc::BandOf(grade->material));
+    const bool hard = calc::IsHardWorm(s.WormHardness, s.WormHardnessUnit);
+    const calc::ContactBase& base = hard ? stresses.contactHardWorm : stresses.contactSoftWorm;
+    b.Paragraph("Допустиме контактне напруження за фактичною швидкістю ковзання V_{s} = " + b.V(&S::Vs) +
+                " м/с (за очікуваною V_{s}' = " + b.V(&S::VsEstimate) + " м/с було [σ]_{H} = " +
+                b.V(&S::SigmaHAllowEstimate) + " МПа).");
+    if (base.ofUltimate != 0) {
+        b.Paragraph("Коефіцієнт інтенсивності спрацювання за V_{s} = " + b.V(&S::Vs) + " м/с: C_{v} = " +
+                    calc::NumberText(calc::RoundDecimals(calc::WearCoefAt(s.Vs), 3)) +
+                    "; приймаємо менший із нього і введеного " + b.V(&S::Cv) + ": C_{v} = " +
+                    b.V(&S::CvActual) + ".");
+        const std::string factor = calc::NumberText(base.ofUltimate);
+        b.Result("Основне допустиме контактне напруження", "[σ]_{H0} = " + factor + "·σ_{В}·C_{v}",
+                 factor + "·" + b.I(&S::SigmaB) + "·" + b.P(&S::CvActual), b.V(&S::SigmaH0Actual), "МПа");
+        b.Result("Допустиме контактне напруження", "[σ]_{H} = [σ]_{H0}·K_{HL}",
+                 b.P(&S::SigmaH0Actual) + "·" + b.P(&S::KHL), b.V(&S::SigmaHAllow), "МПа");
+        return;
+    }
+    const std::string a = calc::NumberText(base.constant), k = calc::NumberText(base.perSpeed);
+    b.Result("Допустиме контактне напруження", "[σ]_{H} = " + a + " − " + k + "·V_{s}",
+             a + " − " + k + "·" + b.P(&S::Vs), b.V(&S::SigmaHAllow), "МПа");
+}
+
+}  // namespace
+
 void EfficiencyAndForces(NoteBuilder& b, const DesignState& s) {
     b.Section("Швидкість ковзання, ККД і сили в зачепленні");
     b.Result("Швидкість ковзання", "V_{s} = 0,5·ω_{1}·d_{1}/(10^{3}·cos γ)",
@@ -115,6 +147,7 @@ void EfficiencyAndForces(NoteBuilder& b, const DesignState& s) {
              b.V(&S::Vs), "м/с");
     b.Result("Еквівалентне число зубців колеса", "z_{v2} = z_{2}/cos^{3} γ",
              b.P(&S::Z2) + "/cos^{3} " + b.P(&S::Gamma) + "°", b.V(&S::Zv2), "");
+    ContactAtActualSpeed(b, s);
     const std::string frictionAngle = calc::NumberText(
         calc::RoundDecimals(calc::ReducedFrictionAngle(s.Vs, calc::MaterialOf(s)), 3));
     b.Paragraph("Приведений кут тертя за швидкістю ковзання V_{s} = " + b.V(&S::Vs) + " м/с: φ′ = " +

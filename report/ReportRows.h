@@ -79,7 +79,7 @@ inline constexpr std::array<ReportRow, kReportRowCount> kReportRows = [] {
         Heading(14),
         Q(15, &S::Z1), Q(16, &S::Z2), Q(17, &S::P2), Q(18, &S::W2), Q(19, &S::T1), Q(20, &S::T2),
         Q(21, &S::T2max), Q(22, &S::Vs), Q(23, &S::WormMaterial), Q(24, &S::HeatTreatment),
-        Q(25, &S::HardnessHRC), Q(26, &S::WheelMaterial), Q(27, &S::CastingMethod),
+        Q(25, &S::WormHardness), Q(26, &S::WheelMaterial), Q(27, &S::CastingMethod),
         Q(28, &S::SigmaB), Q(29, &S::SigmaT), Q(30, &S::SigmaH0), Q(31, &S::SigmaF0),
         Q(32, &S::SigmaHmaxAllow), Q(33, &S::SigmaFmaxAllow), Q(34, &S::BronzeKind),
         Q(35, &S::SigmaHAllow), Q(36, &S::SigmaFAllow), Q(37, &S::Aw), Q(38, &S::M), Q(39, &S::X),

@@ -130,6 +130,8 @@ SheetRow TableRow(const ReportRow& row, const calc::DesignState& state) {
     if (!row.name.empty()) r.cells[0].value = std::string(row.name);
     if (!row.symbol.empty()) r.cells[1].value = calc::PlainSymbol(row.symbol);
     if (!row.unit.empty()) r.cells[2].value = std::string(row.unit);
+    // The worm's hardness is in HB or HRC by its treatment.
+    if (row.value.integer == &calc::DesignState::WormHardness) r.cells[2].value = state.WormHardnessUnit;
     r.cells[3].value = ValueOf(row.value, state);
     if (const double* number = std::get_if<double>(&r.cells[3].value)) {
         r.cells[3].format.numberFormat = NumberFormatFor(*number);

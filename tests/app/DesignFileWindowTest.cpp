@@ -238,7 +238,7 @@ private slots:
     // Saved, closed and opened again: the same inputs and the same results.
     void savedDesignOpensToTheSameResults() {
         QVERIFY(w().OpenDesign(QStringLiteral(TARNELO_EXAMPLES "/cast-iron-slow.json")));
-        tarnelo::app::Pick(w(), "ComboBox9", QStringLiteral("12,5"));  // its own: any other leaves x beyond 1
+        tarnelo::app::Pick(w(), "ComboBox9", QStringLiteral("10"));  // its own: any other leaves x beyond 1
         tarnelo::app::Control<QPushButton>(w(), "Button5")->click();
         tarnelo::app::TypeAndLeave(w(), "Edit22", QStringLiteral("Шевченко"));
         tarnelo::app::Control<QPushButton>(w(), "Button1")->click();
@@ -248,7 +248,7 @@ private slots:
         const QString saved = chosen_ + ".tarnelo";
         QCOMPARE(w().designPath(), saved);
         QVERIFY(!w().isWindowModified());
-        QVERIFY(ReadAll(saved).find("\"ModulePick\": \"12,5\"") != std::string::npos);
+        QVERIFY(ReadAll(saved).find("\"ModulePick\": \"10\"") != std::string::npos);
         const auto before = Fields(w().state());
         const auto inputs = w().CurrentDesign();
 

@@ -291,7 +291,7 @@ private slots:
         Pick(w(), "ComboBox6", "у землю");
         QCOMPARE(w().state().CastingMethod, "у землю");
         Pick(w(), "ComboBox2", "гартування з відпусканням");
-        QCOMPARE(Label(w(), "Label11"), "50");
+        QCOMPARE(Label(w(), "Label11"), "45 HRC");
 
         Click(w(), "Button6");
         QCOMPARE(Label(w(), "Label12"), "230");

@@ -187,19 +187,53 @@ TEST(DesignChecks, SelfLockingIsInformationOnly) {
               "черв'як.");
 }
 
+TEST(DesignChecks, RimMaterialAtTheActualSlidingSpeed) {
+    // A cast-iron rim ran at Vs 2.53 m/s and a tin-free bronze at 6.33 m/s, beyond the speeds
+    // their grades are chosen for, with no word of it.
+    const struct {
+        const char* grade;
+        double vs;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {"СЧ15", 2.53, false,
+         "Фактична швидкість ковзання Vs = 2,53 м/с більша за 2 м/с, найбільшу для сірого чавуну: "
+         "вінець заїдатиме. Оберіть БрА10Ж4Н4 або БрА10Ж3Мц1 і повторіть розрахунок."},
+        {"БрА10Ж3Мц1", 6.33, false,
+         "Фактична швидкість ковзання Vs = 6,33 м/с більша за 5 м/с, найбільшу для безолов'яної "
+         "бронзи: вінець заїдатиме. Оберіть БрО10Н1Ф1 або БрО10Ф1 і повторіть розрахунок."},
+        {"БрА10Ж4Н4", 1.6, true,  // below its band a grade is only better than needed
+         "Фактична швидкість ковзання Vs = 1,6 м/с не більша за 5 м/с, найбільшу для безолов'яної "
+         "бронзи."},
+        {"БрО10Ф1", 26, false,
+         "Фактична швидкість ковзання Vs = 26 м/с більша за 25 м/с, найбільшу для олов'яної бронзи: "
+         "вінець заїдатиме. Жоден матеріал вінця не працює при такій швидкості: зменште ω1 або q."},
+    };
+    for (const auto& c : cases) {
+        DesignState s = Geometry();
+        s.WheelMaterial = c.grade;
+        s.Vs = c.vs;
+        EvaluateChecks(s);
+        const DesignCheck* check = Find(s, CheckKind::RimMaterialSpeed);
+        ASSERT_NE(check, nullptr) << c.grade;
+        EXPECT_EQ(check->ok, c.ok) << c.grade;
+        EXPECT_EQ(CheckText(*check), c.text);
+    }
+}
+
 TEST(DesignChecks, ThreadCountWithoutARimWidthHasNoWidthCheck) {
     DesignState s = Geometry();
     s.Z1 = 3;
     EvaluateChecks(s);
     EXPECT_EQ(Find(s, CheckKind::RimWidth), nullptr);
-    EXPECT_EQ(s.Checks.size(), 6u);
+    EXPECT_EQ(s.Checks.size(), 7u);
 }
 
 using ChecksInTheChain = CalcFixture;
 
 TEST_F(ChecksInTheChain, MadeAfterTheGeometryAndTheVerificationClearedByTheReset) {
     RunChainTo(ChainStep::Sizing);
-    ASSERT_EQ(s.Checks.size(), 7u);
+    ASSERT_EQ(s.Checks.size(), 8u);
     for (std::size_t i = 0; i < s.Checks.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(s.Checks[i].kind), i) << "in the order of CheckKind";
     }

@@ -38,6 +38,22 @@ private:
     std::uint32_t state_ = 20261215;
 };
 
+// The allowable contact stress the books give at the actual sliding speed, worked out here from
+// the rim's kind: seizure limits a - b Vs for cast iron and tin-free bronze, wear for a tin bronze
+// with Cv by the speed (the entered one when smaller).
+double AllowableAtActualSpeed(const DesignState& s) {
+    const bool hard = s.WormHardnessUnit == "HRC" && s.WormHardness >= 45;
+    if (s.BronzeKind == kGreyCastIron) return RoundDecimals((hard ? 200 : 175) - 35 * s.Vs, 3);
+    if (s.BronzeKind == kTinFreeBronze) return RoundDecimals((hard ? 300 : 275) - 25 * s.Vs, 3);
+    const double table = s.Vs <= 5   ? 0.95
+                         : s.Vs <= 6 ? 0.95 - (s.Vs - 5) * 0.07
+                         : s.Vs <= 7 ? 0.88 - (s.Vs - 6) * 0.05
+                         : s.Vs <= 8 ? 0.83 - (s.Vs - 7) * 0.03
+                                     : 0.8;
+    const double cv = std::fmin(s.Cv, RoundDecimals(table, 3));
+    return RoundDecimals(RoundDecimals((hard ? 0.8 : 0.75) * s.SigmaB * cv, 3) * s.KHL, 3);
+}
+
 TEST(SoundVerdicts, GeneratedDesigns) {
     const double powers[] = {0.37, 0.75, 1.1, 2.2, 4, 5.5, 7.5, 11, 15, 22};
     const double speeds[] = {30, 50, 75, 100, 150, 200, 300};
@@ -45,7 +61,7 @@ TEST(SoundVerdicts, GeneratedDesigns) {
     const double lives[] = {1000, 5000, 12000, 30000};
     const std::string_view modules[] = {"", "", "", "4", "5", "6,3", "8", "10"};
     Picker pick;
-    int verified = 0, stoppedByShift = 0;
+    int verified = 0, stoppedByShift = 0, contactHolds = 0;
     for (int n = 0; n < 300; ++n) {
         DesignFile design;
         design.numbers["P1"] = pick.Of(powers);
@@ -84,6 +100,14 @@ TEST(SoundVerdicts, GeneratedDesigns) {
         ++verified;
         ASSERT_TRUE(shiftInRange) << "x = " << s.X << " got a verdict";
 
+        // The allowable contact stress is the books' at the actual sliding speed, and a contact
+        // verdict that holds keeps sigma H within it (and the method's 3 % above it).
+        EXPECT_EQ(s.SigmaHAllow, AllowableAtActualSpeed(s)) << "Vs " << s.Vs << ", " << s.WheelMaterial;
+        if (form.text(kVerdictLabels[0].control).ends_with(kVerdictLabels[0].fails) == false) {
+            EXPECT_LE(s.SigmaH, kContactStressBand.high * s.SigmaHAllow) << "Vs " << s.Vs;
+            ++contactHolds;
+        }
+
         const double bound = std::tan(s.Gamma * kDegree) / std::tan((s.Gamma + 1) * kDegree);
         EXPECT_LE(s.Efficiency, RoundDecimals(bound, 3)) << "y " << s.Gamma << ", Vs " << s.Vs;
 
@@ -93,6 +117,7 @@ TEST(SoundVerdicts, GeneratedDesigns) {
     // The generated designs reach both ends: verified gears and gears stopped by their shift.
     EXPECT_GT(verified, 50);
     EXPECT_GT(stoppedByShift, 10);
+    EXPECT_GT(contactHolds, 20);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "CalcFixture.h"
 #include "calc/Catalogue.h"
+#include "calc/DesignTables.h"
 #include "calc/InputLimits.h"
 #include "calc/Wiring.h"
 
@@ -190,23 +191,37 @@ TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
     form.type("ComboBox1", "Сталь 45");
     ComboBox1Change(s, form);
     EXPECT_EQ(form.text("ComboBox2"), "");
-    EXPECT_EQ(Shown(s.HardnessHRC), Shown(51));  // unchanged until a treatment is picked
-    form.type("ComboBox2", "гартування з відпусканням");
-    ComboBox2Change(s, form);
-    EXPECT_EQ(Shown(s.HardnessHRC), Shown(44));
-    EXPECT_EQ(form.text("Label11"), "44");
-    form.type("ComboBox1", "Сталь 50");
-    ComboBox1Change(s, form);
-    form.type("ComboBox2", "нормалізація");
-    ComboBox2Change(s, form);
-    EXPECT_EQ(Shown(s.HardnessHRC), Shown(47));
+    EXPECT_EQ(form.text("Label11"), "45 HRC");  // unchanged until a treatment is picked
+    // Normalised steels were rated 45 ... 55 HRC, as hard as a hardened worm (steel 45 normalised
+    // is about 180 ... 210 HB): each treatment has its own hardness and unit.
+    const struct {
+        const char* steel;
+        std::string_view treatment;
+        int hardness;
+        std::string_view unit;
+    } cases[] = {
+        {"Сталь 45", kHardenedAndTempered, 45, kRockwellC},
+        {"Сталь 45", kNormalised, 207, kBrinell},
+        {"Сталь 40ХН", kHardenedAndTempered, 48, kRockwellC},
+        {"Сталь 35ХГСА", kNormalised, 229, kBrinell},
+    };
+    for (const auto& c : cases) {
+        form.type("ComboBox1", c.steel);
+        ComboBox1Change(s, form);
+        form.type("ComboBox2", c.treatment);
+        ComboBox2Change(s, form);
+        EXPECT_EQ(s.WormHardness, c.hardness) << c.steel;
+        EXPECT_EQ(s.WormHardnessUnit, c.unit) << c.steel;
+        EXPECT_EQ(form.text("Label11"), std::to_string(c.hardness) + " " + std::string(c.unit));
+        EXPECT_EQ(IsHardWorm(s.WormHardness, s.WormHardnessUnit), c.unit == kRockwellC) << c.steel;
+    }
     // A Latin first letter and a Latin "a" name the same steel, as the list shows it.
     form.type("ComboBox1", "Cтaль 45");
     ComboBox1Change(s, form);
     EXPECT_EQ(s.WormMaterial, "Сталь 45");
     form.type("ComboBox2", "нормализация");
     ComboBox2Change(s, form);
-    EXPECT_EQ(Shown(s.HardnessHRC), Shown(45));
+    EXPECT_EQ(s.WormHardness, 207);
 }
 
 TEST_F(Handlers, RimGradeFillsTheCastingList) {

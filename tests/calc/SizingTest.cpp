@@ -16,8 +16,12 @@ TEST_F(Sizing, StartDesign) {
     EXPECT_EQ(Shown(s.SigmaH0), Shown(198));
     EXPECT_EQ(Shown(s.SigmaF0), Shown(72));  // 0.25 sT + 0.08 sB, non-reversing
     EXPECT_EQ(Shown(s.KHL), Shown(1.048));
-    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(207.504));
+    EXPECT_EQ(Shown(s.SigmaHAllowEstimate), Shown(207.504));  // at Vs' 11.362, the entered Cv 0.9
     EXPECT_EQ(Shown(s.AwMin), Shown(153.293));
+    // Again at the actual Vs 9.865 after the geometry: Cv 0.8 by the table, smaller than 0.9.
+    EXPECT_EQ(Shown(s.CvActual), Shown(0.8));
+    EXPECT_EQ(Shown(s.SigmaH0Actual), Shown(176));
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(184.448));
     EXPECT_EQ(form.text("ComboBox11"), "160");
     EXPECT_EQ(Shown(s.MCalc), Shown(4.8));
     EXPECT_EQ(form.text("ComboBox9"), "5");
@@ -53,7 +57,7 @@ TEST_F(Sizing, AllowableStressesByBandDriveAndHardness) {
         RunChainTo(ChainStep::Load);
         s.VsEstimate = c.vs;
         s.DriveKind = c.drive;
-        s.HardnessHRC = c.hrc;
+        s.WormHardness = c.hrc;
         form.type("ComboBox5", c.grade);
         ComboBox5Change(s, form);
         form.type("ComboBox6", c.casting);
@@ -109,7 +113,8 @@ TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
     EXPECT_EQ(form.items("ComboBox8"), std::vector<std::string>{std::string(kTinFreeBronze)});
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
     ASSERT_TRUE(Button6Click(s, form).ok);
-    EXPECT_EQ(s.SigmaHAllow, s.SigmaH0);
+    EXPECT_EQ(s.SigmaHAllowEstimate, s.SigmaH0);
+    EXPECT_EQ(s.SigmaHAllow, RoundDecimals(300 - 25 * s.Vs, 3));  // again at the actual Vs
     EXPECT_FALSE(form.isVisible("Label18"));
 }
 
@@ -186,7 +191,7 @@ TEST_F(Sizing, ContactLifeFactorOfATinBronzeIsClampedToItsRange) {
         ASSERT_TRUE(Button6Click(s, form).ok);
         EXPECT_EQ(s.KHL, c.khl);
         EXPECT_EQ(form.text("Label18"), c.label);
-        EXPECT_EQ(s.SigmaHAllow, RoundDecimals(s.SigmaH0 * c.khl, 3));
+        EXPECT_EQ(s.SigmaHAllowEstimate, RoundDecimals(s.SigmaH0 * c.khl, 3));
         EXPECT_EQ(s.BronzeKind, "олов'яна бронза");
         ASSERT_FALSE(form.messages.empty());
         EXPECT_EQ(form.messages[0],

@@ -35,7 +35,7 @@ struct StartForm {
 
 // The start design's choices; its steel and treatment among those the candidate stands for.
 bool IsStartChoice(const Variant& v) {
-    return GradeOf(v) == "БрО10Ф1" && CastingOf(v) == kCastChill && SteelsOf(v).find("Сталь 40Х нормалізація") != std::string::npos &&
+    return GradeOf(v) == "БрО10Ф1" && CastingOf(v) == kCastChill && SteelsOf(v).find("Сталь 40Х гартування з відпусканням") != std::string::npos &&
            v.Z1 == 2 && v.Q == 13 && v.ModuleCoef == 1.5 && v.bending == 0 && v.awStep == 0;
 }
 
@@ -76,7 +76,7 @@ TEST(VariantSearch, StartDesignIsACandidateWithTheWindowsNumbers) {
     ASSERT_NE(it, grid.end());
     Variant start40X = *it;  // evaluated as the cheapest steel of its kind, set here as the window's
     start40X.steel = 3;
-    start40X.treatment = 1;
+    start40X.treatment = 0;  // hardened and tempered
     ASSERT_EQ(SteelOf(start40X), "Сталь 40Х");
     DesignState work;
     QuietForm quiet = search.form();

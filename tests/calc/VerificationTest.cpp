@@ -26,12 +26,15 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Shown(s.DeflectionAllow), Shown(0.05));
     EXPECT_EQ(Shown(s.HousingArea), Shown(0.532));
     EXPECT_EQ(Shown(s.DaM2), Shown(272));
-    EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування забезпечується");
+    // [σ]H at the actual Vs 9.865: Cv 0.8 of the books' table, 0.8·275·0.8·1.048 = 184.448 MPa;
+    // the estimate Vs' 11.362 with the entered Cv 0.9 gave 207.504, and "забезпечується".
+    EXPECT_EQ(Shown(s.SigmaHAllow), Shown(184.448));
+    EXPECT_EQ(Verdict("fcLabel138"), "Стійкість зубців проти заїдання і втомного викришування не забезпечується");
     EXPECT_EQ(Verdict("fcLabel167"), "Жорсткість черв'яка достатня");
     EXPECT_EQ(Verdict("fcLabel173"), "Температурна умова роботи не виконується");
     EXPECT_EQ(form.text("ComboBox10"), "1:1");  // daM2 272 fits A2 at full size
     for (auto command : {"Button1", "N8", "N4"}) EXPECT_TRUE(form.isEnabled(command));
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H."});
 }
 
 TEST_F(Verification, ContactBand) {

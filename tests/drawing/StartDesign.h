@@ -16,7 +16,12 @@ struct StartDesign {
     calc::DesignState state;
     calc::HeadlessForm form;
 
-    StartDesign() { EXPECT_TRUE(calc::RunStartDesign(state, form).ok); }
+    // The chain's own messages (the contact stress band of the verification) are left behind:
+    // the tests read what the drawing says.
+    StartDesign() {
+        EXPECT_TRUE(calc::RunStartDesign(state, form).ok);
+        form.messages.clear();
+    }
 };
 
 // The worked example of the geometry step (m 5, q 10, z1 2, z2 50, x 0, T2 500 N·m): d1 50,

@@ -50,7 +50,7 @@ calc::DesignState FullDesign() {
     s.SupportSpan = 200, s.Deflection = 0.005, s.ESteel = 210000, s.DeflectionAllow = 0.05;
     s.OilTemp = 296.585, s.AmbientTemp = 23, s.HeatTransferCoef = 14, s.DaM2 = 272;
     s.OverloadPercent = 150, s.HousingArea = 0.53;
-    s.Z1 = 2, s.HardnessHRC = 51, s.SigmaB = 275, s.SigmaT = 200;
+    s.Z1 = 2, s.WormHardness = 51, s.WormHardnessUnit = "HRC", s.SigmaB = 275, s.SigmaT = 200;
     s.LoadModeName = "легкий", s.DriveKind = "нереверсивна", s.WormMaterial = "Сталь 40Х";
     s.HeatTreatment = "нормалізація", s.WheelMaterial = "БрО10Ф1", s.CastingMethod = "у кокіль";
     s.BronzeKind = "безолов'яна бронза";

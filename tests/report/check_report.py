@@ -78,7 +78,7 @@ def check_checks_sheet(ws):
     check(headings == ["Перевірка", "Значення", "Межа", "Висновок"], f"checks headings {headings}")
     names = ["Ширина вінця колеса", "Число зубців колеса", "Коефіцієнт діаметра черв'яка",
              "Відхилення передаточного числа", "Коефіцієнт зміщення", "ККД за кутом тертя",
-             "Самогальмування"]
+             "Самогальмування", "Матеріал вінця за фактичною швидкістю ковзання"]
     got = [ws[f"A{r}"].value for r in range(3, ws.max_row + 1)]
     # A heat balance that fails adds its remedies as one more row.
     check(got in (names, names + ["Тепловий баланс"]), f"check names {got}")
@@ -115,7 +115,10 @@ def check_report(path, fixture):
     for r, (a, b, c) in enumerate(ROWS, start=1):
         for col, text in zip("ABC", (a, b, c)):
             cell = ws[f"{col}{r}"]
-            if text:
+            if (a, col) == ("Твердість витків черв'яка", "C"):
+                # The worm's hardness takes its unit from its treatment: HB or HRC.
+                check(cell.value in ("HB", "HRC"), f"{col}{r}: {cell.value!r} is no hardness unit")
+            elif text:
                 check(cell.value == text, f"{col}{r}: {cell.value!r} != {text!r}")
             else:
                 check(cell.value is None, f"{col}{r} should be empty: {cell.value!r}")
