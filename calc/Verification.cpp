@@ -31,6 +31,26 @@ void Conclude(const DesignState& s, UiPort& ui, Verdict verdict) {
     Conclude(ui, verdict, VerdictWord(s, verdict));
 }
 
+// A contact stress above its band, and what would carry it: the centre distance at which this
+// gear's own proportions bring σH down to 1.03·[σ]H. With the module, the teeth and q kept, d1
+// and d2 grow with aw, and σH = 480 / d2 · (T2 K 10^3 / d1)^(1/2) falls as aw^(-3/2); the next
+// standard distance of the series is the one to pick (a larger Vs there may lower [σ]H again, so
+// the verification after it decides).
+std::string ContactRemedyText(const DesignState& s) {
+    const double limit = RoundDecimals(kContactStressBand.high * s.SigmaHAllow, 3);
+    const double needed = RoundDecimals((Num(s.Aw) * Power(Num(s.SigmaH) / limit, 2.0 / 3.0)).v, 1);
+    std::string text = std::string(text::kContactBand) + " Контактне напруження σH = " +
+                       NumberText(s.SigmaH) + " МПа більше за 1,03·[σ]H = " + NumberText(limit) +
+                       " МПа: потрібна міжосьова відстань aw ≥ " + NumberText(needed) + " мм";
+    for (std::string_view item : kCentreDistanceSeries) {
+        if (ParseNumber(item).value_or(0) < needed) continue;
+        return text + ". Виберіть " + std::string(item) +
+               " мм у «Приймаємо aw» на вкладці 2 і повторіть розрахунок.";
+    }
+    return text + ", більша за стандартний ряд. Візьміть матеріал вінця з більшим [σ]H або "
+                  "зменште навантаження.";
+}
+
 }  // namespace
 
 std::string_view VerdictWord(const DesignState& s, Verdict verdict) {
@@ -60,7 +80,11 @@ StepOutcome Button5Click(DesignState& s, UiPort& ui) {
         const Num M = s.M;
         Store<&S::SigmaH>(s, ui, (480 / Num(s.D2)) * Sqrt(Num(s.T2) * s.KLoad * 1000 / s.D1));
         // Outside the band of the allowable stress, under or over, the message comes first.
-        if (VerdictWord(s, Verdict::ContactFatigue) != kSecured) Warn(ui, text::kContactBand, false);
+        if (const std::string_view word = VerdictWord(s, Verdict::ContactFatigue); word == kNotSecured) {
+            Warn(ui, ContactRemedyText(s), false);
+        } else if (word != kSecured) {
+            Warn(ui, text::kContactBand, false);
+        }
         Conclude(s, ui, Verdict::ContactFatigue);
 
         Store<&S::SigmaHmax>(s, ui, Num(s.SigmaH) * Sqrt(Num(s.T2max) / s.T2));

@@ -14,11 +14,15 @@ jobs="$(nproc)"
 # headers are parsed once a batch instead of once a file, which takes 40 % off a fresh build.
 bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+# Each tree's tests keep their temporary folders in the tree: two trees tested at once (or another
+# checkout's tests) never meet in one folder of /tmp.
+mkdir -p "$root/build-test/tmp"
+TMPDIR="$root/build-test/tmp" ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 bash "$root/scripts/sanitize.sh"
 # Under the sanitizers, without two tests whose work the others already cover there: the
 # concurrent-runs test (it checks file locking, which the ordinary tree tests) and the full
 # variant grid through tarnelo-cli (the same step functions the calculation's tests run).
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -L sanitize \
+mkdir -p "$root/build-sanitize/tmp"
+TMPDIR="$root/build-sanitize/tmp" ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -L sanitize \
   -E "TwoRunsIntoOneFolder|VariantsCommand"

@@ -34,7 +34,13 @@ TEST_F(Verification, StartDesign) {
     EXPECT_EQ(Verdict("fcLabel173"), "Температурна умова роботи не виконується");
     EXPECT_EQ(form.text("ComboBox10"), "1:1");  // daM2 272 fits A2 at full size
     for (auto command : {"Button1", "N8", "N4"}) EXPECT_TRUE(form.isEnabled(command));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H."});
+    // The failed verdict says what to change, as a number: σH falls as aw^(-3/2), so 160 mm
+    // times (206.47 / 189.981)^(2/3) = 169.1 mm, the next standard 200 mm (which holds).
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H. Контактне напруження σH = "
+                  "206,47 МПа більше за 1,03·[σ]H = 189,981 МПа: потрібна міжосьова відстань aw ≥ "
+                  "169,1 мм. Виберіть 200 мм у «Приймаємо aw» на вкладці 2 і повторіть розрахунок."});
 }
 
 TEST_F(Verification, ContactBand) {
@@ -58,7 +64,11 @@ TEST_F(Verification, ContactBand) {
         ASSERT_TRUE(Button5Click(s, form).ok);
         EXPECT_EQ(form.messages.size(), c.message ? 1u : 0u) << c.ratio;
         if (c.message) {
-            EXPECT_EQ(form.messages[0].text, "Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H.");
+            EXPECT_EQ(form.messages[0].text.rfind("Значення поза діапазоном 0,85·[σ]H < σH < 1,03·[σ]H.", 0), 0u);
+            // Only a failed verdict names the centre distance that would carry the load.
+            EXPECT_EQ(form.messages[0].text.find("потрібна міжосьова відстань") != std::string::npos,
+                      c.ratio > 1.03)
+                << c.ratio;
         }
         EXPECT_EQ(Verdict("fcLabel138"),
                   std::string("Стійкість зубців проти заїдання і втомного викришування ") + c.verdict)
