@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "calc/Catalogue.h"
 #include "calc/DesignFile.h"
@@ -106,6 +109,62 @@ TEST(ListItem, EveryFormOfAnExampleGivesTheSameDesign) {
             EXPECT_EQ(a, b);
         }
     }
+}
+
+
+// A text as someone may type it: Latin twins of Cyrillic letters, another apostrophe, blanks
+// around and doubled inside.
+std::string LookAlike(std::string_view text) {
+    static const std::pair<std::string_view, std::string_view> kTwins[] = {
+        {"С", "C"}, {"с", "c"}, {"о", "o"}, {"О", "O"}, {"а", "a"}, {"е", "e"},
+        {"р", "p"}, {"х", "x"}, {"Х", "X"}, {"'", "’"}, {" ", "  "},
+    };
+    std::string out = "  ";
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [from, to] : kTwins) {
+            if (text.substr(i, from.size()) == from) {
+                out += to;
+                i += from.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += text[i++];
+    }
+    return out + " ";
+}
+
+// Every example, each list value written as its key, as its text typed with look-alikes and as
+// the text of earlier versions: the same design to the last bit.
+TEST(ListItem, EveryExampleInEveryFormOfItsListsGivesTheSameDesign) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TARNELO_EXAMPLES)) {
+        if (entry.path().extension() != ".json") continue;
+        ++examples;
+        SCOPED_TRACE(entry.path().filename().string());
+        const Replayed expected = Replay(entry.path());
+        nlohmann::ordered_json document;
+        std::ifstream(entry.path()) >> document;
+        for (const bool former : {false, true}) {
+            nlohmann::ordered_json changed = document;
+            for (auto& [key, value] : changed.items()) {
+                const std::span<const ListItem> items = ListItemsOf(key);
+                if (items.empty() || !value.is_string()) continue;
+                const std::optional<ListItem> item = FindListItem(items, value.get<std::string>());
+                ASSERT_TRUE(item) << key;
+                value = former && !item->former.empty() ? std::string(item->former) : LookAlike(item->text);
+            }
+            HeadlessForm form;
+            Replayed got;
+            ResetToDefaults(got.state, form);
+            HeadlessInput input(form);
+            got.stop = ReplayDesign(ParseDesignText(changed.dump()), got.state, form, input);
+            EXPECT_EQ(got.stop.has_value(), expected.stop.has_value());
+            EXPECT_EQ(got.state, expected.state) << changed.dump();
+        }
+    }
+    EXPECT_GE(examples, 7);
 }
 
 }  // namespace
