@@ -1,7 +1,7 @@
 // Generated designs over the range of loads, ratios and worm sizes, each drawn whole on the scale
 // the verification proposes (the wheel) or the largest that fits (the worm): every size a
 // machinist needs has a dimension that measures the calculated value, the views fit the sheet,
-// and no two texts lie over each other.
+// no two texts lie over each other and no entry crosses a line of its cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +151,33 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
     // The views with their dimensions inside the frame, left of the title block and tables.
     if (views.minX < 20 * k || views.maxX > 404 * k || views.minY < 5 * k || views.maxY > 415 * k)
         tally.Fault(name, "views beyond the free field at " + s.StampScale);
+    // No text crosses a line of the title block's or the table's cells: each entry stays in its
+    // cell as every reader draws it (a tenth of a paper millimetre for the glyphs' bearings).
+    for (const Entity& e : d.entities) {
+        const auto* t = std::get_if<TextShape>(&e.shape);
+        if (!t || e.layer != "Text") continue;
+        const Box box = PlainBox(*t);
+        const double tol = 0.1 * k;
+        for (const Entity& f : d.entities) {
+            const auto* l = std::get_if<LineShape>(&f.shape);
+            if (!l || (f.layer != "Ramka" && f.layer != "Ramka_tonka")) continue;
+            const bool horizontal = l->a.y == l->b.y, vertical = l->a.x == l->b.x;
+            const double x0 = std::min(l->a.x, l->b.x), x1 = std::max(l->a.x, l->b.x);
+            const double y0 = std::min(l->a.y, l->b.y), y1 = std::max(l->a.y, l->b.y);
+            const bool crosses =
+                (horizontal && l->a.y > box.minY + tol && l->a.y < box.maxY - tol &&
+                 x0 < box.maxX - tol && x1 > box.minX + tol) ||
+                (vertical && l->a.x > box.minX + tol && l->a.x < box.maxX - tol &&
+                 y0 < box.maxY - tol && y1 > box.minY + tol);
+            if (crosses) {
+                std::ostringstream at;
+                at << "text \"" << t->text << "\" crosses a cell line at " << box.minX / k << ","
+                   << box.minY / k;
+                tally.Fault(name, at.str());
+                break;
+            }
+        }
+    }
     // No two texts over each other (a tenth of a paper millimetre for the glyphs' bearings).
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
