@@ -151,7 +151,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
     resize(kStartWidth, kStartHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        // No larger than the screen leaves room for the frame (at 150 % on 1280 x 800 the start
+        // size put the menu above the screen and the buttons below it); the tabs scroll.
+        const QRect room = screen->availableGeometry();
+        resize(size().boundedTo(room.size() - QSize(16, 48)));
+        const QPoint centred = room.center() - rect().center();
+        move(std::max(centred.x(), room.left()), std::max(centred.y(), room.top()));
     }
 }
 

@@ -9,11 +9,6 @@
 
 namespace tarnelo::calc {
 
-void ComboBox1Change(DesignState& s, UiPort& ui) {
-    ui.setText("ComboBox2", "");
-    s.WormMaterial = ListTextOf("WormMaterial", ui.text("ComboBox1"));
-}
-
 void ComboBox2Change(DesignState& s, UiPort& ui) {
     s.HeatTreatment = ListTextOf("HeatTreatment", ui.text("ComboBox2"));
     if (const auto hardness = LookUpHardness(s.WormMaterial, s.HeatTreatment)) {
@@ -21,6 +16,15 @@ void ComboBox2Change(DesignState& s, UiPort& ui) {
         s.WormHardnessUnit = hardness->unit;
         ShowWormHardness(s, ui);
     }
+}
+
+// A new steel keeps the treatment picked (every steel of the list has both) and its hardness
+// follows at once: an emptied treatment box left the former steel's hardness in the state, and
+// a run made its documents with it.
+void ComboBox1Change(DesignState& s, UiPort& ui) {
+    s.WormMaterial = ListTextOf("WormMaterial", ui.text("ComboBox1"));
+    if (ui.text("ComboBox2").empty()) ui.setText("ComboBox2", s.HeatTreatment);
+    ComboBox2Change(s, ui);
 }
 
 // The casting list of a grade: sand casting first at low sliding speed, then the castings the

@@ -59,6 +59,10 @@ void Clear(ChainStep from, DesignState& s, UiPort& ui, bool dashFrom) {
                     ui.setText(verdict.control, "---");
                     ui.setVisible(verdict.control, false);
                 }
+                // What would make the heat balance pass belongs to the balance that went.
+                s.Heat = {};
+                ui.setText(kHeatRemedyLabel, "");
+                ui.setVisible(kHeatRemedyLabel, false);
             }
             Off(ui, {"Button1", "N8", "N4"});
             [[fallthrough]];

@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -674,6 +676,22 @@ private slots:
         QCOMPARE(splash.splashTicks(), 2);
     }
 
+    // The window opens within the screen, its menu and buttons on it: at 150 % on 1280 x 800 the
+    // start size put the menu above the screen and "Розрахувати" below it; the tabs scroll there.
+    void windowOpensWithinTheScreen() {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        // Its menu at the top and its buttons at the bottom on the screen; wider than a screen
+        // narrower than its least width, it starts at the screen's left edge.
+        const QRect window = w().geometry();
+        QVERIFY2(window.top() >= room.top() && window.bottom() <= room.bottom() &&
+                     window.left() >= room.left() &&
+                     (window.right() <= room.right() || window.width() == w().minimumSizeHint().width() ||
+                      window.width() == w().minimumWidth() || window.left() == room.left()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 beyond %5x%6")
+                                .arg(w().x()).arg(w().y()).arg(w().width()).arg(w().height())
+                                .arg(room.width()).arg(room.height())));
+    }
+
     // Every tab shows its whole content at the start size: no scroll bar, no cut-off link.
     void everyTabFitsAtTheStartSize() {
         auto* tabs = w().findChild<QTabWidget*>();
@@ -994,6 +1012,8 @@ private slots:
         QCOMPARE(sizing == "---", clearedFrom <= 1);
         QCOMPARE(verification == "---", clearedFrom <= 2);
         QCOMPARE(Control(w(), "fcLabel138")->isHidden(), clearedFrom <= 2);
+        // The heat balance's remedies go with the balance (they outlived it, naming 140 °C).
+        QCOMPARE(Control(w(), "Label69")->isHidden(), clearedFrom <= 2);
         QCOMPARE(IsOn(w(), "Button6"), clearedFrom > 0);
         QCOMPARE(IsOn(w(), "VariantsButton"), clearedFrom > 0);
         QCOMPARE(IsOn(w(), "Button5"), clearedFrom > 1);

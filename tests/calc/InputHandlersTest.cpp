@@ -188,10 +188,13 @@ TEST_F(Handlers, LoadModeAndDriveKind) {
 }
 
 TEST_F(Handlers, SteelAndTreatmentGiveTheHardness) {
-    form.type("ComboBox1", "Сталь 45");
+    // The treatment picked stays with a new steel and the hardness follows at once: the box was
+    // emptied and the former steel's 45 HRC went into a run and its documents.
+    form.type("ComboBox1", "Сталь 40ХН");
     ComboBox1Change(s, form);
-    EXPECT_EQ(form.text("ComboBox2"), "");
-    EXPECT_EQ(form.text("Label11"), "45 HRC");  // unchanged until a treatment is picked
+    EXPECT_EQ(form.text("ComboBox2"), kHardenedAndTempered);
+    EXPECT_EQ(form.text("Label11"), "48 HRC");
+    EXPECT_EQ(s.WormHardness, 48);
     // Normalised steels were rated 45 ... 55 HRC, as hard as a hardened worm (steel 45 normalised
     // is about 180 ... 210 HB): each treatment has its own hardness and unit.
     const struct {
