@@ -78,7 +78,7 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(MakeDescription("Найбільший обертовий момент під час"), r++, 0, 1, 3);
     grid->addWidget(
         Sentence({MakeDescription("перевантажень до"),
-                  Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%, Н·м")}),
+                  Named(MakeDescription(""), "fcLabel81", "--"), MakeDescription("%")}),
         r, 0);
     grid->addWidget(MakeSymbol("T_{2max} =", ""), r, 1, Qt::AlignRight);
     grid->addWidget(MakeValue("Label5", ""), r++, 2);
@@ -86,7 +86,7 @@ LoadTab::LoadTab(QWidget* parent) : QWidget(parent) {
     grid->addWidget(MakeDescription("Сумарне число циклів навантаження зубців"), r++, 0, 1, 3);
     // The load mode's name changes its length: the sentence breaks before "при", so that the
     // longest name still fits the column and nothing beside it moves.
-    grid->addWidget(Sentence({MakeDescription("для "), Named(MakeDescription(""), "fcLabel33", ""),
+    grid->addWidget(Sentence({MakeDescription("для"), Named(MakeDescription(""), "fcLabel33", ""),
                               MakeDescription("режиму")}),
                     r++, 0, 1, 3);
     // The factor and the cycle number of bending, then of contact, side by side; the sentence

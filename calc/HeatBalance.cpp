@@ -135,7 +135,7 @@ std::string HeatRemedyText(const DesignState& s) {
         text += "\n– площа охолодження корпусу A ≥ " + Number(r.areaNeeded) + " м² (зараз " +
                 NumberText(s.HousingArea) + " м²)";
         if (r.coefNeeded > 0) {
-            text += " або коефіцієнт теплопередачі Kt ≥ " + Number(r.coefNeeded) + " Вт/(м²·°C)";
+            text += " або коефіцієнт тепловіддачі Kt ≥ " + Number(r.coefNeeded) + " Вт/(м²·°C)";
             if (r.coefNeeded > kHeatTransferCoefRange.high) {
                 text += " (корпус без обдуву дає до " + NumberText(kHeatTransferCoefRange.high) + ")";
             }

@@ -19,6 +19,7 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
         Store<&S::W2>(s, ui, W1 / U);
         Store<&S::T1>(s, ui, P1 * 1000 / W1);
         Store<&S::T2>(s, ui, Num(s.P2) * 1000 / s.W2);
+        Show<&S::OverloadPercent>(s, ui);  // in the sentence of T2max: "перевантажень до 150 %"
         Store<&S::T2max>(s, ui, Num(s.OverloadPercent) * s.T2 / 100);
         Store<&S::VsEstimate>(s, ui, kSlidingSpeedEstimateFactor * Num(s.W2) * U * Power(s.T2, 1.0 / 3.0) / 1000);
         s.NSum = (1800 * W1 * s.Lh / (kPi * U)).v;

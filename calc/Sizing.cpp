@@ -92,7 +92,7 @@ std::string ShiftOutOfRangeText(const DesignState& s, double m, double x) {
         trial.AwStd = s.AwStd, trial.Z2 = s.Z2, trial.QAccepted = q;
         if (ShiftInRange(ShiftOf(trial, m))) fitting += (fitting.empty() ? "" : "; ") + NumberText(q);
     }
-    std::string text = "Коефіцієнт зсуву x = " + NumberText(x) + " поза межами −1 ≤ x ≤ 1 (aw = " +
+    std::string text = "Коефіцієнт зміщення x = " + NumberText(x) + " поза межами −1 ≤ x ≤ 1 (aw = " +
                        NumberText(s.AwStd) + " мм, m = " + NumberText(m) + " мм, Z2 = " + NumberText(s.Z2) +
                        ", q = " + NumberText(s.QAccepted) +
                        "): колесо не можна нарізати стандартним інструментом. ";

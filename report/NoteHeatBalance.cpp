@@ -24,7 +24,7 @@ void HeatBalance(NoteBuilder& b, const DesignState& s) {
              b.V(&S::WormSpeed), "хв^{-1}");
     if (s.Fan && s.FanHeatTransferCoef > 0) {
         b.Paragraph("Корпус обдуває вентилятор на валу черв'яка; " + cooling + ".");
-        b.Paragraph("Коефіцієнт теплопередачі обдуваної частини корпусу за n_{1}: K_{tв} = " +
+        b.Paragraph("Коефіцієнт тепловіддачі обдуваної частини корпусу за n_{1}: K_{tв} = " +
                     b.V(&S::FanHeatTransferCoef) + " Вт/(м^{2}·°C).");
         b.Result("Температура мастила",
                  "t_{м} = (1 − η)·P_{1}·10^{3}/((0,65·(1 + ψ)·K_{t} + 0,35·K_{tв})·A·k_{р}) + t_{0}",

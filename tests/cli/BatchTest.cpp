@@ -140,14 +140,14 @@ TEST_F(BatchCommand, WritesTheReportAndTheDrawing) {
 
 // The report is the same whenever it is made: the drawing only reads the design.
 TEST_F(BatchCommand, ReportBeforeAndAfterTheDrawingHasTheSameBytes) {
-    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     const DesignFile design =
         ReadDesignFile((fs::path(TARNELO_EXAMPLES) / "start-design.json").string());
     calc::DesignState state;
     calc::HeadlessForm form;
     ASSERT_FALSE(Replay(design, state, form));
     auto bytes = [&](const char* name) {
-        report::WriteReport(state, dir / name);
+        // One creation time for both: the two writes may fall in different seconds.
+        report::WriteReport(state, dir / name, 1700000000);
         std::stringstream buffer;
         buffer << std::ifstream(dir / name, std::ios::binary).rdbuf();
         return buffer.str();
