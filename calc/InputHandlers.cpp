@@ -49,11 +49,19 @@ bool ReadInto(DesignState& s, UiPort& ui, std::string_view field) {
     return value.has_value();
 }
 
+// A value the calculation can use but the method does not advise: which input, the value and
+// the advised range ("Вибране значення поза діапазоном." named none of them).
+std::string OutOfRangeText(std::string_view field, double value, Range range) {
+    return std::string(LimitOfControl(field)->name) + " = " + NumberText(value) +
+           " поза рекомендованим діапазоном " + NumberText(range.low) + "…" + NumberText(range.high) +
+           ": значення прийнято, перевірте його.";
+}
+
 bool ReadInRange(DesignState& s, UiPort& ui, std::string_view field, Range range) {
     if (!ReadInto(s, ui, field)) return false;
     const double value = s.*LimitOfControl(field)->field;
     if (value < range.low || value > range.high) {
-        Warn(ui, text::kOutOfRange, false);
+        Warn(ui, OutOfRangeText(field, value, range), false);
         ui.focus(field);
     }
     return true;
@@ -95,7 +103,7 @@ void Edit9Exit(DesignState& s, UiPort& ui) {
     for (const auto& band : kEfficiencyBands) {
         if (s.U >= band.uFrom && s.U <= band.uTo) {
             if (s.EfficiencyInput < band.efficiency.low || s.EfficiencyInput > band.efficiency.high) {
-                Warn(ui, text::kOutOfRange, false);
+                Warn(ui, OutOfRangeText("Edit9", s.EfficiencyInput, band.efficiency), false);
                 ui.focus("Edit9");
             }
             return;

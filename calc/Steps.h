@@ -94,7 +94,6 @@ inline constexpr std::string_view kProgramTitle = "Розрахунок черв
 inline constexpr std::string_view kNotANumber = "Помилка введення: потрібне число.";
 inline constexpr std::string_view kNegative = "Параметр не може бути від'ємним.";
 inline constexpr std::string_view kZero = "Нуль неприпустимий.";
-inline constexpr std::string_view kOutOfRange = "Вибране значення поза діапазоном.";
 inline constexpr std::string_view kKhlRange =
     "Помилка: коефіцієнт KHL поза діапазоном 0,67 < KHL < 1,15.";
 inline constexpr std::string_view kKflRange =

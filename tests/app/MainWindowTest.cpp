@@ -29,6 +29,7 @@
 #include "calc/Catalogue.h"
 #include "calc/Controls.h"
 #include "calc/ResultLabels.h"
+#include "calc/InputLimits.h"
 #include "calc/Steps.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
@@ -79,6 +80,14 @@ namespace {
 
 Message Msg(std::string_view t, bool beep, MessageKind kind = MessageKind::Message) {
     return {std::string(t), kind, beep};
+}
+
+// One warning, without a beep, that a value lies outside the advised range: it names the input,
+// the value and the range.
+bool OneRangeWarning(const std::vector<Message>& said, std::string_view input) {
+    return said.size() == 1 && !said[0].beep && said[0].kind == MessageKind::Message &&
+           said[0].text.starts_with(std::string(input) + " = ") &&
+           said[0].text.find("поза рекомендованим діапазоном") != std::string::npos;
 }
 
 }  // namespace
@@ -413,7 +422,7 @@ private slots:
     void warningDoesNotTrapTheNextClick() {
         Type(w(), "Edit9", "0,9");  // outside 0,75..0,82 at U 25
         Click(w(), "Button4");
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QVERIFY(OneRangeWarning(sink_.messages, "ККД"));
         QCOMPARE(Focused(), Control(w(), "Edit9"));
         QVERIFY(!IsOn(w(), "Button6"));  // that press ended with the box
 
@@ -433,7 +442,7 @@ private slots:
         QTabBar* bar = tabs->tabBar();
         Type(w(), "Edit9", "0,95");
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QVERIFY(OneRangeWarning(sink_.messages, "ККД"));
         QCOMPARE(tabs->currentIndex(), 0);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         QCOMPARE(sink_.messages.size(), size_t{1});
@@ -450,7 +459,7 @@ private slots:
             QTest::qWait(200);  // the button's animated click
         };
         altEr();
-        QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+        QVERIFY(OneRangeWarning(sink_.messages, "ККД"));
         QCOMPARE(Focused(), Control(w(), "Edit9"));
         QVERIFY(!IsOn(w(), "Button6"));
         altEr();
@@ -506,7 +515,7 @@ private slots:
         Click(w(), "Button5");
         QCOMPARE(sink_.messages.size(), size_t{1});
         const std::string& text = sink_.messages[0].text;
-        QVERIFY(text.starts_with(text::kOutOfRange));
+        QVERIFY(text.find("поза рекомендованим діапазоном") != std::string::npos);
         QVERIFY2(text.find(text::kContactBand) != std::string::npos, text.c_str());
         QVERIFY(IsOn(w(), "Button1"));  // the warnings did not stop it
     }
@@ -554,7 +563,7 @@ private slots:
         const QByteArray name = field.toLatin1();
         TypeAndLeave(w(), name.constData(), typed);
         if (outside) {
-            QCOMPARE(sink_.messages, std::vector<Message>{Msg(text::kOutOfRange, false)});
+            QVERIFY(OneRangeWarning(sink_.messages, tarnelo::calc::LimitOfControl(name.constData())->name));
             QCOMPARE(Focused(), Control(w(), name.constData()));
         } else {
             QVERIFY(sink_.messages.empty());

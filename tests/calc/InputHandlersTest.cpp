@@ -112,7 +112,10 @@ TEST_F(Handlers, RangeChecksWarnWithoutBeepAndKeepTheValue) {
         c.handler(s, form);
         if (c.warns) {
             ASSERT_EQ(form.messages.size(), 1u) << c.field << " " << c.text;
-            EXPECT_EQ(form.messages[0].text, "Вибране значення поза діапазоном.");
+            // The input, the value and the advised range: the bare "поза діапазоном" named none.
+            EXPECT_EQ(form.messages[0].text.rfind(std::string(LimitOfControl(c.field)->name) + " = ", 0), 0u)
+                << form.messages[0].text;
+            EXPECT_NE(form.messages[0].text.find("поза рекомендованим діапазоном"), std::string::npos);
             EXPECT_FALSE(form.messages[0].beep);
             EXPECT_EQ(form.focusHistory.back(), c.field);
         } else {

@@ -161,7 +161,9 @@ TEST_F(Verification, LoadFactorIsReadAgainAtTheStart) {
     ASSERT_EQ(form.messages.size(), 1u);
     ASSERT_TRUE(Button5Click(s, form).ok);
     ASSERT_GE(form.messages.size(), 2u);  // the contact band may complain after it
-    EXPECT_EQ(form.messages[1].text, "Вибране значення поза діапазоном.");
+    EXPECT_EQ(form.messages[1].text,
+              "Коефіцієнт навантаження K = 1,35 поза рекомендованим діапазоном 1,1…1,3: значення "
+              "прийнято, перевірте його.");
     EXPECT_EQ(Shown(s.KLoad), Shown(1.35));
 }
 

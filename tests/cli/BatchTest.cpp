@@ -242,7 +242,9 @@ TEST_F(BatchCommand, ReplayRecordsMessagesAndStops) {
     } cases[] = {
         // The torque T1 = P1·1000/w1 overflows. (A zero U, Z2 or Lh the file refuses now.)
         {R"({"P1": 1e300, "W1": 1e-300})", "load", {}},
-        {R"({"KLoad": 1.5})", nullptr, {"Вибране значення поза діапазоном.", "Вибране значення поза діапазоном."}},
+        {R"({"KLoad": 1.5})", nullptr,
+         {"Коефіцієнт навантаження K = 1,5 поза рекомендованим діапазоном 1,1…1,3: значення прийнято, перевірте його.",
+          "Коефіцієнт навантаження K = 1,5 поза рекомендованим діапазоном 1,1…1,3: значення прийнято, перевірте його."}},
         // A grade the band does not offer stops the sizing; the load step replaces the one the
         // box shows, and a design without a grade of its own goes on with that.
         {R"({"WheelMaterial": "БрА10Ж4Н4"})", "sizing",
