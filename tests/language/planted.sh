@@ -1,6 +1,6 @@
 #!/bin/bash
 # The language check finds each fault planted in a file of one fault per line: Russian words and
-# letters, misspellings, "б" for σ, stand-in bars and a CAD product's name.
+# letters, misspellings, "б" for σ and stand-in bars.
 # Usage: planted.sh CHECKER PLANTED_FILE
 checker=$1
 planted=$2
