@@ -10,8 +10,10 @@
 #include <QTabWidget>
 
 #include "app/ChecksTable.h"
+#include "app/FieldGuard.h"
 #include "app/FormStyle.h"
 #include "app/MainWindow.h"
+#include "calc/Controls.h"
 
 namespace tarnelo::app {
 

@@ -2,9 +2,10 @@
 # Sets up, builds and starts the Tarnelo desktop program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Only what the programs need to build and run: no tests, no benchmarks, no test tools.
+# Only what the programs need to build and run: no tests, no benchmarks, no test tools; compiled
+# in batches (unity build) as the test command compiles them.
 TARNELO_PACKAGES=run TARNELO_TARGETS="tarnelo tarnelo-cli" bash "$root/scripts/setup.sh" "$root/build" \
-  -DBUILD_TESTING=OFF
+  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON
 if [ -x "$root/build/app/tarnelo" ]; then
   exec "$root/build/app/tarnelo" "$@"
 fi
