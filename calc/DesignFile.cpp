@@ -252,8 +252,9 @@ void CheckStructure(std::string_view text) {
     Json::sax_parse(text.begin(), text.end(), &check);
 }
 
-// The teeth a file gives must agree with its ratio and the threads the ratio proposes, as they
-// must when typed: the sizing builds the wheel with them.
+// The teeth a file gives must agree with its ratio and the threads the ratio proposes, or with
+// another thread count (1, 2, 4) they then choose, as they must when typed: the sizing builds
+// the wheel with them.
 void CheckTeeth(const DesignFile& design) {
     const auto teeth = design.numbers.find("Z2");
     if (teeth == design.numbers.end()) return;
@@ -264,7 +265,7 @@ void CheckTeeth(const DesignFile& design) {
     }
     if (ratio != design.numbers.end()) u = ratio->second;
     const double z1 = RatioProposalFor(u).z1;
-    if (!TeethAgree(teeth->second, z1, u)) {
+    if (!ThreadsOfTeeth(teeth->second, u)) {
         Reject("Z2", Json(teeth->second), "не узгоджується з U", TeethAccepted(z1, u));
     }
 }

@@ -265,6 +265,8 @@ inline constexpr double kGearRatioDeviation = 0.04;
 inline constexpr double kMeshEfficiencyShare = 0.95;
 // Largest deviation of the entered efficiency from the one the angles give.
 inline constexpr double kEfficiencyDeviation = 0.05;
+// Worm threads: those the gear-ratio proposal gives, and those the wheel teeth may choose.
+inline constexpr std::array<int, 3> kWormThreadCounts{1, 2, 4};
 
 // ---- Band look-ups -------------------------------------------------------------------------
 

@@ -117,8 +117,15 @@ void Edit15Exit(DesignState& s, UiPort& ui) {
     const auto value = ReadEntry(s, ui, "Edit15");
     if (!value) return;
     if (!TeethAgree(*value, s.Z1, s.U)) {
-        RefuseEntry(s, ui, *LimitOfControl("Edit15"), ui.text("Edit15"), "має бути " + TeethAccepted(s.Z1, s.U));
-        return;
+        // The teeth of another thread count choose that worm: Z2 = 80 at U = 20 is a gear of
+        // four threads (as the variant search may propose and a design file then keeps).
+        const auto threads = ThreadsOfTeeth(*value, s.U);
+        if (!threads) {
+            RefuseEntry(s, ui, *LimitOfControl("Edit15"), ui.text("Edit15"), "має бути " + TeethAccepted(s.Z1, s.U));
+            return;
+        }
+        s.Z1 = *threads;
+        Show<&DesignState::Z1>(s, ui);
     }
     s.Z2 = *value;
 }

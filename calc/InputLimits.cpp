@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "DesignTables.h"
 #include "NumberForms.h"
 
 namespace tarnelo::calc {
@@ -54,8 +55,22 @@ bool TeethAgree(double z2, double z1, double u) {
 
 std::string TeethAccepted(double z1, double u) {
     const double product = z1 * u;
-    return "ціле число, найближче до Z1·U = " + NumberText(z1) + "·" + NumberText(u) +
-           " = " + NumberText(product) + " (" + NumberText(std::round(product)) + ")";
+    std::string text = "ціле число, найближче до Z1·U = " + NumberText(z1) + "·" + NumberText(u) + " = " +
+                       NumberText(product) + " (" + NumberText(std::round(product)) + ")";
+    std::string others;
+    for (int threads : kWormThreadCounts) {
+        if (threads == z1) continue;
+        others += std::string(others.empty() ? "" : ", ") + NumberText(std::round(threads * u)) + " (Z1 = " +
+                  std::to_string(threads) + ")";
+    }
+    return text + ", або для інших Z1: " + others;
+}
+
+std::optional<int> ThreadsOfTeeth(double z2, double u) {
+    for (int threads : kWormThreadCounts) {
+        if (TeethAgree(z2, threads, u)) return threads;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnelo::calc

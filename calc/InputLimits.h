@@ -67,7 +67,10 @@ std::optional<std::string> Refusal(const InputLimit& limit, double value);
 
 // Teeth Z2 that agree with z1 threads at the ratio u: a whole number within a half of z1·u.
 bool TeethAgree(double z2, double z1, double u);
-// The teeth accepted for the threads and ratio: "ціле число, найближче до Z1·U = 2·25 = 50 (50)".
+// The teeth accepted for the threads and ratio: "ціле число, найближче до Z1·U = 2·25 = 50 (50),
+// або для інших Z1: 25 (Z1 = 1), 100 (Z1 = 4)".
 std::string TeethAccepted(double z1, double u);
+// The worm threads (1, 2 or 4) whose Z1·U the teeth agree with; none for other teeth.
+std::optional<int> ThreadsOfTeeth(double z2, double u);
 
 }  // namespace tarnelo::calc

@@ -24,7 +24,7 @@ const auto kModules = SeriesNumbers(kModuleSeries);
 
 }  // namespace
 
-void Sizing(DesignState& s, UiPort& ui) {
+bool Sizing(DesignState& s, UiPort& ui) {
     using S = DesignState;
     const Num allow = s.SigmaHAllow;
     Store<&S::AwMin>(s, ui, kCentreDistanceFactor * Power(1000 * Num(s.T2) / (allow * allow), 1.0 / 3.0));
@@ -70,7 +70,7 @@ void Sizing(DesignState& s, UiPort& ui) {
         Store<&S::SigmaFAllow>(s, ui, s.SigmaF0);
     }
 
-    ToolShift(s, ui);
+    return ToolShift(s, ui);
 }
 
 namespace {
@@ -102,18 +102,32 @@ std::string ShiftOutOfRangeText(const DesignState& s, double m, double x) {
 
 }  // namespace
 
-// The tool shift that brings the module and teeth to the accepted centre distance. Out of its
-// range no wheel can be cut: the run stops here with the q values that would do, and sends the
-// user to q on the first tab.
-void ToolShift(DesignState& s, UiPort& ui) {
+// The tool shift that brings the module and teeth to the accepted centre distance; false when it
+// lies out of its range, where no wheel can be cut (StopForToolShift says so).
+bool ToolShift(DesignState& s, UiPort& ui) {
     using S = DesignState;
     Store<&S::X>(s, ui, Num(s.AwStd) / s.M - (Num(s.Z2) + s.QAccepted) / 2);
-    if (!ShiftInRange(s.X)) {
-        ui.showTab(0);
-        ui.focus("Edit8");
-        throw CalcError(ShiftOutOfRangeText(s, s.M, s.X));
-    }
+    return ShiftInRange(s.X);
 }
+
+namespace {
+
+constexpr std::string_view kShiftOutOfRangeInSearch =
+    "Коефіцієнт зміщення поза межами −1 ≤ x ≤ 1: колесо не можна нарізати стандартним інструментом.";
+
+// The run stops at the sizing with the q values that would do, and sends the user to q on the
+// first tab. A search is told only the fact (its row shows x, and the other rows are the other
+// q values): the same sentence for every such candidate, without a throw or a q list each.
+StepOutcome StopForToolShift(const DesignState& s, UiPort& ui) {
+    if (ui.quiet()) return {false, std::string(kShiftOutOfRangeInSearch)};
+    ui.showTab(0);
+    ui.focus("Edit8");
+    std::string text = ShiftOutOfRangeText(s, s.M, s.X);
+    ErrorBox(ui, text, false);
+    return {false, std::move(text)};
+}
+
+}  // namespace
 
 // A module picked after a sizing run becomes the gear's module: the tool shift and the geometry
 // follow it (the verification, the drawing and the report read M, so a geometry of the old
@@ -161,17 +175,20 @@ StepOutcome ComboBox9Change(DesignState& s, UiPort& ui) {
     for (const VerdictLabel& verdict : kVerdictLabels) ui.setText(verdict.control, "---");
     for (auto command : {"Button1", "N8", "N4", "Button2", "Button7", "N9"}) ui.setEnabled(command, false);
     return RunStep(ui, [&] {
-        ToolShift(s, ui);
+        ToolShift(s, ui);  // in range: checked above
         Geometry(s, ui);
     });
 }
 
 StepOutcome Button6Click(DesignState& s, UiPort& ui) {
-    return RunStep(ui, [&] {
+    bool cut = true;
+    StepOutcome outcome = RunStep(ui, [&] {
         AllowableStresses(s, ui);
-        Sizing(s, ui);
-        Geometry(s, ui);
+        cut = Sizing(s, ui);
+        if (cut) Geometry(s, ui);
     });
+    if (outcome.ok && !cut) return StopForToolShift(s, ui);
+    return outcome;
 }
 
 }  // namespace tarnelo::calc

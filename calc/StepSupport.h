@@ -174,8 +174,8 @@ std::optional<std::string> UnsuitableRimGrade(const DesignState& s);  // Allowab
 
 // The parts of the sizing run (Button6Click). Each throws CalcError at a failing formula.
 void AllowableStresses(DesignState& s, UiPort& ui);  // AllowableStresses.cpp
-void Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp
-void ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted
+bool Sizing(DesignState& s, UiPort& ui);             // Sizing.cpp: false when x is out of range
+bool ToolShift(DesignState& s, UiPort& ui);          // Sizing.cpp: X of AwStd, M, Z2, QAccepted; false out of range
 void Geometry(DesignState& s, UiPort& ui);           // Geometry.cpp
 // The allowable contact stress again at the actual sliding speed, after the geometry: the
 // formulas of the rim's material, for a tin bronze Cv by the actual speed.

@@ -281,9 +281,14 @@ std::vector<Variant> VariantSearch::Grid() const {
 
 std::size_t VariantSearch::gridSize() const { return Grid().size(); }
 
-StepOutcome VariantSearch::Evaluate(Variant& v, DesignState& work, QuietForm& form) const {
+StepOutcome VariantSearch::Chain(const Variant& v, DesignState& work, QuietForm& form) const {
     work = base_;  // the strings keep their buffers: no allocation after the first candidate
     form.ClearRecords();
+    if (v.EfficiencyInput != base_.EfficiencyInput) {
+        // Another expected efficiency: the load step again, as the window runs it after Edit9.
+        work.EfficiencyInput = v.EfficiencyInput;
+        if (StepOutcome load = Button4Click(work, form); !load.ok) return load;
+    }
     // The choices of tab 1 and tab 2, stored as their handlers store them.
     work.Z1 = v.Z1;
     work.Z2 = v.Z2;
@@ -300,13 +305,30 @@ StepOutcome VariantSearch::Evaluate(Variant& v, DesignState& work, QuietForm& fo
     work.Fan = 0;
     work.FinAreaFactor = 1;
 
-    StepOutcome outcome;
     if (auto unsuitable = UnsuitableRimGrade(work)) {
         // The sizing's first check refuses the grade: the step would stop there with this text.
-        outcome = {false, std::move(*unsuitable)};
-    } else {
-        outcome = Button6Click(work, form);
-        if (outcome.ok) outcome = Button5Click(work, form);
+        return {false, std::move(*unsuitable)};
+    }
+    StepOutcome outcome = Button6Click(work, form);
+    if (outcome.ok) outcome = Button5Click(work, form);
+    return outcome;
+}
+
+StepOutcome VariantSearch::Evaluate(Variant& v, DesignState& work, QuietForm& form) const {
+    if (v.EfficiencyInput == 0) v.EfficiencyInput = base_.EfficiencyInput;
+    StepOutcome outcome = Chain(v, work, form);
+    // The expected efficiency only sizes the gear. When the one the candidate's lead and friction
+    // angles give differs from it by more than the check allows, a designer enters that one (to
+    // two decimals, as the field takes it) and runs the chain again: so does the search.
+    if (outcome.ok) {
+        const double own = RoundDecimals(work.Efficiency, 2);
+        const bool missed = std::any_of(work.Checks.begin(), work.Checks.end(), [](const DesignCheck& c) {
+            return c.kind == CheckKind::Efficiency && !c.ok;
+        });
+        if (missed && own > 0 && own < 1 && own != v.EfficiencyInput) {
+            v.EfficiencyInput = own;
+            outcome = Chain(v, work, form);
+        }
     }
 
     v.Aw = work.Aw;
@@ -420,6 +442,7 @@ VariantTable VariantSearch::Run(const VariantProgress& progress) const {
             if (next == 0) break;
             Variant larger = grid[i];
             larger.AwPick = next;
+            larger.EfficiencyInput = last.EfficiencyInput;  // most often right for the next step too
             larger.awStep = static_cast<std::uint8_t>(step);
             last = evaluate(larger);
             aw = next;
@@ -464,6 +487,10 @@ StepOutcome TakeVariant(DesignState& s, UiPort& ui, const Variant& v,
     Edit15Exit(s, ui);
     ui.setText("Edit8", NumberText(v.Q));
     Edit8Change(s, ui);
+    if (v.EfficiencyInput > 0) {
+        ui.setText("Edit9", NumberText(v.EfficiencyInput));
+        Edit9Exit(s, ui);
+    }
     if (StepOutcome load = Button4Click(s, ui); !load.ok) return load;
 
     ui.setText("ComboBox5", GradeOf(v));

@@ -22,8 +22,6 @@ namespace tarnelo::calc {
 
 // Module coefficients the sizing accepts: m = (1.5 ... 1.7) aw / z2.
 inline constexpr std::array<double, 3> kModuleCoefSeries{1.5, 1.6, 1.7};
-// Worm threads the gear-ratio proposal gives.
-inline constexpr std::array<int, 3> kWormThreadCounts{1, 2, 4};
 
 // The cooling a candidate needs, tried in this order: a bare housing, fins of the largest area
 // factor, a fan on the worm shaft.
@@ -50,6 +48,9 @@ inline constexpr int kFailureCount = kFailureStopped + 1;
 struct Variant {
     double Q = 0;           // worm diameter coefficient
     double ModuleCoef = 0;  // module coefficient
+    // The expected efficiency of tab 1 the candidate's load step took: the form's, or the one its
+    // own lead and friction angles give when the form's misses it by more than the check allows.
+    double EfficiencyInput = 0;
     double Z2 = 0;          // wheel teeth: the nearest whole number to Z1 U
     double Aw = 0, M = 0, X = 0, Da2 = 0, B2 = 0, Efficiency = 0;
     double SigmaHRatio = 0;  // SigmaH / SigmaHAllow
@@ -128,6 +129,10 @@ public:
     const QuietForm& form() const { return form_; }
 
 private:
+    // The candidate's choices stored on `work` as the handlers store them, then the sizing and
+    // the verification.
+    StepOutcome Chain(const Variant& v, DesignState& work, QuietForm& form) const;
+
     DesignState base_;
     QuietForm form_;
     VariantOptions options_;
@@ -152,7 +157,8 @@ void SortByDefault(std::vector<Variant>& rows);
 // Keeps the first row of every gear (Z1, Z2, q, m, x, aw, grade, casting, cooling) of sorted rows.
 void KeepDistinctGears(std::vector<Variant>& rows);
 
-// Takes a candidate into a form as a person sets it: Z1, Z2 and q on tab 1, the load step, the
+// Takes a candidate into a form as a person sets it: Z1, Z2, q and the expected efficiency on
+// tab 1, the load step, the
 // materials, the bronze kind, the bending basis (`select` selects a radio button on the form),
 // the module coefficient and the centre distance on tab 2, the sizing, the cooling on tab 4 and
 // the verification.

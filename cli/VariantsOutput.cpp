@@ -18,9 +18,9 @@ using calc::VariantTable;
 // candidate misses and the choice of the bending basis have no field of their own.
 constexpr const char* kColumns[] = {
     "WheelMaterial", "CastingMethod", "WormMaterial", "HeatTreatment", "BendingBasis", "Z1", "Z2", "Q",
-    "ModuleCoef", "Aw", "M", "X", "Da2", "B2", "Efficiency", "SigmaHRatio", "SigmaFRatio", "OilTemp",
+    "ModuleCoef", "EfficiencyInput", "Aw", "M", "X", "Da2", "B2", "Efficiency", "SigmaHRatio", "SigmaFRatio", "OilTemp",
     "RimMass", "DaM2", "Cooling", "valid", "failed", "Miss", "Steels"};
-constexpr std::size_t kFirstResult = 9;
+constexpr std::size_t kFirstResult = 10;
 
 // A number as the window shows it (fifteen significant digits), with "." as the decimal point.
 std::string PointNumber(double value) {
@@ -55,7 +55,7 @@ std::vector<Cell> Cells(const Variant& v, const VariantTable& table) {
     std::vector<Cell> cells{std::string(calc::GradeOf(v)), std::string(calc::CastingOf(v)),
                             std::string(calc::SteelOf(v)), std::string(calc::TreatmentOf(v)),
                             std::string(calc::BendingBasisOf(v)), static_cast<double>(v.Z1), v.Z2, v.Q,
-                            v.ModuleCoef};
+                            v.ModuleCoef, v.EfficiencyInput};
     for (double value : Results(v)) cells.emplace_back(Computed(v) ? Cell(value) : Cell());
     cells.emplace_back(Computed(v) ? Cell(std::string(calc::CoolingOf(v))) : Cell());
     cells.emplace_back(std::string(v.valid() ? "true" : "false"));
@@ -110,6 +110,7 @@ nlohmann::ordered_json VariantsJson(const VariantTable& table) {
         row["Z2"] = v.Z2;
         row["Q"] = v.Q;
         row["ModuleCoef"] = v.ModuleCoef;
+        row["EfficiencyInput"] = v.EfficiencyInput;
         const std::vector<double> results = Results(v);
         for (std::size_t i = 0; i < results.size(); ++i) {
             row[kColumns[kFirstResult + i]] =

@@ -23,8 +23,8 @@ struct Stated {
 // As the README's table of examples says.
 const std::map<std::string, Stated> kStated{
     {"start-design", {false, true}},   {"four-threads", {false, true}}, {"cast-iron-slow", {false}},
-    {"tin-bronze-finned", {true}},     {"tin-free-bronze", {false}},    {"cast-iron", {false}},
-    {"four-threads-finned", {false}},
+    {"tin-bronze-finned", {true}},     {"tin-free-bronze", {true}},     {"cast-iron", {true}},
+    {"four-threads-finned", {true}},
 };
 
 TEST(Examples, EveryExampleGivesTheVerdictsItStates) {

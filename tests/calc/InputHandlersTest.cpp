@@ -35,7 +35,9 @@ TEST_F(Handlers, EntriesAreReadWholeOrRefused) {
         {"Edit9", "1", 0.82, "ККД: «1» — має бути більше 0 і менше 1"},
         {"Edit15", "50,5", 50, "Число зубців колеса Z2: «50,5» — має бути ціле число більше 0"},
         {"Edit15", "51", 50,
-         "Число зубців колеса Z2: «51» — має бути ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
+         "Число зубців колеса Z2: «51» — має бути ціле число, найближче до Z1·U = 2·25 = 50 (50), або для "
+         "інших Z1: 25 (Z1 = 1), 100 (Z1 = 4)"},
+        {"Edit15", "100", 100, ""},  // four threads
         {"Edit6", "1,2", 0.9, "Коефіцієнт Cv: «1,2» — має бути більше 0 і не більше 1"},
         {"Edit12", "-14", 14, "Коефіцієнт тепловіддачі Kт: «-14» — має бути більше 0"},
         {"Edit13", "-273,15", 23, "Температура повітря t0: «-273,15» — має бути більше -273,15"},
@@ -63,6 +65,22 @@ TEST_F(Handlers, EntriesAreReadWholeOrRefused) {
             EXPECT_TRUE(form.messages.empty() || form.messages[0].kind == MessageKind::Message);
         }
     }
+}
+
+// The teeth of another thread count choose that worm: a variant of four threads at U 20 is kept
+// in a design file by its 80 teeth, and opens as four threads again.
+TEST_F(Handlers, TeethOfAnotherThreadCountChooseThatWorm) {
+    ResetToDefaults(s, form);
+    form.type("Edit3", "20");
+    Edit3Exit(s, form);
+    ASSERT_EQ(s.Z1, 2);
+    for (const auto& [teeth, threads] : {std::pair{"80", 4}, std::pair{"20", 1}, std::pair{"40", 2}}) {
+        form.type("Edit15", teeth);
+        Edit15Exit(s, form);
+        EXPECT_EQ(s.Z1, threads) << teeth;
+        EXPECT_EQ(form.text("Label9"), std::to_string(threads));
+    }
+    EXPECT_TRUE(form.messages.empty());
 }
 
 // The typed teeth are used for everything: the module is computed with the teeth the wheel

@@ -48,6 +48,18 @@ constexpr const char* kCastIronWithTinKind =
         "HeatTreatment": "normalised", "WheelMaterial": "SCh15", "CastingMethod": "sand",
         "BronzeKind": "tin", "BendingBasis": "teeth", "ModuleCoef": 1.5})";
 
+// The earlier tin-free-bronze and cast-iron examples: a rim run above its grade's speed.
+constexpr const char* kTinFreeBronzeAtAw200 =
+    R"({"P1": 4, "W1": 150, "U": 20, "Lh": 20000, "LoadMode": "light", "WheelMaterial": "BrA10Zh4N4",
+        "CastingMethod": "centrifugal", "WormMaterial": "steel-45", "HeatTreatment": "normalised",
+        "BendingBasis": "teeth", "Q": 11.2, "ModuleCoef": 1.5, "AwPick": "200", "FinAreaFactor": 1.5,
+        "EfficiencyInput": 0.824})";
+constexpr const char* kCastIronAtAw400 =
+    R"({"P1": 2.2, "W1": 25, "U": 20, "Q": 11.2, "Lh": 12000, "LoadMode": "medium-normal",
+        "DriveKind": "reversing", "EfficiencyInput": 0.763, "WormMaterial": "steel-45",
+        "HeatTreatment": "normalised", "WheelMaterial": "SCh15", "CastingMethod": "sand",
+        "BendingBasis": "teeth", "ModuleCoef": 1.5, "AwPick": "400"})";
+
 TEST(SoundVerdicts, MeasuredCases) {
     const struct {
         const char* name;
@@ -78,7 +90,7 @@ TEST(SoundVerdicts, MeasuredCases) {
              EXPECT_EQ(r.form.text("ComboBox8"), kGreyCastIron);
              EXPECT_EQ(r.form.items("ComboBox8"), std::vector<std::string>{std::string(kGreyCastIron)});
          }},
-        {"tin-free bronze at Vs 6.83 rated at Vs' 4.9: [σ]H 152.4, \"забезпечується\"", "tin-free-bronze",
+        {"tin-free bronze at Vs 6.83 rated at Vs' 4.9: [σ]H 152.4, \"забезпечується\"", kTinFreeBronzeAtAw200,
          [](const MeasuredRun& r) {
              EXPECT_EQ(r.s.SigmaHAllowEstimate, 152.4);
              EXPECT_EQ(r.s.Vs, 6.827);
@@ -89,7 +101,7 @@ TEST(SoundVerdicts, MeasuredCases) {
              ASSERT_EQ(rim.kind, CheckKind::RimMaterialSpeed);
              EXPECT_FALSE(rim.ok);
          }},
-        {"cast iron at Vs 2.28 beyond its 2 m/s: no word", "cast-iron",
+        {"cast iron at Vs 2.28 beyond its 2 m/s: no word", kCastIronAtAw400,
          [](const MeasuredRun& r) {
              EXPECT_EQ(r.s.SigmaHAllow, 95.34);  // 175 - 35 Vs at Vs 2.276, not 133.49 at Vs' 1.186
              EXPECT_FALSE(r.s.Checks.back().ok);
