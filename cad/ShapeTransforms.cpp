@@ -2,9 +2,71 @@
 #include "cad/ShapeTransforms.h"
 
 #include <cmath>
+#include <utility>
 #include <variant>
 
 namespace tarnelo::cad {
+namespace {
+
+template <class Move, class... P>
+void MoveEach(const Move& move, P&... points) {
+    ((points = move(points)), ...);
+}
+
+// Every point a shape keeps moved by `move`: ends, centres, positions, a hatch's boundary and
+// pattern lines, a dimension's definition points and what it draws.
+template <class Move>
+void MovePoints(LineShape& l, const Move& move) {
+    MoveEach(move, l.a, l.b);
+}
+template <class Move>
+void MovePoints(ArcShape& arc, const Move& move) {
+    MoveEach(move, arc.centre, arc.start, arc.end);
+}
+template <class Move>
+void MovePoints(TextShape& t, const Move& move) {
+    MoveEach(move, t.position);
+}
+template <class Move>
+void MovePoints(SolidShape& t, const Move& move) {
+    MoveEach(move, t.a, t.b, t.c);
+}
+template <class Move>
+void MovePoints(HatchShape& h, const Move& move) {
+    for (BoundaryLoop& loop : h.loops)
+        for (BoundaryEdge& e : loop) MoveEach(move, e.start, e.end, e.centre);
+    MoveEach(move, h.seed);
+    for (LineShape& l : h.lines) MovePoints(l, move);
+}
+template <class Move>
+void MovePoints(DimensionShape& dim, const Move& move) {
+    MoveEach(move, dim.origin1, dim.origin2, dim.linePoint, dim.textPoint);
+    for (LineShape& l : dim.lines) MovePoints(l, move);
+    for (SolidShape& t : dim.arrows) MovePoints(t, move);
+    for (TextShape& t : dim.texts) MovePoints(t, move);
+}
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// The shape with its points moved, then what is no point (sizes, senses) mended by `extra`.
+template <class Move, class Extra>
+Shape Transformed(const Shape& shape, const Move& move, const Extra& extra) {
+    return std::visit(
+        [&](const auto& s) -> Shape {
+            auto m = s;
+            MovePoints(m, move);
+            extra(m);
+            return m;
+        },
+        shape);
+}
+
+}  // namespace
 
 Point Reflect(Point p, Point a, Point b) {
     double dx = b.x - a.x, dy = b.y - a.y;
@@ -14,110 +76,48 @@ Point Reflect(Point p, Point a, Point b) {
 }
 
 Shape Scaled(const Shape& shape, Point base, double f) {
-    auto r = [&](Point p) { return base + (p - base) * f; };
-    return std::visit(
-        [&](const auto& s) -> Shape {
-            using T = std::decay_t<decltype(s)>;
-            T m = s;
-            if constexpr (std::is_same_v<T, LineShape>) {
-                m.a = r(s.a);
-                m.b = r(s.b);
-            } else if constexpr (std::is_same_v<T, ArcShape>) {
-                m.centre = r(s.centre);
-                m.radius = s.radius * f;
-                m.start = r(s.start);
-                m.end = r(s.end);
-            } else if constexpr (std::is_same_v<T, TextShape>) {
-                m.position = r(s.position);
-                m.height = s.height * f;
-            } else if constexpr (std::is_same_v<T, SolidShape>) {
-                m.a = r(s.a);
-                m.b = r(s.b);
-                m.c = r(s.c);
-            } else if constexpr (std::is_same_v<T, HatchShape>) {
-                for (BoundaryLoop& loop : m.loops)
-                    for (BoundaryEdge& e : loop) {
-                        e.start = r(e.start);
-                        e.end = r(e.end);
-                        e.centre = r(e.centre);
-                        e.radius = e.radius * f;
-                    }
-                m.seed = r(s.seed);
-                m.scale = s.scale * f;
-                for (LineShape& l : m.lines) l = {r(l.a), r(l.b)};
-            } else if constexpr (std::is_same_v<T, DimensionShape>) {
-                m.origin1 = r(s.origin1);
-                m.origin2 = r(s.origin2);
-                m.linePoint = r(s.linePoint);
-                m.textPoint = r(s.textPoint);
-                if (s.kind == DimensionShape::Kind::Linear) m.measurement = s.measurement * f;
-                for (LineShape& l : m.lines) l = {r(l.a), r(l.b)};
-                for (SolidShape& t : m.arrows) t = {r(t.a), r(t.b), r(t.c)};
-                for (TextShape& t : m.texts) {
-                    t.position = r(t.position);
-                    t.height = t.height * f;
-                }
-            }
-            return m;
-        },
-        shape);
+    const auto move = [&](Point p) { return base + (p - base) * f; };
+    return Transformed(shape, move,
+                       Overloaded{
+                           [f](ArcShape& m) { m.radius = m.radius * f; },
+                           [f](TextShape& m) { m.height = m.height * f; },
+                           [f](HatchShape& m) {
+                               for (BoundaryLoop& loop : m.loops)
+                                   for (BoundaryEdge& e : loop) e.radius = e.radius * f;
+                               m.scale = m.scale * f;
+                           },
+                           [f](DimensionShape& m) {
+                               if (m.kind == DimensionShape::Kind::Linear)
+                                   m.measurement = m.measurement * f;
+                               for (TextShape& t : m.texts) t.height = t.height * f;
+                           },
+                           [](auto&) {},
+                       });
 }
-
 
 Shape Mirrored(const Shape& shape, Point a, Point b) {
-    auto r = [&](Point p) { return Reflect(p, a, b); };
-    double axis = AngleOf(a, b);
-    return std::visit(
-        [&](const auto& s) -> Shape {
-            using T = std::decay_t<decltype(s)>;
-            T m = s;
-            if constexpr (std::is_same_v<T, LineShape>) {
-                m.a = r(s.a);
-                m.b = r(s.b);
-            } else if constexpr (std::is_same_v<T, ArcShape>) {
-                // Reflection turns the sense: the image runs counter-clockwise from end to start.
-                m.centre = r(s.centre);
-                m.start = r(s.end);
-                m.end = r(s.start);
-                m.startAngle = std::fmod(720.0 + 2 * axis - s.endAngle, 360.0);
-                m.endAngle = std::fmod(720.0 + 2 * axis - s.startAngle, 360.0);
-                if (s.full) {
-                    m.startAngle = 0;
-                    m.endAngle = 360;
-                }
-            } else if constexpr (std::is_same_v<T, TextShape>) {
-                m.position = r(s.position);
-            } else if constexpr (std::is_same_v<T, SolidShape>) {
-                m.a = r(s.a);
-                m.b = r(s.b);
-                m.c = r(s.c);
-            } else if constexpr (std::is_same_v<T, HatchShape>) {
-                for (BoundaryLoop& loop : m.loops)
-                    for (BoundaryEdge& e : loop) {
-                        e.start = r(e.start);
-                        e.end = r(e.end);
-                        e.centre = r(e.centre);
-                        e.ccw = !e.ccw;
-                    }
-                m.seed = r(s.seed);
-                for (LineShape& l : m.lines) {
-                    l.a = r(l.a);
-                    l.b = r(l.b);
-                }
-            } else if constexpr (std::is_same_v<T, DimensionShape>) {
-                m.origin1 = r(s.origin1);
-                m.origin2 = r(s.origin2);
-                m.linePoint = r(s.linePoint);
-                m.textPoint = r(s.textPoint);
-                for (LineShape& l : m.lines) l = {Reflect(l.a, a, b), Reflect(l.b, a, b)};
-                for (SolidShape& t : m.arrows)
-                    t = {Reflect(t.a, a, b), Reflect(t.b, a, b), Reflect(t.c, a, b)};
-                for (TextShape& t : m.texts) t.position = Reflect(t.position, a, b);
-            }
-            return m;
-        },
-        shape);
+    const auto move = [&](Point p) { return Reflect(p, a, b); };
+    const double axis = AngleOf(a, b);
+    return Transformed(shape, move,
+                       Overloaded{
+                           // Reflection turns the sense: the image runs counter-clockwise from
+                           // the end's image to the start's.
+                           [axis](ArcShape& m) {
+                               std::swap(m.start, m.end);
+                               const double start = m.startAngle, end = m.endAngle;
+                               m.startAngle = std::fmod(720.0 + 2 * axis - end, 360.0);
+                               m.endAngle = std::fmod(720.0 + 2 * axis - start, 360.0);
+                               if (m.full) {
+                                   m.startAngle = 0;
+                                   m.endAngle = 360;
+                               }
+                           },
+                           [](HatchShape& m) {
+                               for (BoundaryLoop& loop : m.loops)
+                                   for (BoundaryEdge& e : loop) e.ccw = !e.ccw;
+                           },
+                           [](auto&) {},
+                       });
 }
-
 
 }  // namespace tarnelo::cad

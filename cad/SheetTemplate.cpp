@@ -1,7 +1,9 @@
 // Contents of the sheet template: line types, layers, frame, title block and parameter table.
 #include "cad/SheetTemplate.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "drawing/TextMetrics.h"
@@ -65,12 +67,7 @@ constexpr Label kTitleLabels[] = {
 // GOST 2.406 parameter table, its names and the title block's labels as the Ukrainian editions of
 // GOST 2.406 and 2.104 word them: name 65 | symbol 10 | value 35 at x 479-544-554-589. The rows are
 // laid so that each value the drawing writes (baseline given) sits inside its row.
-struct ParameterRow {
-    double bottom, top;
-    const char* name;
-    const char* symbol;
-};
-constexpr ParameterRow kParameterRows[] = {
+constexpr ParameterTableRow kParameterRows[] = {
     {331, 341, "Модуль", "m"},
     {321, 331, "Число зубців", "z2"},
     {307, 321, "Напрям лінії зуба", ""},
@@ -96,24 +93,23 @@ void AddLine(Drawing& d, const char* layer, double x1, double y1, double x2, dou
 }
 void AddText(Drawing& d, const char* layer, double x, double y, double h, const std::string& text) {
     d.entities.push_back(
-        Entity{0, layer, TextShape{{x, y}, h, 0, text, TextAlign::Left, kWidthFactor}});
+        Entity{0, layer, TextShape{{x, y}, h, 0, text, TextAlign::Left, d.textWidthFactor}});
 }
 
-// A name that does not fit its 65 mm cell goes on two lines, split at the last blank that fits.
+// A name that does not fit its cell goes on two lines, split at the last blank that fits.
 // Measured without the width factor, which some readers ignore: the name stays inside its cell
 // in every one of them.
-void AddCellText(Drawing& d, double left, double width, double bottom, double top,
+void AddCellText(Drawing& d, double left, double width, double bottom, double top, double h,
                  const std::string& text) {
     const double pad = 1.0;
-    if (drawing::TextWidth(text, kLabelHeight, 1) <= width - 2 * pad) {
-        AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - kLabelHeight / 2, kLabelHeight,
-                text);
+    if (drawing::TextWidth(text, h, 1) <= width - 2 * pad) {
+        AddText(d, kGridLayer, left + pad, (bottom + top) / 2 - h / 2, h, text);
         return;
     }
     std::size_t split = text.size();
     for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
          i = text.rfind(' ', i - 1)) {
-        if (drawing::TextWidth(text.substr(0, i), kLabelHeight, 1) <= width - 2 * pad) {
+        if (drawing::TextWidth(text.substr(0, i), h, 1) <= width - 2 * pad) {
             split = i;
             break;
         }
@@ -121,8 +117,8 @@ void AddCellText(Drawing& d, double left, double width, double bottom, double to
     std::string first = text.substr(0, split);
     std::string second = split < text.size() ? text.substr(split + 1) : "";
     double mid = (bottom + top) / 2;
-    AddText(d, kGridLayer, left + pad, mid + 0.8, kLabelHeight, first);
-    AddText(d, kGridLayer, left + pad, mid - 0.8 - kLabelHeight, kLabelHeight, second);
+    AddText(d, kGridLayer, left + pad, mid + 0.8, h, first);
+    AddText(d, kGridLayer, left + pad, mid - 0.8 - h, h, second);
 }
 
 }  // namespace
@@ -156,24 +152,32 @@ Drawing MakeSheetTemplate() {
     AddLine(d, kFrameLayer, 20, 401, 90, 401);
     AddLine(d, kFrameLayer, 90, 401, 90, 415);
 
-    const double top = kParameterRows[0].top;
-    const double bottom = kParameterRows[std::size(kParameterRows) - 1].bottom;
-    AddLine(d, kFrameLayer, kTableLeft, top, kTableRight, top);
-    AddLine(d, kFrameLayer, kTableLeft, bottom, kTableRight, bottom);
-    AddLine(d, kFrameLayer, kTableLeft, bottom, kTableLeft, top);
-    AddLine(d, kFrameLayer, kTableRight, bottom, kTableRight, top);
-    AddLine(d, kFrameLayer, kTableName, bottom, kTableName, top);
-    AddLine(d, kFrameLayer, kTableSymbol, bottom, kTableSymbol, top);
-    AddLine(d, kFrameLayer, kTableLeft, kPartsBoundary, kTableRight, kPartsBoundary);
-    for (const ParameterRow& r : kParameterRows) {
-        if (r.bottom != bottom && r.bottom != kPartsBoundary)
-            AddLine(d, kGridLayer, kTableLeft, r.bottom, kTableRight, r.bottom);
-        AddCellText(d, kTableLeft, kTableName - kTableLeft, r.bottom, r.top, r.name);
-        if (*r.symbol)
-            AddText(d, kGridLayer, kTableName + 2, (r.bottom + r.top) / 2 - kLabelHeight / 2,
-                    kLabelHeight, r.symbol);
-    }
+    AddParameterTable(d, {kTableLeft, kTableName, kTableSymbol, kTableRight, kLabelHeight},
+                      kParameterRows, {kPartsBoundary});
     return d;
+}
+
+void AddParameterTable(Drawing& d, const ParameterTableColumns& c,
+                       std::span<const ParameterTableRow> rows,
+                       std::initializer_list<double> partBoundaries) {
+    const double top = rows.front().top, bottom = rows.back().bottom;
+    AddLine(d, kFrameLayer, c.left, top, c.right, top);
+    AddLine(d, kFrameLayer, c.left, bottom, c.right, bottom);
+    AddLine(d, kFrameLayer, c.left, bottom, c.left, top);
+    AddLine(d, kFrameLayer, c.right, bottom, c.right, top);
+    AddLine(d, kFrameLayer, c.name, bottom, c.name, top);
+    AddLine(d, kFrameLayer, c.symbol, bottom, c.symbol, top);
+    for (double y : partBoundaries) AddLine(d, kFrameLayer, c.left, y, c.right, y);
+    for (const ParameterTableRow& r : rows) {
+        if (r.bottom != bottom && std::find(partBoundaries.begin(), partBoundaries.end(),
+                                            r.bottom) == partBoundaries.end())
+            AddLine(d, kGridLayer, c.left, r.bottom, c.right, r.bottom);
+        AddCellText(d, c.left, c.name - c.left, r.bottom, r.top, c.labelHeight,
+                    std::string(r.name));
+        if (!r.symbol.empty())
+            AddText(d, kGridLayer, c.name + 2, (r.bottom + r.top) / 2 - c.labelHeight / 2,
+                    c.labelHeight, std::string(r.symbol));
+    }
 }
 
 }  // namespace tarnelo::cad
@@ -199,8 +203,8 @@ Drawing LoadSheetTemplate(const std::filesystem::path& path) {
     } catch (const std::exception& e) {
         throw std::runtime_error("Шаблон креслення " + path.string() + " пошкоджений: " + e.what());
     }
-    for (const char* name :
-         {"Osevie", "Osnovnie", "Shtrichovka", "Vspomogatelnie", "Razmery", "Text"})
+    for (const char* name : {drawing::kLayerAxes, drawing::kLayerOutlines, drawing::kLayerHatching,
+                             drawing::kLayerAuxiliary, drawing::kLayerDimensions, drawing::kLayerText})
         if (!d.FindLayer(name))
             throw std::runtime_error("У шаблоні креслення " + path.string() + " немає шару " +
                                      name);

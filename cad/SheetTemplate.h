@@ -4,6 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "cad/Drawing.h"
 #include "drawing/Layers.h"
@@ -15,6 +18,23 @@ inline constexpr const char* kFrameLayer = drawing::kLayerFrame;
 inline constexpr const char* kGridLayer = drawing::kLayerGrid;
 
 Drawing MakeSheetTemplate();
+
+// A parameter table of GOST 2.406 on a sheet: its columns' x (name | symbol | value) and the
+// height of its labels; the rows from the top down.
+struct ParameterTableColumns {
+    double left, name, symbol, right;
+    double labelHeight;
+};
+struct ParameterTableRow {
+    double bottom, top;
+    std::string_view name;
+    std::string_view symbol;
+};
+// The table's thick outline, column lines and lines between its parts, the thin lines between
+// its rows, and each row's name and symbol; a name too long for its cell on two lines.
+void AddParameterTable(Drawing& d, const ParameterTableColumns& columns,
+                       std::span<const ParameterTableRow> rows,
+                       std::initializer_list<double> partBoundaries);
 // The worm's A3 sheet: the same layers, title block and corner box, the worm's parameter table.
 // resources/tarnelo-worm.dxf is this sheet written by make_template.
 Drawing MakeWormSheetTemplate();

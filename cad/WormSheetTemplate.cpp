@@ -1,9 +1,9 @@
 // The worm's A3 sheet: the wheel sheet's layers, title block and corner box on an A3 frame, with
 // the worm's parameter table (GOST 2.406) in place of the wheel's.
 #include <string>
+#include <vector>
 
 #include "cad/SheetTemplate.h"
-#include "drawing/TextMetrics.h"
 #include "drawing/WormSheet.h"
 
 namespace tarnelo::cad {
@@ -14,33 +14,6 @@ namespace ws = drawing;
 void AddWormLine(Drawing& d, const char* layer, double x1, double y1, double x2, double y2) {
     d.entities.push_back(Entity{0, layer, LineShape{{x1, y1}, {x2, y2}}});
 }
-void AddText(Drawing& d, double x, double y, double h, const std::string& text) {
-    d.entities.push_back(
-        Entity{0, kGridLayer, TextShape{{x, y}, h, 0, text, TextAlign::Left, d.textWidthFactor}});
-}
-
-// A name that does not fit its cell goes on two lines, split at the last blank that fits; measured
-// without the width factor, which some readers ignore, as the wheel's labels are.
-void AddWormCellText(Drawing& d, double left, double width, double bottom, double top,
-                 const std::string& text) {
-    const double h = ws::kWormTableLabelHeight, pad = 1.0;
-    const double mid = (bottom + top) / 2;
-    if (drawing::TextWidth(text, h, 1) <= width - 2 * pad) {
-        AddText(d, left + pad, mid - h / 2, h, text);
-        return;
-    }
-    std::size_t split = text.size();
-    for (std::size_t i = text.rfind(' '); i != std::string::npos && i > 0;
-         i = text.rfind(' ', i - 1)) {
-        if (drawing::TextWidth(text.substr(0, i), h, 1) <= width - 2 * pad) {
-            split = i;
-            break;
-        }
-    }
-    AddText(d, left + pad, mid + 0.8, h, text.substr(0, split));
-    AddText(d, left + pad, mid - 0.8 - h, h, split < text.size() ? text.substr(split + 1) : "");
-}
-
 bool Within(const Box& box, double x0, double y0, double x1, double y1) {
     return box.minX >= x0 && box.maxX <= x1 && box.minY >= y0 && box.maxY <= y1;
 }
@@ -95,26 +68,13 @@ Drawing MakeWormSheetTemplate() {
     }
 
     // The worm's parameter table.
-    const double left = ws::kWormTableLeft, name = ws::kWormTableName,
-                 symbol = ws::kWormTableSymbol, right = ws::kWormTableRight;
-    const double top = ws::kWormTableRows.front().top, bottom = ws::kWormTableRows.back().bottom;
-    AddWormLine(d, kFrameLayer, left, top, right, top);
-    AddWormLine(d, kFrameLayer, left, bottom, right, bottom);
-    AddWormLine(d, kFrameLayer, left, bottom, left, top);
-    AddWormLine(d, kFrameLayer, right, bottom, right, top);
-    AddWormLine(d, kFrameLayer, name, bottom, name, top);
-    AddWormLine(d, kFrameLayer, symbol, bottom, symbol, top);
-    AddWormLine(d, kFrameLayer, left, ws::kWormTablePart2, right, ws::kWormTablePart2);
-    AddWormLine(d, kFrameLayer, left, ws::kWormTablePart3, right, ws::kWormTablePart3);
-    for (const ws::WormTableRow& r : ws::kWormTableRows) {
-        if (r.bottom != bottom && r.bottom != ws::kWormTablePart2 &&
-            r.bottom != ws::kWormTablePart3)
-            AddWormLine(d, kGridLayer, left, r.bottom, right, r.bottom);
-        AddWormCellText(d, left, name - left, r.bottom, r.top, std::string(r.name));
-        if (!r.symbol.empty())
-            AddText(d, name + 2, (r.bottom + r.top) / 2 - ws::kWormTableLabelHeight / 2,
-                    ws::kWormTableLabelHeight, std::string(r.symbol));
-    }
+    std::vector<ParameterTableRow> rows;
+    for (const ws::WormTableRow& r : ws::kWormTableRows)
+        rows.push_back({r.bottom, r.top, r.name, r.symbol});
+    AddParameterTable(d,
+                      {ws::kWormTableLeft, ws::kWormTableName, ws::kWormTableSymbol,
+                       ws::kWormTableRight, ws::kWormTableLabelHeight},
+                      rows, {ws::kWormTablePart2, ws::kWormTablePart3});
     return d;
 }
 

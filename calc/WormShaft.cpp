@@ -31,20 +31,6 @@ constexpr ShoulderRow kShoulders[] = {
     {58, 4.5, 3}, {65, 4.6, 3.5}, {75, 5.1, 3.5}, {1e9, 5.6, 4},
 };
 
-// Prismatic keys of GOST 23360: above the previous row's diameter up to this one, width b,
-// height h, shaft depth t1.
-struct ShaftKeyRow {
-    double upTo, width, height, depth;
-};
-constexpr ShaftKeyRow kShaftKeys[] = {
-    {8, 2, 2, 1.2},      {10, 3, 3, 1.8},     {12, 4, 4, 2.5},      {17, 5, 5, 3},
-    {22, 6, 6, 3.5},     {30, 8, 7, 4},       {38, 10, 8, 5},       {44, 12, 8, 5},
-    {50, 14, 9, 5.5},    {58, 16, 10, 6},     {65, 18, 11, 7},      {75, 20, 12, 7.5},
-    {85, 22, 14, 9},     {95, 25, 14, 9},     {110, 28, 16, 10},    {130, 32, 18, 11},
-    {150, 36, 20, 12},   {170, 40, 22, 13},   {200, 45, 25, 15},    {230, 50, 28, 17},
-    {260, 56, 32, 20},   {290, 63, 32, 20},   {330, 70, 36, 22},    {380, 80, 40, 25},
-    {440, 90, 45, 28},   {500, 100, 50, 31},
-};
 // The standard key lengths.
 constexpr double kKeyLengths[] = {6,  8,  10, 12,  14,  16,  18,  20,  22,  25,  28,  32,
                                   36, 40, 45, 50,  56,  63,  70,  80,  90,  100, 110, 125,
@@ -58,10 +44,10 @@ const ShoulderRow& ShoulderFor(double d) {
     return kShoulders[std::size(kShoulders) - 1];
 }
 
-const ShaftKeyRow& KeyFor(double d) {
-    for (const ShaftKeyRow& row : kShaftKeys)
-        if (d <= row.upTo) return row;
-    return kShaftKeys[std::size(kShaftKeys) - 1];
+// The key of the end; an end thicker than the table's last row takes that row's key.
+const ParallelKeyRow& KeyFor(double d) {
+    const ParallelKeyRow* row = ParallelKeyFor(d);
+    return row ? *row : kParallelKeys.back();
 }
 
 std::string Mm(double v) {
@@ -139,10 +125,10 @@ WormShaft ComputeWormShaft(const DesignState& s, const ShaftInputs& given) {
     const double collar = RoundHalfEven((s.SupportSpan - s.B1) / 2 - w.JournalLength / 2);
     w.CollarLength = take(&WormShaft::CollarLength, collar >= 5 ? collar : 5);
 
-    const ShaftKeyRow& key = KeyFor(w.EndDiameter);
+    const ParallelKeyRow& key = KeyFor(w.EndDiameter);
     w.KeyWidth = key.width;
     w.KeyHeight = key.height;
-    w.KeyDepth = key.depth;
+    w.KeyDepth = key.shaftDepth;
     for (double length : kKeyLengths)
         if (length <= w.EndLength - kKeyClearance) w.KeyLength = length;
     if (w.KeyLength == 0)

@@ -9,6 +9,7 @@
 
 #include "CheckedMath.h"
 #include "DesignState.h"
+#include "ParallelKeys.h"
 #include "UiPort.h"
 
 namespace tarnelo::calc {
@@ -41,7 +42,7 @@ struct WormShaft {
 
 // A given shaft size lies within these bounds, millimetres: no end thinner than the smallest
 // shaft of the keys of GOST 23360 (6 mm), no size beyond what a sheet can show.
-inline constexpr double kMinShaftEnd = 6;
+inline constexpr double kMinShaftEnd = kParallelKeys.front().lowerDiameter;
 inline constexpr double kMaxShaftSize = 10000;
 
 // The allowable shear stress of the preliminary sizing of an input shaft (15 ... 25 MPa): the

@@ -21,6 +21,37 @@ calc::StepOutcome Failed(calc::UiPort& ui, const std::string& text) {
     return {false, text};
 }
 
+// Draws one sheet with `build` (the wheel's or the worm's, returning what it drew) and says how it
+// went: the title block's entries as the tab shows them now, also those edited after
+// "Запам'ятати"; the close command on; a sheet the application drew only in part said at once,
+// with the first refusal; what the sheet could not do as asked (its scale, the requirements'
+// room) said in one box.
+template <class Build>
+calc::StepOutcome DrawSheet(calc::DesignState& s, calc::UiPort& ui, Build build) {
+    calc::StoreTitleBlock(s, ui);
+    std::vector<std::string> notes;
+    std::vector<std::string> refused;
+    try {
+        auto sheet = build();
+        notes = std::move(sheet.Notes);
+        refused = std::move(sheet.Refused);
+    } catch (const std::exception& error) {
+        return Failed(ui, error.what());
+    } catch (...) {
+        return Failed(ui, kUnknownFailure);
+    }
+    ui.setEnabled("Button3", true);
+    ui.setEnabled("N10", true);
+    if (!refused.empty())
+        ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+        ui.showMessage({text, calc::MessageKind::Message, false});
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string IncompleteDrawingText(const std::vector<std::string>& refused) {
@@ -31,58 +62,16 @@ std::string IncompleteDrawingText(const std::vector<std::string>& refused) {
 
 calc::StepOutcome Button2Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& templatePath) {
-    // The entries as the tab shows them now, also those edited after "Запам'ятати".
-    calc::StoreTitleBlock(s, ui);
-    std::vector<std::string> notes;
-    std::vector<std::string> refused;
-    try {
-        WheelDrawing w = DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
-        notes = std::move(w.Notes);
-        refused = std::move(w.Refused);
-    } catch (const std::exception& error) {
-        return Failed(ui, error.what());
-    } catch (...) {
-        return Failed(ui, kUnknownFailure);
-    }
-    ui.setEnabled("Button3", true);
-    ui.setEnabled("N10", true);
-    // A sheet the application drew only in part is said at once, with the first refusal.
-    if (!refused.empty())
-        ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
-    // The sheet is drawn; what it could not do as asked (its scale, the requirements' room) is
-    // said in one box.
-    if (!notes.empty()) {
-        std::string text;
-        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
-        ui.showMessage({text, calc::MessageKind::Message, false});
-    }
-    return {};
+    return DrawSheet(s, ui, [&] {
+        return DrawWormWheel(s, app, templatePath, SplitLines(ui.text("Memo1")));
+    });
 }
 
 calc::StepOutcome Button7Click(calc::DesignState& s, calc::UiPort& ui, DrawingApp& app,
                                const std::string& wormTemplatePath) {
-    calc::StoreTitleBlock(s, ui);
-    std::vector<std::string> notes;
-    std::vector<std::string> refused;
-    try {
-        WormDrawing w = DrawWorm(s, calc::ReadShaftInputs(ui), app, wormTemplatePath);
-        notes = std::move(w.Notes);
-        refused = std::move(w.Refused);
-    } catch (const std::exception& error) {
-        return Failed(ui, error.what());
-    } catch (...) {
-        return Failed(ui, kUnknownFailure);
-    }
-    ui.setEnabled("Button3", true);
-    ui.setEnabled("N10", true);
-    if (!refused.empty())
-        ui.showMessage({IncompleteDrawingText(refused), calc::MessageKind::Error, false});
-    if (!notes.empty()) {
-        std::string text;
-        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
-        ui.showMessage({text, calc::MessageKind::Message, false});
-    }
-    return {};
+    return DrawSheet(s, ui, [&] {
+        return DrawWorm(s, calc::ReadShaftInputs(ui), app, wormTemplatePath);
+    });
 }
 
 calc::StepOutcome Button3Click(calc::UiPort& ui, DrawingApp& app) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "KeyTable.h"
+#include "calc/ParallelKeys.h"
 #include "calc/SheetScale.h"
 #include "calc/NumberForms.h"
 
@@ -188,9 +188,9 @@ WheelDrawing ComputeWheelDrawing(const calc::DesignState& s) {
     w.CrownArcRadius = Round(Num(w.RootArcRadius) + S).v;
     w.AuxArcRadius = w.CrownArcRadius + w.AuxDepth;
     // GOST 23360: the key by the bore, the hub groove depth t2 with its tenths.
-    const KeySize key = KeyTable(w.BoreDiameter);
-    w.KeywayDepth = key.hubDepth;
-    w.KeyWidth = key.width;
+    const calc::ParallelKeyRow* key = calc::ParallelKeyFor(w.BoreDiameter);
+    w.KeywayDepth = key ? key->hubDepth : 0;
+    w.KeyWidth = key ? key->width : 0;
     const Num throatRadius = w.ThroatRadius;
     // The sheet's scale: the paper and the view origin are enlarged by k.
     const std::string scaleText = Trimmed(s.StampScale);

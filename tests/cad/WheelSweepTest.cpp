@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "cad/CommandInterpreter.h"
@@ -47,6 +49,65 @@ struct Tally {
         if (faults.size() < 80) faults.push_back(design + ": " + what);
     }
 };
+
+// The designs of the sweep, each with its name: powers, worm speeds, ratios (z1 4, 2 and 1),
+// worm diameter coefficients.
+void SweepDesigns(const std::function<void(const calc::DesignFile&, const std::string&)>& draw) {
+    for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
+        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
+            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
+                for (double q : {8.0, 10.0, 16.0}) {
+                    calc::DesignFile design;
+                    design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
+                    std::ostringstream name;
+                    name << "{P1 " << p1 << ", W1 " << w1 << ", U " << u << ", Q " << q << "}";
+                    draw(design, name.str());
+                }
+}
+
+// Each size with a dimension measuring it as calculated.
+void FaultUnmeasuredSizes(const Drawing& d, std::span<const std::pair<const char*, double>> sizes,
+                          const std::string& name, Tally& tally) {
+    for (const auto& [what, value] : sizes) {
+        const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
+            const auto* dim = std::get_if<DimensionShape>(&e.shape);
+            return dim && std::fabs(dim->measurement - value) < 1e-9;
+        });
+        if (!found) tally.Fault(name, std::string("no dimension of ") + what + " " +
+                                          calc::NumberText(value));
+    }
+}
+
+// No two texts over each other (a tenth of a paper millimetre for the glyphs' bearings); k is
+// the sheet's scale, the places are said on paper.
+void FaultOverlappingTexts(const std::vector<Box>& texts, double k, const std::string& name,
+                           Tally& tally) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlap(texts[i], texts[j], 0.1 * k)) {
+                std::ostringstream at;
+                at << "texts overlap at " << texts[i].minX / k << "," << texts[i].minY / k
+                   << " and " << texts[j].minX / k << "," << texts[j].minY / k;
+                tally.Fault(name, at.str());
+            }
+}
+
+// A count of each kind: " 1:1×12 2:1×3".
+std::string Counted(const std::map<std::string, int>& counts) {
+    std::ostringstream text;
+    for (const auto& [kind, n] : counts) text << " " << kind << "×" << n;
+    return text.str();
+}
+
+// The sweep said and judged: its summary printed, each fault a failure, at least 300 sheets
+// drawn whole, small and large ones among them (2:1 and 1:4 at least).
+void Judge(Tally& tally, const std::string& summary) {
+    std::cout << summary << "\n";
+    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+    EXPECT_GE(tally.drawn, 300);
+    EXPECT_GT(tally.scales["2:1"], 0);
+    EXPECT_GT(tally.scales["1:4"], 0);
+}
 
 // The standard q that brings the tool shift of a stopped sizing nearest to 0 (0 when none is
 // within -1...1): a wheel that cannot be cut is not drawn, so the sweep takes the q that cuts it.
@@ -140,14 +201,7 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
         tally.Fault(name, "a line drawn twice");
     // The title block, the table and the dimensions: the check below has texts to compare.
     if (texts.size() < 35) tally.Fault(name, "only " + std::to_string(texts.size()) + " texts");
-    for (const auto& [what, value] : sizes) {
-        const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
-            const auto* dim = std::get_if<DimensionShape>(&e.shape);
-            return dim && std::fabs(dim->measurement - value) < 1e-9;
-        });
-        if (!found) tally.Fault(name, std::string("no dimension of ") + what + " " +
-                                          calc::NumberText(value));
-    }
+    FaultUnmeasuredSizes(d, sizes, name, tally);
     // The views with their dimensions inside the frame, left of the title block and tables.
     if (views.minX < 20 * k || views.maxX > 404 * k || views.minY < 5 * k || views.maxY > 415 * k)
         tally.Fault(name, "views beyond the free field at " + s.StampScale);
@@ -178,15 +232,7 @@ void DrawOne(const calc::DesignFile& design, const std::string& name, Tally& tal
             }
         }
     }
-    // No two texts over each other (a tenth of a paper millimetre for the glyphs' bearings).
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (Overlap(texts[i], texts[j], 0.1 * k)) {
-                std::ostringstream at;
-                at << "texts overlap at " << texts[i].minX / k << "," << texts[i].minY / k
-                   << " and " << texts[j].minX / k << "," << texts[j].minY / k;
-                tally.Fault(name, at.str());
-            }
+    FaultOverlappingTexts(texts, k, name, tally);
 }
 
 // The worm's A3 sheet of the same design: whole at the largest scale that fits, d1, da1, df1, b1
@@ -234,14 +280,7 @@ void DrawWormOf(const calc::DesignFile& design, const std::string& name, Tally& 
     if (requirements.size() < 4) tally.Fault(name, "requirements not found");
     const std::pair<const char*, double> sizes[] = {
         {"d1", s.D1}, {"da1", s.Da1}, {"df1", s.Df1}, {"b1", s.B1}, {"end", w.shaft.EndDiameter}};
-    for (const auto& [what, value] : sizes) {
-        const bool found = std::any_of(d.entities.begin(), d.entities.end(), [&](const Entity& e) {
-            const auto* dim = std::get_if<DimensionShape>(&e.shape);
-            return dim && std::fabs(dim->measurement - value) < 1e-9;
-        });
-        if (!found) tally.Fault(name, std::string("no dimension of ") + what + " " +
-                                          calc::NumberText(value));
-    }
+    FaultUnmeasuredSizes(d, sizes, name, tally);
     const Box table{drawing::kWormTableLeft * k, 160 * k, 415 * k, 292 * k};
     const Box stamp{230 * k, 5 * k, 415 * k, 60 * k};
     for (const Box& v : views) {
@@ -262,67 +301,31 @@ void DrawWormOf(const calc::DesignFile& design, const std::string& name, Tally& 
             break;
         }
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (Overlap(texts[i], texts[j], 0.1 * k)) {
-                std::ostringstream at;
-                at << "texts overlap at " << texts[i].minX / k << "," << texts[i].minY / k
-                   << " and " << texts[j].minX / k << "," << texts[j].minY / k;
-                tally.Fault(name, at.str());
-            }
+    FaultOverlappingTexts(texts, k, name, tally);
 }
 
 TEST(WormSweep, EveryDesignDrawsItsWormWhole) {
     Tally tally;
-    for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
-        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
-            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
-                for (double q : {8.0, 10.0, 16.0}) {
-                    calc::DesignFile design;
-                    design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
-                    std::ostringstream name;
-                    name << "{P1 " << p1 << ", W1 " << w1 << ", U " << u << ", Q " << q << "}";
-                    DrawWormOf(design, name.str(), tally);
-                }
+    SweepDesigns([&](const calc::DesignFile& design, const std::string& name) {
+        DrawWormOf(design, name, tally);
+    });
     std::ostringstream summary;
-    summary << tally.drawn << " of " << tally.designs << " worms drawn whole; scales";
-    for (const auto& [scale, n] : tally.scales) summary << " " << scale << "×" << n;
-    summary << "; threads";
-    for (const auto& [z1, n] : tally.threads) summary << " " << z1 << "×" << n;
-    std::cout << summary.str() << "\n";
-    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
-    EXPECT_GE(tally.drawn, 300);
-    EXPECT_GT(tally.scales["2:1"], 0);
-    EXPECT_GT(tally.scales["1:4"], 0);
+    summary << tally.drawn << " of " << tally.designs << " worms drawn whole; scales"
+            << Counted(tally.scales) << "; threads" << Counted(tally.threads);
+    Judge(tally, summary.str());
 }
 
 TEST(WheelSweep, EveryDesignDrawsWholeWithItsSizes) {
     Tally tally;
-    // Powers, worm speeds, ratios (z1 4, 2 and 1), worm diameter coefficients.
-    for (double p1 : {0.2, 1.1, 4.0, 11.0, 30.0})
-        for (double w1 : {30.0, 50.0, 100.0, 150.0, 300.0})
-            for (double u : {8.0, 10.0, 16.0, 25.0, 31.5, 50.0, 80.0})
-                for (double q : {8.0, 10.0, 16.0}) {
-                    calc::DesignFile design;
-                    design.numbers = {{"P1", p1}, {"W1", w1}, {"U", u}, {"Q", q}};
-                    std::ostringstream name;
-                    name << "{P1 " << p1 << ", W1 " << w1 << ", U " << u << ", Q " << q << "}";
-                    DrawOne(design, name.str(), tally);
-                }
+    SweepDesigns([&](const calc::DesignFile& design, const std::string& name) {
+        DrawOne(design, name, tally);
+    });
     std::ostringstream summary;
     summary << tally.drawn << " of " << tally.designs << " drawn whole, " << tally.refused
-            << " refused (" << tally.hubOverRim << " of them a hub over the rim); scales";
-    for (const auto& [scale, n] : tally.scales) summary << " " << scale << "×" << n;
-    summary << "; threads";
-    for (const auto& [z1, n] : tally.threads) summary << " " << z1 << "×" << n;
-    summary << "; rims";
-    for (const auto& [rim, n] : tally.rims) summary << " " << rim << "×" << n;
-    std::cout << summary.str() << "\n";
-    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
-    EXPECT_GE(tally.drawn, 300);
-    // Small and large wheels among them: 2:1 and 1:4 at least.
-    EXPECT_GT(tally.scales["2:1"], 0);
-    EXPECT_GT(tally.scales["1:4"], 0);
+            << " refused (" << tally.hubOverRim << " of them a hub over the rim); scales"
+            << Counted(tally.scales) << "; threads" << Counted(tally.threads) << "; rims"
+            << Counted(tally.rims);
+    Judge(tally, summary.str());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Tests of the drawing geometry: the key table, the edge cases of the construction, the failures.
+// Tests of the drawing geometry: the edge cases of the construction, the failures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "StartDesign.h"
-#include "drawing/KeyTable.h"
 #include "drawing/WheelDrawing.h"
 
 namespace tarnelo::drawing {
@@ -14,31 +13,6 @@ namespace {
 
 using testing::TorqueForBore;
 using testing::WorkedExample;
-
-TEST(KeyTable, RowsByShaftDiameter) {
-    struct Row {
-        double d, width, depth;
-    };
-    for (const Row& r : std::initializer_list<Row>{
-             {5, 0, 0},
-             {6, 2, 1.0},
-             {8, 2, 1.0},
-             {9, 3, 1.4},
-             {10, 3, 1.4},
-             {11, 4, 1.8},
-             {22, 6, 2.8},
-             {23, 8, 3.3},
-             {260, 56, 12.4},
-             {261, 63, 12.4},
-             {441, 100, 19.5},
-             {500, 100, 19.5},
-             {501, 0, 0},
-         }) {
-        const KeySize key = KeyTable(r.d);
-        EXPECT_EQ(key.width, r.width) << "d = " << r.d;
-        EXPECT_EQ(key.hubDepth, r.depth) << "d = " << r.d;
-    }
-}
 
 // The edge cases of the construction, each a variation of the worked example.
 struct GeometryCase {
