@@ -9,6 +9,9 @@
 #include <tuple>
 #include <numbers>
 
+#include "calc/DesignChecks.h"
+#include "calc/DesignFile.h"
+#include "calc/DesignReplay.h"
 #include "calc/HeadlessForm.h"
 #include "calc/NumberForms.h"
 #include "calc/StartDesign.h"
@@ -200,6 +203,7 @@ TEST(VariantSearch, TakenCandidateShowsItsRowOnTheForm) {
         const DesignState& s = taken.s;
         EXPECT_EQ(s.Z1, v.Z1);
         EXPECT_EQ(s.Z2, v.Z2);
+        EXPECT_EQ(s.EfficiencyInput, v.EfficiencyInput);
         EXPECT_EQ(s.QAccepted, v.Q);
         EXPECT_EQ(s.Aw, v.Aw);
         EXPECT_EQ(s.M, v.M);
@@ -241,19 +245,43 @@ TEST(VariantSearch, LoadWithoutValidCandidateSaysWhatFailedMostOften) {
     EXPECT_EQ(NoVariantSentence(VariantSearch(light.s, light.form).Run()), "");
 }
 
-// Loads that found no valid gear before the search stepped the centre distance and the cooling.
-TEST(VariantSearch, OrdinaryLoadsHaveValidGears) {
+// Loads that found no valid gear before the search stepped the centre distance, the cooling and
+// each candidate's own efficiency; the best row, taken into the form as the window's «Прийняти»
+// takes it and run, passes every verdict and check. The four-thread load is the example's (heavy
+// duty, K 1.2, Kт 16).
+TEST(VariantSearch, OrdinaryLoadsHaveValidGearsAndTheBestPassesWhenTaken) {
     const struct {
         const char* power;
         const char* speed;
-        const char* ratio;
-    } loads[] = {{"10", "300", "25"}, {"4", "150", "20"}, {"15", "150", "31,5"}};
+        const char* ratio;  // empty: the four-thread example's load
+    } loads[] = {{"10", "300", "25"}, {"4", "150", "20"}, {"15", "150", "31,5"}, {"5,5", "150", ""}};
     for (const auto& load : loads) {
+        SCOPED_TRACE(std::string(load.power) + " kW " + load.speed + " rad/s U " + load.ratio);
+        auto loaded = [&](StartForm& form) {
+            if (*load.ratio == 0) {
+                HeadlessInput input(form.form);
+                const DesignFile design = ReadDesignFile(std::string(TARNELO_EXAMPLES) + "/four-threads.json");
+                ASSERT_FALSE(ReplayDesign(design, form.s, form.form, input));
+                return;
+            }
+            form.form.type("Edit3", load.ratio);
+            Edit3Exit(form.s, form.form);
+        };
         StartForm start(load.power, load.speed);
-        start.form.type("Edit3", load.ratio);
-        Edit3Exit(start.s, start.form);
+        loaded(start);
         const VariantTable table = VariantSearch(start.s, start.form).Run();
-        EXPECT_GT(table.validCount(), 0U) << load.power << " kW " << NoVariantSentence(table);
+        ASSERT_GT(table.validCount(), 0U) << NoVariantSentence(table);
+        const Variant& best = table.rows.front();
+        StartForm taken(load.power, load.speed);
+        loaded(taken);
+        ASSERT_TRUE(
+            TakeVariant(taken.s, taken.form, best, [&](std::string_view radio) { taken.form.check(radio); }).ok);
+        EXPECT_EQ(taken.s.EfficiencyInput, best.EfficiencyInput);
+        EXPECT_EQ(taken.s.Z1, best.Z1);
+        for (const VerdictLabel& verdict : kVerdictLabels) {
+            EXPECT_FALSE(taken.form.text(verdict.control).ends_with(verdict.fails)) << taken.form.text(verdict.control);
+        }
+        for (const DesignCheck& check : taken.s.Checks) EXPECT_TRUE(check.ok) << CheckName(check.kind);
     }
 }
 

@@ -48,8 +48,8 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     const std::vector<std::string> lines = CsvLines(dir / "light" / "variants.csv");
     const auto json = nlohmann::ordered_json::parse(std::ifstream(dir / "light" / "variants.json"));
     ASSERT_EQ(lines.front(),
-              "WheelMaterial,CastingMethod,WormMaterial,HeatTreatment,BendingBasis,Z1,Z2,Q,ModuleCoef,Aw,M,X,"
-              "Da2,B2,Efficiency,SigmaHRatio,SigmaFRatio,OilTemp,RimMass,DaM2,Cooling,valid,failed,Miss,Steels");
+              "WheelMaterial,CastingMethod,WormMaterial,HeatTreatment,BendingBasis,Z1,Z2,Q,ModuleCoef,EfficiencyInput,Aw,M,"
+              "X,Da2,B2,Efficiency,SigmaHRatio,SigmaFRatio,OilTemp,RimMass,DaM2,Cooling,valid,failed,Miss,Steels");
     ASSERT_EQ(lines.size(), json["gears"].get<std::size_t>() + 1);
     const auto valid = json["valid"].get<std::size_t>();
     ASSERT_GT(valid, 0U);
@@ -67,10 +67,10 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     std::stringstream row(lines[1]);
     for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
     ASSERT_GE(cells.size(), 21U);
-    EXPECT_EQ(std::stod(cells[9]), first["Aw"].get<double>());
-    EXPECT_EQ(std::stod(cells[10]), first["M"].get<double>());
-    EXPECT_EQ(std::stod(cells[17]), first["OilTemp"].get<double>());
-    EXPECT_EQ(cells[14], "0.799");  // the efficiency as the window shows it
+    EXPECT_EQ(std::stod(cells[10]), first["Aw"].get<double>());
+    EXPECT_EQ(std::stod(cells[11]), first["M"].get<double>());
+    EXPECT_EQ(std::stod(cells[18]), first["OilTemp"].get<double>());
+    EXPECT_EQ(cells[15], "0.799");  // the efficiency as the window shows it
     // A failed row names what failed, quoted where the text has a comma.
     EXPECT_NE(lines.back().find(",false,"), std::string::npos);
 
