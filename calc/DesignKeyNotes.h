@@ -23,7 +23,7 @@ inline constexpr auto kDesignKeyNotes = std::to_array<DesignKeyNote>({
     {"OverloadPercent", "short-time overloads", "%"},
     {"Q", "worm diameter coefficient q", ""},
     {"EfficiencyInput", "expected efficiency (0 … 1)", ""},
-    {"Z2", "wheel teeth; without it the proposal by U stands", ""},
+    {"Z2", "wheel teeth, nearest to z1·U for z1 of 1, 2 or 4 (they choose z1); without it the proposal by U stands", ""},
     {"LoadMode", "load mode", ""},
     {"DriveKind", "non-reversing or reversing drive", ""},
     {"WormMaterial", "worm steel (tab 2)", ""},
