@@ -8,6 +8,8 @@
 // bronze and cast-iron worm wheels: [sF]0 from the fatigue limit of the rim (lower for a fully
 // reversed cycle), [sH]0 from seizure (cast iron, tin-free bronze: a - b Vs) or from wear
 // (tin bronze: c sB Cv), limit stresses under peak load from sB or sT.
+#include <algorithm>
+
 #include "StepSupport.h"
 
 namespace tarnelo::calc {
@@ -35,11 +37,19 @@ Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
 }  // namespace
 
 std::optional<std::string> UnsuitableRimGrade(const DesignState& s) {
-    const auto offered = RimGradesOf(SpeedBandOf(s.VsEstimate));
-    if (s.WheelMaterial == offered[0] || s.WheelMaterial == offered[1]) return std::nullopt;
+    const std::vector<std::string_view> suited = RimGradesFor(SpeedBandOf(s.VsEstimate));
+    if (std::find(suited.begin(), suited.end(), s.WheelMaterial) != suited.end()) return std::nullopt;
+    std::string names;
+    for (std::size_t i = 0; i < suited.size(); ++i) {
+        names += (i == 0 ? "" : (i + 1 == suited.size() ? " або " : ", ")) + std::string(suited[i]);
+    }
     return "Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
-           SlidingSpeedText(s.VsEstimate) + ": оберіть " + std::string(offered[0]) + " або " +
-           std::string(offered[1]) + ".";
+           SlidingSpeedText(s.VsEstimate) + ": оберіть " + names + ".";
+}
+
+SpeedBand StressBandOf(const DesignState& s) {
+    if (LookUpRimGrade(s.WheelMaterial)) return BandOf(MaterialOf(s));
+    return SpeedBandOf(s.VsEstimate);
 }
 
 void AllowableStresses(DesignState& s, UiPort& ui) {
@@ -52,13 +62,23 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
     Show<&S::ESteel>(s, ui);
 
     const RimStrength* rim = LookUpRimStrength(s.WheelMaterial, s.RimCasting);
+    if (!rim && !(s.SigmaB > 0) && LookUpRimGrade(s.WheelMaterial)) {
+        // A grade whose strength depends on the casting, with none picked and no strength shown
+        // before: nothing to rate it by (the formulas would divide by zero).
+        const RimCastings castings = RimCastingsOf(s.WheelMaterial, s.VsEstimate);
+        std::string names;
+        for (int i = 0; i < castings.count; ++i) {
+            names += std::string(i == 0 ? "" : " або ") + "«" + std::string(castings.items[static_cast<std::size_t>(i)]) + "»";
+        }
+        throw CalcError("Оберіть спосіб відливання вінця з " + s.WheelMaterial + ": " + names + ".");
+    }
     if (rim && rim->casting.empty()) {
         s.SigmaB = rim->sigmaB;
         s.SigmaT = rim->sigmaT;
         ShowStrengths(s, ui);
     }
 
-    const SpeedBand band = SpeedBandOf(s.VsEstimate);
+    const SpeedBand band = StressBandOf(s);
     const BandStresses& stresses = StressesOf(band);
     const bool reversing = s.DriveKind == kReversing;
     const bool nonReversing = s.DriveKind == kNonReversing;

@@ -44,6 +44,17 @@ std::array<std::string_view, 2> RimGradesOf(SpeedBand band) {
     return grades;
 }
 
+std::vector<std::string_view> RimGradesFor(SpeedBand band) {
+    std::vector<std::string_view> grades;
+    for (SpeedBand from : {SpeedBand::Low, SpeedBand::Middle, SpeedBand::High}) {
+        if (from < band) continue;
+        for (const auto& row : kRimGrades) {
+            if (row.band == from) grades.push_back(row.grade);
+        }
+    }
+    return grades;
+}
+
 std::string RimMaterialText(std::string_view grade) {
     std::string text(grade);
     if (const RimGrade* row = LookUpRimGrade(grade)) {

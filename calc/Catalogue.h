@@ -10,6 +10,7 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <vector>
 #include <tuple>
 
 #include "ListItem.h"
@@ -201,8 +202,12 @@ constexpr SpeedBand BandOf(RimMaterial material) {
                                                     : SpeedBand::High;
 }
 
-// The two grades offered for a band, in list order.
+// The two grades of a band, in list order: those the load step proposes for its speed.
 std::array<std::string_view, 2> RimGradesOf(SpeedBand band);
+// The grades that suit an expected speed: its band's two first, then those of the faster bands (a
+// tin bronze serves at any speed up to its own limit, a tin-free bronze up to 5 m/s), each rated
+// by its own band's formulas.
+std::vector<std::string_view> RimGradesFor(SpeedBand band);
 
 // The rim material as the drawing's title block names it: the grade and its standard
 // ("БрО10Ф1 ГОСТ 613-79"); a grade not in the catalogue, its text alone.

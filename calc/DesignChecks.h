@@ -13,6 +13,9 @@ namespace tarnelo::calc {
 
 // The rim's material: by the catalogue's grade; a grade it does not know by the kind chosen.
 RimMaterial MaterialOf(const DesignState& s);
+// The band whose allowable-stress formulas rate the rim: its grade's (a tin bronze picked at a
+// tin-free bronze's speed is rated as a tin bronze); without a catalogue grade, the expected speed's.
+SpeedBand StressBandOf(const DesignState& s);  // AllowableStresses.cpp
 
 // Efficiency of the gear, eta = 0.95 tg(y) / tg(y + phi'), from the lead angle y and the reduced
 // friction angle phi', both in degrees; unrounded. The geometry stores it as the gear's

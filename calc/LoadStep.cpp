@@ -30,17 +30,19 @@ StepOutcome Button4Click(DesignState& s, UiPort& ui) {
 
         const SpeedBand band = SpeedBandOf(s.VsEstimate);
         const auto offered = RimGradesOf(band);
-        ui.setItems("ComboBox5", {std::string(offered[0]), std::string(offered[1])});
-        // The grade shown must be one of the band's: the allowable stresses follow the band, so
-        // a grade left from another band would be rated by formulas that do not hold for it (a
-        // tin-free bronze at a high speed by 0.8 sB Cv, three times its seizure limit).
+        std::vector<std::string> items;
+        for (std::string_view grade : RimGradesFor(band)) items.emplace_back(grade);
+        ui.setItems("ComboBox5", items);
+        // The load step proposes the band's own grades: one of another band shown gives way to
+        // the band's first (a tin-free bronze left at a high speed would seize). A grade of a
+        // faster band may be picked afterwards from the list: it is rated by its own formulas.
         const std::string shown = ui.text("ComboBox5");
         if (shown != offered[0] && shown != offered[1]) {
             ui.setText("ComboBox5", offered[0]);
             ComboBox5Change(s, ui);
             Warn(ui,
                  "Матеріал вінця «" + shown + "» замінено на «" + std::string(offered[0]) +
-                     "»: при швидкості ковзання " + SlidingSpeedText(s.VsEstimate) + " придатні лише " +
+                     "»: при швидкості ковзання " + SlidingSpeedText(s.VsEstimate) + " метод пропонує " +
                      std::string(offered[0]) + " і " + std::string(offered[1]) + ".",
                  false);
         }

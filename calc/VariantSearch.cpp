@@ -238,7 +238,7 @@ std::vector<Variant> VariantSearch::Grid() const {
     const SpeedBand band = SpeedBandOf(base_.VsEstimate);
     std::size_t rims = 0;
     for (const RimGrade& grade : kRimGrades) {
-        if (options_.allGrades || grade.band == band) {
+        if (options_.allGrades || grade.band >= band) {
             rims += static_cast<std::size_t>(std::max(RimCastingsOf(grade.grade, base_.VsEstimate).count, 1));
         }
     }
@@ -246,7 +246,7 @@ std::vector<Variant> VariantSearch::Grid() const {
     grid.reserve(rims * worms.size() * kWormThreadCounts.size() * qValues_.size() * moduleCoefs_.size() * 2);
     for (std::size_t g = 0; g < kRimGrades.size(); ++g) {
         const RimGrade& grade = kRimGrades[g];
-        if (!options_.allGrades && grade.band != band) continue;
+        if (!options_.allGrades && grade.band < band) continue;
         const RimCastings castings = RimCastingsOf(grade.grade, base_.VsEstimate);
         std::vector<std::string_view> methods(castings.items.begin(),
                                               castings.items.begin() + castings.count);

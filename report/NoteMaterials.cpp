@@ -87,7 +87,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                 (castIron ? std::string("— (чавун її не має)") : "= " + b.I(&S::SigmaT) + " МПа") +
                 "; модуль пружності сталі черв'яка E = " + b.V(&S::ESteel) + " МПа.");
 
-    const calc::BandStresses& stresses = calc::StressesOf(band);
+    const calc::BandStresses& stresses = calc::StressesOf(calc::StressBandOf(s));
     const bool reversing = s.DriveKind == calc::kReversing;
     const FormulaPair bending =
         BendingBasic(reversing ? stresses.bendingReversing : stresses.bendingNonReversing, b);

@@ -40,12 +40,15 @@ TEST_F(LoadStep, BandDecidesTheRimGrades) {
     EXPECT_EQ(form.items("ComboBox5").size(), 2u);
     s.W1 = 60;  // VsEstimate 3.89: middle band
     ASSERT_TRUE(Button4Click(s, form).ok);
-    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"БрА10Ж4Н4", "БрА10Ж3Мц1"}));
+    // The band's grades first, then the faster bands' (they serve at this speed too).
+    EXPECT_EQ(form.items("ComboBox5"),
+              (std::vector<std::string>{"БрА10Ж4Н4", "БрА10Ж3Мц1", "БрО10Н1Ф1", "БрО10Ф1"}));
     s.W1 = 20;  // VsEstimate 1.87, low band: cast irons, no yield strength
     s.SigmaT = 200;
     ASSERT_TRUE(Button4Click(s, form).ok);
     EXPECT_LE(s.VsEstimate, 2);
-    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"СЧ15", "СЧ18"}));
+    EXPECT_EQ(form.items("ComboBox5"), (std::vector<std::string>{"СЧ15", "СЧ18", "БрА10Ж4Н4", "БрА10Ж3Мц1",
+                                                                  "БрО10Н1Ф1", "БрО10Ф1"}));
     EXPECT_EQ(s.SigmaT, 0);
     EXPECT_EQ(form.text("Label13"), "—");  // not 0
 }
@@ -59,7 +62,7 @@ TEST_F(LoadStep, AGradeTheBandDoesNotOfferIsReplacedByItsFirst) {
     EXPECT_EQ(form.items("ComboBox6"), (std::vector<std::string>{"відцентровий", "у кокіль"}));
     EXPECT_EQ(form.messages,
               (std::vector<Message>{{"Матеріал вінця «БрО10Ф1» замінено на «БрА10Ж4Н4»: при швидкості "
-                                     "ковзання Vs ≈ 3,886 м/с придатні лише БрА10Ж4Н4 і БрА10Ж3Мц1.",
+                                     "ковзання Vs ≈ 3,886 м/с метод пропонує БрА10Ж4Н4 і БрА10Ж3Мц1.",
                                      MessageKind::Message, false}}));
 
     // The band's second grade, picked by the user, stands at the next load step of that band.
@@ -99,6 +102,45 @@ TEST_F(LoadStep, NegativeTorqueStopsAtTheCubeRoot) {
     EXPECT_EQ(form.text("Label5"), "-1025");
     EXPECT_EQ(form.text("Label6"), "---");
     EXPECT_FALSE(form.isEnabled("Button6"));
+}
+
+}  // namespace
+}  // namespace tarnelo::calc
+
+namespace tarnelo::calc {
+namespace {
+
+// The rim-speed check of a tin-free bronze whose actual Vs exceeds 5 m/s names the tin bronzes:
+// picked after the load step they are sized, not refused, and rated by the tin bronze's wear
+// formula with its Cv (shown), not by the tin-free bronze's seizure formula of the band.
+TEST_F(LoadStep, AFasterGradePickedAfterTheLoadStepIsRatedByItsOwnFormulas) {
+    Edit3Exit(s, form);
+    ComboBox4Change(s, form);  // the load mode's factors
+    s.W1 = 60;  // VsEstimate 3.886: the middle band
+    ASSERT_TRUE(Button4Click(s, form).ok);
+    for (auto control : {"Edit6", "fcLabel60", "fcLabel61"}) form.setVisible(control, false);
+    form.type("ComboBox5", "БрО10Ф1");
+    ComboBox5Change(s, form);
+    // Its strength depends on the casting: none picked yet, the sizing asks for one.
+    EXPECT_EQ(Button6Click(s, form).error, "Оберіть спосіб відливання вінця з БрО10Ф1: «у кокіль» або «у землю».");
+    form.type("ComboBox6", "у кокіль");
+    ComboBox6Change(s, form);
+    const StepOutcome sized = Button6Click(s, form);
+    ASSERT_TRUE(sized.ok) << sized.error;
+    for (auto control : {"Edit6", "fcLabel60", "fcLabel61"}) EXPECT_TRUE(form.isVisible(control));
+    const ContactBase& wear = IsHardWorm(s.WormHardness, s.WormHardnessUnit)
+                                  ? StressesOf(SpeedBand::High).contactHardWorm
+                                  : StressesOf(SpeedBand::High).contactSoftWorm;
+    ASSERT_NE(wear.ofUltimate, 0);
+    EXPECT_NEAR(s.SigmaH0, wear.ofUltimate * s.SigmaB * s.Cv, 0.0005);
+    EXPECT_EQ(s.BronzeKind, kTinBronze);
+
+    // A slower band's grade is refused with the grades that suit.
+    s.WheelMaterial = "СЧ15";
+    const StepOutcome refused = Button6Click(s, form);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("оберіть БрА10Ж4Н4, БрА10Ж3Мц1, БрО10Н1Ф1 або БрО10Ф1"), std::string::npos)
+        << refused.error;
 }
 
 }  // namespace

@@ -112,7 +112,13 @@ TEST_F(Sizing, TinFreeBronzeTakesTheBasicStress) {
     EXPECT_EQ(form.text("ComboBox8"), kTinFreeBronze);
     EXPECT_EQ(form.items("ComboBox8"), std::vector<std::string>{std::string(kTinFreeBronze)});
     ASSERT_TRUE(ComboBox8Change(s, form).ok);
+    // Its strength depends on the casting: without one it had σB 0 and [σ]F0 0; now it is asked for.
+    EXPECT_EQ(Button6Click(s, form).error,
+              "Оберіть спосіб відливання вінця з БрА10Ж4Н4: «відцентровий» або «у кокіль».");
+    form.type("ComboBox6", "відцентровий");
+    ComboBox6Change(s, form);
     ASSERT_TRUE(Button6Click(s, form).ok);
+    EXPECT_EQ(s.SigmaB, 700);
     EXPECT_EQ(s.SigmaHAllowEstimate, s.SigmaH0);
     EXPECT_EQ(s.SigmaHAllow, RoundDecimals(300 - 25 * s.Vs, 3));  // again at the actual Vs
     EXPECT_FALSE(form.isVisible("Label18"));

@@ -70,7 +70,7 @@ TEST(VariantsCommand, WritesEveryCandidateValidFirstAndSaysWhenNoneIsValid) {
     EXPECT_EQ(std::stod(cells[10]), first["Aw"].get<double>());
     EXPECT_EQ(std::stod(cells[11]), first["M"].get<double>());
     EXPECT_EQ(std::stod(cells[18]), first["OilTemp"].get<double>());
-    EXPECT_EQ(cells[15], "0.799");  // the efficiency as the window shows it
+    EXPECT_EQ(cells[15], "0.83");  // the efficiency as the window shows it
     // A failed row names what failed, quoted where the text has a comma.
     EXPECT_NE(lines.back().find(",false,"), std::string::npos);
 
