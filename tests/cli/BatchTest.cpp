@@ -706,6 +706,9 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
          "", "'" + Write("limit.json", "{\"StampDeveloper\": \"" + std::string(500, 'x') + "\", \"Requirements\": [\"" +
                                            std::string(2000, 'y') + "\"]}").string() + "' --note",
          0, After::Replaced, nullptr},
+        {"an unknown key of 1 MB went whole onto one stderr line", "",
+         "'" + Write("key.json", "{\"" + std::string((1 << 20) - 10, 'k') + "\": 1}").string() + "'", 2, After::Kept,
+         "невідомий ключ \"kkkk"},
         {"ESC ] 0 ; BEL ESC [2J set the title and cleared the screen", "", "'" + Write("esc.json", escapes).string() + "'",
          0, After::NoteGone, "title\\x07\\x1B[2J» не прочитано"},
         {"a folder named note.pdf was deleted", "rm out/note.pdf && mkdir out/note.pdf",
