@@ -320,6 +320,7 @@ DesignFile ParseDesignFile(const Json& document) {
         } else if (key == kRequirementsKey) {
             if (!value.is_array()) Reject(key, value, "не є масивом", "масив рядків тексту");
             std::vector<std::string> lines;
+            lines.reserve(value.size());
             for (const auto& line : value) {
                 if (!line.is_string()) Reject(key, line, "не є текстом", "масив рядків тексту");
                 CheckLength(key, line, kMaxRequirementCharacters);

@@ -299,20 +299,23 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     }
 
     // Requirements above the title block, wrapped to its width, 7 apart, the first line highest;
-    // written last first. Lines that would reach the parameter table are left off, and said so.
-    std::vector<std::string> lines;
-    for (const std::string& given : requirementLines) {
-        for (std::string& part :
-             WrapLine(WithoutBreaks(given), kRequirementsHeight, kRequirementsWidth))
-            lines.push_back(std::move(part));
-    }
+    // written last first. Lines that would reach the parameter table are left off, and said so:
+    // only counted, so that a file of a million short lines keeps a sheet's worth in memory.
     const std::size_t room =
         static_cast<std::size_t>((kRequirementsTop - kRequirementsHeight - 80) / 7);
-    if (lines.size() > room) {
+    std::vector<std::string> lines;
+    std::size_t wrapped = 0;
+    for (const std::string& given : requirementLines) {
+        for (std::string& part :
+             WrapLine(WithoutBreaks(given), kRequirementsHeight, kRequirementsWidth)) {
+            if (lines.size() < room) lines.push_back(std::move(part));
+            ++wrapped;
+        }
+    }
+    if (wrapped > room) {
         notes.push_back("Технічні вимоги: над штампом уміщується " + std::to_string(room) +
-                        " рядків, а їх " + std::to_string(lines.size()) + "; останні " +
-                        std::to_string(lines.size() - room) + " не накреслено — скоротіть вимоги.");
-        lines.resize(room);
+                        " рядків, а їх " + std::to_string(wrapped) + "; останні " +
+                        std::to_string(wrapped - room) + " не накреслено — скоротіть вимоги.");
     }
     const long n = static_cast<long>(lines.size());
     for (long i = n - 1; i >= 0; --i) {
