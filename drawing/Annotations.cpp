@@ -8,6 +8,7 @@
 #include "WheelDrawing.h"
 #include "drawing/TextMetrics.h"
 #include "calc/NumberForms.h"
+#include "calc/SafeText.h"
 #include "calc/WormShaft.h"
 
 namespace tarnelo::drawing {
@@ -195,14 +196,17 @@ bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, d
     return !layout.cut;
 }
 
-std::vector<std::string> WrapLine(const std::string& line, double height, double width) {
+namespace {
+
+// WrapLine for a text that is not well-formed UTF-8 (which a design file and the window never
+// give): each head decoded anew.
+std::vector<std::string> WrapIllFormedLine(const std::string& line, double height, double width) {
     auto wide = [&](const std::string& t) {
         return PlainWidth(t, height) > width;
     };
     std::vector<std::string> out;
     std::string rest = line;
     while (wide(rest)) {
-        // The longest head that fits, ended at a blank where there is one.
         std::size_t cut = 0, blank = std::string::npos;
         for (std::size_t i = 1; i <= rest.size(); ++i) {
             if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
@@ -218,6 +222,43 @@ std::vector<std::string> WrapLine(const std::string& line, double height, double
         rest = rest.substr(next);
     }
     out.push_back(rest);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapLine(const std::string& line, double height, double width) {
+    if (FirstIllFormedByte(line) != std::string::npos) return WrapIllFormedLine(line, height, width);
+    // The rest of the line begins at `from`; the advances are those of the line from `base`, a
+    // place where the rest reads as the line does (anew where a cut fell inside a text code).
+    std::size_t from = 0, base = 0;
+    HeadAdvances heads = HeadAdvancesOf(line);
+    const auto wide = [&](std::size_t end) {  // line[from, end)
+        return WidthOfUnits(heads.units[end - base] - heads.units[from - base], height) > width;
+    };
+    std::vector<std::string> out;
+    while (wide(line.size())) {
+        // The longest head that fits, ended at a blank where there is one.
+        const std::size_t n = line.size() - from;
+        std::size_t cut = 0, blank = std::string::npos;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i < n && (static_cast<unsigned char>(line[from + i]) & 0xC0) == 0x80) continue;
+            if (wide(from + i)) break;
+            cut = i;
+            if (i < n && line[from + i] == ' ') blank = i;
+        }
+        if (cut == 0) break;
+        const std::size_t at = blank != std::string::npos && blank > 0 ? blank : cut;
+        out.push_back(line.substr(from, at));
+        std::size_t next = at;
+        while (next < n && line[from + next] == ' ') ++next;
+        from += next;
+        if (heads.inCode[from - base]) {
+            base = from;
+            heads = HeadAdvancesOf(std::string_view(line).substr(from));
+        }
+    }
+    out.push_back(line.substr(from));
     return out;
 }
 
