@@ -196,39 +196,9 @@ bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, d
     return !layout.cut;
 }
 
-namespace {
-
-// WrapLine for a text that is not well-formed UTF-8 (which a design file and the window never
-// give): each head decoded anew.
-std::vector<std::string> WrapIllFormedLine(const std::string& line, double height, double width) {
-    auto wide = [&](const std::string& t) {
-        return PlainWidth(t, height) > width;
-    };
-    std::vector<std::string> out;
-    std::string rest = line;
-    while (wide(rest)) {
-        std::size_t cut = 0, blank = std::string::npos;
-        for (std::size_t i = 1; i <= rest.size(); ++i) {
-            if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
-            if (wide(rest.substr(0, i))) break;
-            cut = i;
-            if (i < rest.size() && rest[i] == ' ') blank = i;
-        }
-        if (cut == 0) break;
-        const std::size_t at = blank != std::string::npos && blank > 0 ? blank : cut;
-        out.push_back(rest.substr(0, at));
-        std::size_t next = at;
-        while (next < rest.size() && rest[next] == ' ') ++next;
-        rest = rest.substr(next);
-    }
-    out.push_back(rest);
-    return out;
-}
-
-}  // namespace
-
-std::vector<std::string> WrapLine(const std::string& line, double height, double width) {
-    if (FirstIllFormedByte(line) != std::string::npos) return WrapIllFormedLine(line, height, width);
+std::vector<std::string> WrapLine(const std::string& given, double height, double width) {
+    // A stray byte (which a design file and the window never give) becomes U+FFFD.
+    const std::string line = ValidUtf8(given);
     // The rest of the line begins at `from`; the advances are those of the line from `base`, a
     // place where the rest reads as the line does (anew where a cut fell inside a text code).
     std::size_t from = 0, base = 0;

@@ -5,6 +5,7 @@
 #include "StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/TextMetrics.h"
+#include "calc/SafeText.h"
 
 namespace tarnelo::drawing {
 namespace {
@@ -210,9 +211,9 @@ TEST(WrapLine, CutsWhereEachHeadMeasuredAloneFits) {
         const double width = 10 + (k % 7) * 12;
         ASSERT_EQ(WrapLine(line, 5, width), reference(line, 5, width)) << line << " in " << width;
     }
-    // A line that is not UTF-8 is cut the same way.
+    // A stray byte is cut as the U+FFFD it is measured as.
     const std::string broken = std::string(60, 'W') + "\xFF%%c" + std::string(60, 'i');
-    EXPECT_EQ(WrapLine(broken, 5, 50), reference(broken, 5, 50));
+    EXPECT_EQ(WrapLine(broken, 5, 50), reference(ValidUtf8(broken), 5, 50));
 }
 
 TEST(StampText, TrimsAndKeepsOneAnswer) {
