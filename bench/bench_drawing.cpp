@@ -1,7 +1,14 @@
-// Benchmark of the drawing: geometry and the whole command text of the start design.
+// Benchmark of the drawing: geometry and the whole command text of the start design, and of a
+// design file at its limits.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
+#include "calc/DesignFile.h"
+#include "calc/DesignReplay.h"
+#include "calc/FormDefaults.h"
 #include "calc/HeadlessForm.h"
+#include "calc/Steps.h"
 #include "calc/StartDesign.h"
 #include "drawing/Annotations.h"
 #include "drawing/DrawWormWheel.h"
@@ -40,5 +47,44 @@ void BM_WormGeometryAndText(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_WormGeometryAndText);
+
+// The part of a batch run that grows with its design file, for a file at the limits: a megabyte
+// with every title-block entry of 500 characters and as many requirement lines as it holds, of
+// 2000 characters of words (0), of one word (1) or empty (2), read, replayed and drawn into the
+// command text. The goal is the whole run's: under 1 s and 100 MB peak with every file written
+// (`/usr/bin/time -v build/cli/tarnelo-cli FILE --note --out DIR`).
+void BM_DesignFileAtTheLimits(benchmark::State& bench) {
+    std::string line;
+    if (bench.range(0) == 0) {
+        while (line.size() < calc::kMaxRequirementCharacters) line += "word ";
+        line.resize(calc::kMaxRequirementCharacters);
+    } else if (bench.range(0) == 1) {
+        line.assign(calc::kMaxRequirementCharacters, 'W');
+    }
+    nlohmann::json document;
+    for (const calc::StampEntry& entry : calc::kStampEntries) {
+        if (entry.field != "StampLiteral")  // one of a list
+            document[std::string(entry.field)] = std::string(calc::kMaxTextCharacters, 'x');
+    }
+    document["Requirements"] = nlohmann::json::array();
+    const std::size_t room = calc::kMaxDesignFileBytes - document.dump().size();
+    const std::size_t count = room / (line.size() + 3);  // the quotes and the comma
+    document["Requirements"] = std::vector<std::string>(count, line);
+    const std::string text = document.dump();
+    for (auto _ : bench) {
+        const calc::DesignFile design = calc::ParseDesignText(text);
+        calc::HeadlessForm form;
+        calc::HeadlessInput input(form);
+        calc::DesignState s;
+        calc::ResetToDefaults(s, form);
+        if (calc::ReplayDesign(design, s, form, input)) bench.SkipWithError("the replay stopped");
+        const drawing::WheelDrawing w = drawing::ComputeWheelDrawing(s);
+        drawing::CommandScript script = drawing::BuildDrawingScript(s, w, *design.requirements);
+        benchmark::DoNotOptimize(script.text.data());
+    }
+    bench.counters["file_bytes"] = static_cast<double>(text.size());
+    bench.counters["lines"] = static_cast<double>(count);
+}
+BENCHMARK(BM_DesignFileAtTheLimits)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -179,7 +179,7 @@ public:
         if (!frames_.back().keys.insert(key).second) {
             throw DesignFileError("ключ " + Quoted(ShortValue(key)) +
                                   " повторюється; кожен ключ допустимий один раз" +
-                                  (frames_.size() > 1 ? " (у значенні ключа " + Quoted(key_) + ")"
+                                  (frames_.size() > 1 ? " (у значенні ключа " + Quoted(ShortValue(key_)) + ")"
                                                       : std::string()));
         }
         return true;
@@ -321,6 +321,7 @@ DesignFile ParseDesignFile(const Json& document) {
         } else if (key == kRequirementsKey) {
             if (!value.is_array()) Reject(key, value, "не є масивом", "масив рядків тексту");
             std::vector<std::string> lines;
+            lines.reserve(value.size());
             for (const auto& line : value) {
                 if (!line.is_string()) Reject(key, line, "не є текстом", "масив рядків тексту");
                 CheckLength(key, line, kMaxRequirementCharacters);
@@ -332,7 +333,7 @@ DesignFile ParseDesignFile(const Json& document) {
             }
             design.requirements = std::move(lines);
         } else {
-            throw DesignFileError("невідомий ключ " + Quoted(key) + "; допустимі: format, version, " +
+            throw DesignFileError("невідомий ключ " + Quoted(ShortValue(key)) + "; допустимі: format, version, " +
                                   ListOf(AllKeys(), false));
         }
     }

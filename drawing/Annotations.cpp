@@ -8,6 +8,7 @@
 #include "WheelDrawing.h"
 #include "drawing/TextMetrics.h"
 #include "calc/NumberForms.h"
+#include "calc/SafeText.h"
 #include "calc/WormShaft.h"
 
 namespace tarnelo::drawing {
@@ -195,29 +196,39 @@ bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, d
     return !layout.cut;
 }
 
-std::vector<std::string> WrapLine(const std::string& line, double height, double width) {
-    auto wide = [&](const std::string& t) {
-        return PlainWidth(t, height) > width;
+std::vector<std::string> WrapLine(const std::string& given, double height, double width) {
+    // A stray byte (which a design file and the window never give) becomes U+FFFD.
+    const std::string line = ValidUtf8(given);
+    // The rest of the line begins at `from`; the advances are those of the line from `base`, a
+    // place where the rest reads as the line does (anew where a cut fell inside a text code).
+    std::size_t from = 0, base = 0;
+    HeadAdvances heads = HeadAdvancesOf(line);
+    const auto wide = [&](std::size_t end) {  // line[from, end)
+        return WidthOfUnits(heads.units[end - base] - heads.units[from - base], height) > width;
     };
     std::vector<std::string> out;
-    std::string rest = line;
-    while (wide(rest)) {
+    while (wide(line.size())) {
         // The longest head that fits, ended at a blank where there is one.
+        const std::size_t n = line.size() - from;
         std::size_t cut = 0, blank = std::string::npos;
-        for (std::size_t i = 1; i <= rest.size(); ++i) {
-            if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
-            if (wide(rest.substr(0, i))) break;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i < n && (static_cast<unsigned char>(line[from + i]) & 0xC0) == 0x80) continue;
+            if (wide(from + i)) break;
             cut = i;
-            if (i < rest.size() && rest[i] == ' ') blank = i;
+            if (i < n && line[from + i] == ' ') blank = i;
         }
         if (cut == 0) break;
         const std::size_t at = blank != std::string::npos && blank > 0 ? blank : cut;
-        out.push_back(rest.substr(0, at));
+        out.push_back(line.substr(from, at));
         std::size_t next = at;
-        while (next < rest.size() && rest[next] == ' ') ++next;
-        rest = rest.substr(next);
+        while (next < n && line[from + next] == ' ') ++next;
+        from += next;
+        if (heads.inCode[from - base]) {
+            base = from;
+            heads = HeadAdvancesOf(std::string_view(line).substr(from));
+        }
     }
-    out.push_back(rest);
+    out.push_back(line.substr(from));
     return out;
 }
 
@@ -299,20 +310,23 @@ std::vector<std::string> AppendAnnotations(CommandScript& script, const calc::De
     }
 
     // Requirements above the title block, wrapped to its width, 7 apart, the first line highest;
-    // written last first. Lines that would reach the parameter table are left off, and said so.
-    std::vector<std::string> lines;
-    for (const std::string& given : requirementLines) {
-        for (std::string& part :
-             WrapLine(WithoutBreaks(given), kRequirementsHeight, kRequirementsWidth))
-            lines.push_back(std::move(part));
-    }
+    // written last first. Lines that would reach the parameter table are left off, and said so:
+    // only counted, so that a file of a million short lines keeps a sheet's worth in memory.
     const std::size_t room =
         static_cast<std::size_t>((kRequirementsTop - kRequirementsHeight - 80) / 7);
-    if (lines.size() > room) {
+    std::vector<std::string> lines;
+    std::size_t wrapped = 0;
+    for (const std::string& given : requirementLines) {
+        for (std::string& part :
+             WrapLine(WithoutBreaks(given), kRequirementsHeight, kRequirementsWidth)) {
+            if (lines.size() < room) lines.push_back(std::move(part));
+            ++wrapped;
+        }
+    }
+    if (wrapped > room) {
         notes.push_back("Технічні вимоги: над штампом уміщується " + std::to_string(room) +
-                        " рядків, а їх " + std::to_string(lines.size()) + "; останні " +
-                        std::to_string(lines.size() - room) + " не накреслено — скоротіть вимоги.");
-        lines.resize(room);
+                        " рядків, а їх " + std::to_string(wrapped) + "; останні " +
+                        std::to_string(wrapped - room) + " не накреслено — скоротіть вимоги.");
     }
     const long n = static_cast<long>(lines.size());
     for (long i = n - 1; i >= 0; --i) {

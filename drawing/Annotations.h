@@ -39,7 +39,7 @@ struct SheetCell {
 bool CellEntry(CommandText& c, const SheetCell& cell, const std::string& text, double k);
 
 // A requirement line broken at blanks (inside a word where it must) into lines no wider
-// than `width` at `height`.
+// than `width` at `height`; a byte outside UTF-8 becomes U+FFFD.
 std::vector<std::string> WrapLine(const std::string& line, double height, double width);
 
 // A title-block entry as the sheet shows it: blanks and control characters removed at both

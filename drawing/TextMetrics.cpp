@@ -2,6 +2,7 @@
 // high), taken from the font file for the characters a drawing uses.
 #include "drawing/TextMetrics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarnelo::drawing {
@@ -102,33 +103,35 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
+namespace {
+
+// The character a text code "%%x" stands for (UTF-8), or nullptr when "%%x" is no code.
+const char* CodeCharacter(char code) {
+    switch (code) {
+        case 'c':
+        case 'C':
+            return "\u2300";
+        case 'd':
+        case 'D':
+            return "\u00B0";
+        case 'p':
+        case 'P':
+            return "\u00B1";
+        case '%':
+            return "%";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 std::string DecodeTextCodes(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size() && text[i + 1] == '%') {
-            char code = text[i + 2];
-            const char* sub = nullptr;
-            switch (code) {
-                case 'c':
-                case 'C':
-                    sub = "\u2300";
-                    break;
-                case 'd':
-                case 'D':
-                    sub = "\u00B0";
-                    break;
-                case 'p':
-                case 'P':
-                    sub = "\u00B1";
-                    break;
-                case '%':
-                    sub = "%";
-                    break;
-                default:
-                    break;
-            }
-            if (sub) {
+            if (const char* sub = CodeCharacter(text[i + 2])) {
                 out += sub;
                 i += 2;
                 continue;
@@ -139,10 +142,39 @@ std::string DecodeTextCodes(std::string_view text) {
     return out;
 }
 
+HeadAdvances HeadAdvancesOf(std::string_view text) {
+    const std::size_t n = text.size();
+    HeadAdvances heads{std::vector<double>(n + 1, 0), std::vector<bool>(n + 1, false)};
+    double units = 0;  // whole numbers: every sum exact, in any order
+    for (std::size_t i = 0; i < n;) {
+        const char* sub = text[i] == '%' && i + 2 < n && text[i + 1] == '%' ? CodeCharacter(text[i + 2]) : nullptr;
+        if (sub) {
+            // A head that ends inside the code reads its "%" signs as they are.
+            heads.units[i + 1] = units + Advance('%');
+            heads.units[i + 2] = units + 2 * Advance('%');
+            heads.inCode[i + 1] = heads.inCode[i + 2] = true;
+            units += Advance(DecodeUtf8(sub).front());
+            i += 3;
+        } else {
+            const auto b = static_cast<unsigned char>(text[i]);
+            const std::size_t length = std::min<std::size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, n - i);
+            for (std::size_t k = 1; k < length; ++k) heads.units[i + k] = units;  // not a boundary
+            units += Advance(DecodeUtf8(text.substr(i, length)).front());
+            i += length;
+        }
+        heads.units[i] = units;
+    }
+    return heads;
+}
+
+double WidthOfUnits(double units, double height, double widthFactor) {
+    return units / kCapHeight * height * widthFactor;
+}
+
 double TextWidth(std::string_view utf8, double height, double widthFactor) {
     double units = 0;
     for (char32_t c : DecodeUtf8(utf8)) units += Advance(c);
-    return units / kCapHeight * height * widthFactor;
+    return WidthOfUnits(units, height, widthFactor);
 }
 
 double EmSize(double height) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnelo::drawing {
 
@@ -19,6 +20,20 @@ std::string DecodeTextCodes(std::string_view text);
 // letters are `height` high (a CAD text height is the height of the capitals), its glyphs scaled
 // along the baseline by the text style's `widthFactor`.
 double TextWidth(std::string_view utf8, double height, double widthFactor = 1);
+
+// The advances, in font units, of every head of a well-formed UTF-8 text as DecodeTextCodes and
+// TextWidth take the head alone: units[i] for the head of i bytes, i at a character boundary (a
+// "%%c" the head cuts stays "%" signs). inCode[i]: i falls inside a text code, where the text
+// after it begins differently than the whole text's reading has it. One pass; the heads of one
+// line can be measured without decoding each of them again.
+struct HeadAdvances {
+    std::vector<double> units;
+    std::vector<bool> inCode;
+};
+HeadAdvances HeadAdvancesOf(std::string_view utf8);
+
+// TextWidth of a text whose advances add up to `units` font units.
+double WidthOfUnits(double units, double height, double widthFactor = 1);
 
 // Em size of the font for a given capital height.
 double EmSize(double height);

@@ -266,6 +266,9 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
          "", "'" + Write("limit.json", "{\"StampDeveloper\": \"" + std::string(500, 'x') + "\", \"Requirements\": [\"" +
                                            std::string(2000, 'y') + "\"]}").string() + "' --note",
          0, After::Replaced, nullptr},
+        {"an unknown key of 1 MB went whole onto one stderr line", "",
+         "'" + Write("key.json", "{\"" + std::string((1 << 20) - 10, 'k') + "\": 1}").string() + "'", 2, After::Kept,
+         "невідомий ключ \"kkkk"},
         {"ESC ] 0 ; BEL ESC [2J set the title and cleared the screen", "", "'" + Write("esc.json", escapes).string() + "'",
          0, After::NoteGone, "title\\x07\\x1B[2J» не прочитано"},
         {"a folder named note.pdf was deleted", "rm out/note.pdf && mkdir out/note.pdf",
@@ -330,6 +333,59 @@ TEST_F(BatchCommand, ConcurrentRunsLeaveTheSetOfOneRun) {
         const auto now = Contents(shared);
         EXPECT_TRUE(now == alone[0] || now == alone[1]);
     }
+}
+
+// A disk that fills while a run writes, 20 rounds, each filling it at another point: a file size
+// limit from 1 kB up to past the largest file, with and without the note, fails the report, the
+// note or the drawing at different places in them. A failed run leaves the earlier set (another
+// design's files, the worm's among them) as it was byte for byte and no temporary; a run that
+// fits puts its whole set in place.
+TEST_F(BatchCommand, FullDiskAtAnyPointKeepsTheEarlierSet) {
+    const fs::path start = fs::path(TARNELO_EXAMPLES) / "start-design.json";
+    const fs::path next = fs::path(TARNELO_EXAMPLES) / "four-threads.json";
+    const fs::path out = dir / "out";
+    const fs::path err = dir / "err.txt";
+    ASSERT_EQ(Shell(Command(start, out, err) + " --note"), 0);
+    const auto earlier = Contents(out);
+    // The new set with and without the note, the worm left out: a round is short.
+    std::map<std::string, std::string> whole[2];
+    std::size_t largest = 0;
+    for (int note = 0; note < 2; ++note) {
+        const fs::path alone = dir / ("alone" + std::to_string(note));
+        ASSERT_EQ(Shell(Command(next, alone, err) + " --no-worm" + (note ? " --note" : "")), 0);
+        whole[note] = Contents(alone);
+        for (const auto& [name, bytes] : whole[note]) largest = std::max(largest, bytes.size());
+    }
+    const std::size_t top = largest / 1024 + 2;  // kB: every file fits
+    std::set<std::string> failedAt;
+    int fitted = 0;
+    for (int round = 0; round < 20; ++round) {
+        const std::size_t limit = 1 + round * (top - 1) / 19;
+        const int note = round % 2;
+        SCOPED_TRACE("ulimit -f " + std::to_string(limit) + (note ? " --note" : ""));
+        fs::remove_all(out);
+        fs::create_directories(out);
+        for (const auto& [name, bytes] : earlier) std::ofstream(out / name, std::ios::binary) << bytes;
+        const int status = Shell("trap '' XFSZ; ulimit -f " + std::to_string(limit) + "; " +
+                                 Command(next, out, err) + " --no-worm" + (note ? " --note" : ""));
+        const std::string said = Bytes(err);
+        const auto now = Contents(out);
+        if (status == 0) {
+            ++fitted;
+            EXPECT_TRUE(now == whole[note]);
+            continue;
+        }
+        EXPECT_EQ(status, 1) << said;
+        EXPECT_TRUE(now == earlier) << said;
+        EXPECT_NE(said.find("залишено без змін"), std::string::npos) << said;
+        // "Не вдалося записати файл «…/report.xlsx»: …": the file the disk filled in.
+        const std::size_t name = said.find("записати файл «");
+        const std::size_t end = said.find("»", name);
+        ASSERT_NE(end, std::string::npos) << said;
+        failedAt.insert(fs::path(said.substr(name, end - name)).filename());
+    }
+    EXPECT_GT(fitted, 0);
+    EXPECT_GE(failedAt.size(), 3u) << ::testing::PrintToString(failedAt);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "ScriptAnswers.h"
 #include "StartDesign.h"
 #include "drawing/Annotations.h"
+#include "drawing/TextMetrics.h"
+#include "calc/SafeText.h"
 
 namespace tarnelo::drawing {
 namespace {
@@ -172,6 +174,46 @@ TEST(AppendAnnotations, EnlargedByTheScale) {
     EXPECT_EQ(a[2], "17.5");
     EXPECT_EQ(std::vector<std::string>(a.end() - 4, a.end()),
               (std::vector<std::string>{"1010,217.5", "12.5", "0", "a"}));
+}
+
+// The wrapping measures each head in one pass over the line; it must cut where measuring every
+// head alone (DecodeTextCodes, then TextWidth) cuts, text codes cut in two included.
+TEST(WrapLine, CutsWhereEachHeadMeasuredAloneFits) {
+    const auto reference = [](std::string rest, double height, double width) {
+        const auto wide = [&](const std::string& t) { return TextWidth(DecodeTextCodes(t), height) > width; };
+        std::vector<std::string> out;
+        while (wide(rest)) {
+            std::size_t cut = 0, blank = std::string::npos;
+            for (std::size_t i = 1; i <= rest.size(); ++i) {
+                if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
+                if (wide(rest.substr(0, i))) break;
+                cut = i;
+                if (i < rest.size() && rest[i] == ' ') blank = i;
+            }
+            if (cut == 0) break;
+            const std::size_t at = blank != std::string::npos && blank > 0 ? blank : cut;
+            out.push_back(rest.substr(0, at));
+            while (at < rest.size() && rest[at] == ' ') rest.erase(at, 1);
+            rest.erase(0, at);
+        }
+        out.push_back(rest);
+        return out;
+    };
+    const char* pieces[] = {"%%c", "%%d", "%%p", "%%%", "%%", "%", "W", "i", "'", " ", "  ", "Ш", "ж",
+                            "\u2300", "\U0001F600", "\x01", "12", "%%x"};
+    std::uint32_t state = 12345;  // the same texts everywhere
+    for (int k = 0; k < 3000; ++k) {
+        std::string line;
+        for (int n = 0; n < 40; ++n) {
+            state = state * 1664525u + 1013904223u;
+            line += pieces[(state >> 8) % std::size(pieces)];
+        }
+        const double width = 10 + (k % 7) * 12;
+        ASSERT_EQ(WrapLine(line, 5, width), reference(line, 5, width)) << line << " in " << width;
+    }
+    // A stray byte is cut as the U+FFFD it is measured as.
+    const std::string broken = std::string(60, 'W') + "\xFF%%c" + std::string(60, 'i');
+    EXPECT_EQ(WrapLine(broken, 5, 50), reference(ValidUtf8(broken), 5, 50));
 }
 
 TEST(StampText, TrimsAndKeepsOneAnswer) {

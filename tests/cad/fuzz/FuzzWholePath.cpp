@@ -1,9 +1,13 @@
 // libFuzzer target over the whole drawing path: a random design (extreme numbers, title-block and
-// requirement texts made of command-like pieces), or an input beginning with "{" read as the raw
-// bytes of a design file (nesting, keys twice, NUL, sizes, bad UTF-8), is calculated, drawn into a
-// command text and run on the sheet. Whatever the user typed must stay text: every command that runs begins where the
-// generator began one, every text the generator wrote at a text prompt is taken by a text command
-// that makes nothing but texts, and no command makes more objects than its form can.
+// requirement texts made of command-like pieces), or the raw bytes of a design file (nesting, keys
+// twice, NUL, sizes, bad UTF-8) given to the reader the batch command uses, is calculated, drawn
+// into a command text and run on the sheet. An input beginning with "{" is such a file as it is;
+// one beginning with "#" is the file made of the bytes after it (anything at all, not only an
+// object). The reader refuses in one line that quotes no more than a short piece of any value or
+// key, and a design it takes is written and read back as itself. Whatever the user typed must stay
+// text: every command that runs begins where the generator began one, every text the generator
+// wrote at a text prompt is taken by a text command that makes nothing but texts, and no command
+// makes more objects than its form can.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/CommandInterpreter.h"
@@ -28,8 +33,34 @@ namespace {
 using namespace tarnelo;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& text) {
-    std::fprintf(stderr, "whole path: %s\n--- command text ---\n%s\n", what.c_str(), text.c_str());
+    std::fprintf(stderr, "whole path: %s\n--- text ---\n%s\n", what.c_str(), text.c_str());
     std::abort();
+}
+
+// The longest refusal the reader can give: its fixed words (the list of every key is the longest)
+// and two quoted pieces of 80 characters, escaped. A key or a value quoted whole would pass it.
+constexpr std::size_t kLongestRefusal = 3000;
+
+// The raw bytes of a design file through the reader; false when it refuses them.
+bool ReadRaw(std::string_view text, cli::DesignFile& design) {
+    try {
+        design = calc::ParseDesignText(text);
+    } catch (const calc::DesignFileError& e) {
+        const std::string what = e.what();
+        if (what.size() > kLongestRefusal)
+            Fail("a refusal of " + std::to_string(what.size()) + " bytes", what.substr(0, 400));
+        for (char ch : what)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == '\x7F')
+                Fail("a control character in a refusal", what);
+        return false;
+    }
+    const std::string written = calc::DesignFileText(design);
+    try {
+        if (!(calc::ParseDesignText(written) == design)) Fail("the design read back differs", written);
+    } catch (const calc::DesignFileError& e) {
+        Fail(std::string("the design written is refused: ") + e.what(), written);
+    }
+    return true;
 }
 
 constexpr const char* kNumberKeys[] = {"P1", "W1",  "U",  "Lh",         "OverloadPercent",
@@ -91,13 +122,10 @@ cli::DesignFile Generated(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     cli::DesignFile design;
-    if (size > 0 && data[0] == '{') {
-        // The reader refuses what it cannot take (one line, no crash); what it takes is drawn.
-        try {
-            design = calc::ParseDesignText(std::string_view(reinterpret_cast<const char*>(data), size));
-        } catch (const calc::DesignFileError&) {
-            return 0;
-        }
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (size > 0 && (data[0] == '{' || data[0] == '#')) {
+        // What the reader takes is drawn.
+        if (!ReadRaw(data[0] == '#' ? bytes.substr(1) : bytes, design)) return 0;
     } else {
         design = Generated(in);
     }
