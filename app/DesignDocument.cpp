@@ -194,7 +194,7 @@ calc::DesignFile DesignDocument::current() const {
             case calc::DesignKey::Text: {
                 // A centre distance only when the user picked one: the box shows the sizing's.
                 if (key == "AwPick") {
-                    if (window_.state_.AwPick > 0) design.texts[key] = calc::NumberText(window_.state_.AwPick);
+                    if (window_.state_.AwPick > 0) design.texts[key] = calc::PlainNumberText(window_.state_.AwPick);
                     break;
                 }
                 const std::string shown = window_.text(field.control);

@@ -19,7 +19,7 @@ std::string Num(double v) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    return s == "-0" ? "0" : s;
+    return s == "-0" ? "0" : s;  // a coordinate: ASCII for a program
 }
 
 std::string Colour(Rgb c) {

@@ -148,9 +148,10 @@ void ComboBox4Change(DesignState& s, UiPort& ui) {
 void Edit10Exit(DesignState& s, UiPort& ui) { ReadInRange(s, ui, "Edit10", kModuleCoefRange); }
 
 bool ReadListNumber(UiPort& ui, std::string_view list, double& target) {
-    const auto value = ParseNumber(ui.text(list));
+    const std::string typed = ui.text(list);
+    const auto value = ParseNumber(typed);
     if (!value) {
-        Warn(ui, text::kNotANumber, true);
+        Warn(ui, text::NotANumber(typed), true);
         ui.focus(list);
         return false;
     }

@@ -91,9 +91,9 @@ void AppendFixed(std::string& out, const Decimal15& d) {
     }
 }
 
-std::string SpecialText(double value) {
+std::string SpecialText(double value, std::string_view minus) {
     if (std::isnan(value)) return "NAN";
-    return value < 0 ? "-INF" : "INF";
+    return value < 0 ? std::string(minus) + "INF" : "INF";
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -119,13 +119,16 @@ double ParsePointText(const std::string& text) {
 
 }  // namespace
 
-std::string NumberText(double value) {
-    if (!std::isfinite(value)) return SpecialText(value);
+namespace {
+
+// The number text with `minus` for the signs of the value and of its exponent.
+std::string FormatNumber(double value, std::string_view minus) {
+    if (!std::isfinite(value)) return SpecialText(value, minus);
     if (value == 0) return "0";
     const Decimal15 d = ToDecimal15(std::fabs(value));
-    char buf[48];
+    char buf[56];
     char* p = buf;
-    if (value < 0) *p++ = '-';
+    if (value < 0) p = std::copy(minus.begin(), minus.end(), p);
     if (d.exponent >= -4 && d.exponent <= 14) {
         if (d.exponent >= 0) {
             for (int i = 0; i <= d.exponent; ++i) *p++ = i < d.count ? d.digits[i] : '0';
@@ -146,16 +149,31 @@ std::string NumberText(double value) {
             for (int i = 1; i < d.count; ++i) *p++ = d.digits[i];
         }
         *p++ = 'E';
-        p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
+        if (d.exponent < 0) p = std::copy(minus.begin(), minus.end(), p);
+        p = std::to_chars(p, buf + sizeof buf, d.exponent < 0 ? -d.exponent : d.exponent).ptr;
     }
     return std::string(buf, p);
 }
 
+// The length of a minus at `i`: the hyphen-minus, the minus sign U+2212 or the en dash U+2013
+// (UTF-8); 0 for anything else.
+std::size_t MinusAt(std::string_view t, std::size_t i) {
+    if (t[i] == '-') return 1;
+    if (t.substr(i, 3) == "\xE2\x88\x92" || t.substr(i, 3) == "\xE2\x80\x93") return 3;
+    return 0;
+}
+
+}  // namespace
+
+std::string NumberText(double value) { return FormatNumber(value, kMinusSign); }
+
+std::string PlainNumberText(double value) { return FormatNumber(value, "-"); }
+
 std::string FixedNumberText(double value) {
-    if (!std::isfinite(value)) return SpecialText(value);
+    if (!std::isfinite(value)) return SpecialText(value, kMinusSign);
     if (value == 0) return "0";
     std::string out;
-    if (value < 0) out.push_back('-');
+    if (value < 0) out.append(kMinusSign);
     AppendFixed(out, ToDecimal15(std::fabs(value)));
     return out;
 }
@@ -171,7 +189,12 @@ std::optional<double> ParseNumber(std::string_view text) {
     s.reserve(t.size());
     size_t i = 0;
     bool negative = false;
-    if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+    if (t[i] == '+') {
+        ++i;
+    } else if (const std::size_t minus = MinusAt(t, i)) {
+        negative = true;
+        i += minus;
+    }
     int mantissaDigits = 0;
     // The whole part, in groups of three after the first when a person separates thousands
     // ("20 000", with a space, a no-break space or a narrow no-break space).
@@ -205,10 +228,12 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         s.push_back('e');
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            negativeExponent = t[i] == '-';
-            if (negativeExponent) s.push_back('-');
+        if (i < t.size() && t[i] == '+') {
             ++i;
+        } else if (const std::size_t minus = i < t.size() ? MinusAt(t, i) : 0) {
+            negativeExponent = true;
+            s.push_back('-');
+            i += minus;
         }
         int expDigits = 0;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9') { s.push_back(t[i++]); ++expDigits; }
@@ -453,7 +478,7 @@ ShownNumber RoundDecimalsShown(double value, int n) {
     if (value < 0) {
         ShownNumber magnitude = RoundDecimalsShown(-value, n);
         magnitude.value = -magnitude.value;
-        if (magnitude.text != "0") magnitude.text.insert(0, 1, '-');
+        if (magnitude.text != "0") magnitude.text.insert(0, kMinusSign);
         return magnitude;
     }
     const RoundedDigits r = RoundThroughDigits(value, n);

@@ -7,16 +7,25 @@
 
 namespace tarnelo::calc {
 
-// The text form of every number the program shows or sends: 15 significant digits, decimal
-// comma, no thousands separator, no trailing fractional zeros, scientific form ("1,5E-5")
-// outside 0.0001 <= |v| < 1e15. Independent of the locale.
+// The minus sign of every number a person reads (U+2212, as Ukrainian typesetting writes it).
+inline constexpr std::string_view kMinusSign = "\u2212";
+
+// The text form of every number the program shows: 15 significant digits, decimal comma, no
+// thousands separator, no trailing fractional zeros, scientific form ("1,5E−5") outside
+// 0.0001 <= |v| < 1e15, a negative value and a negative exponent with the minus sign "−"
+// ("−0,5"); a value that is zero, of either sign, is "0". Independent of the locale.
 std::string NumberText(double value);
+
+// NumberText with the ASCII hyphen-minus for a sign ("-0,5", "1,5E-5"): the form for texts a
+// program reads back (coordinates of the command script, table files, design-file texts).
+std::string PlainNumberText(double value);
 
 // The fixed-notation digits of NumberText for every magnitude ("0,000015", "100000000000000000000").
 std::string FixedNumberText(double value);
 
 // Reads a number as a person types it: optional blanks, sign, digits with one decimal comma or
-// point, optional exponent ("E" or "e", sign, digits). The whole part may separate thousands by
+// point, optional exponent ("E" or "e", sign, digits). A minus is the hyphen-minus "-", the minus
+// sign "−" or its look-alike the en dash "–". The whole part may separate thousands by
 // a space, a no-break space or a narrow no-break space, in groups of three ("20 000"). An empty
 // text, letters, a misplaced separator or a number beyond the doubles give no value: a text is
 // read whole or not at all.

@@ -91,7 +91,10 @@ PickedValue PickStandardValue(const Series& items, double start);
 namespace text {
 // The program's caption: the window's title, the report's title and file name.
 inline constexpr std::string_view kProgramTitle = "Розрахунок черв'ячної передачі";
-inline constexpr std::string_view kNotANumber = "Помилка введення: потрібне число.";
+// A list's text that is no number, quoted as typed.
+inline std::string NotANumber(std::string_view typed) {
+    return "Помилка введення: «" + std::string(typed) + "» — потрібне число.";
+}
 inline constexpr std::string_view kNegative = "Параметр не може бути від'ємним.";
 inline constexpr std::string_view kZero = "Нуль неприпустимий.";
 inline constexpr std::string_view kKhlRange =

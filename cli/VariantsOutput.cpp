@@ -22,9 +22,10 @@ constexpr const char* kColumns[] = {
     "RimMass", "DaM2", "Cooling", "valid", "failed", "Miss", "Steels"};
 constexpr std::size_t kFirstResult = 10;
 
-// A number as the window shows it (fifteen significant digits), with "." as the decimal point.
+// A number as the window shows it (fifteen significant digits), with "." as the decimal point and
+// "-" as the minus: the form a spreadsheet or a script reads.
 std::string PointNumber(double value) {
-    std::string text = calc::NumberText(value);
+    std::string text = calc::PlainNumberText(value);
     for (char& c : text) {
         if (c == ',') c = '.';
     }

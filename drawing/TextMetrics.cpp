@@ -39,6 +39,8 @@ int Advance(char32_t c) {
             return 1109;  // diameter
         case 0xB1:
             return 1544;  // plus-minus
+        case 0x2212:
+            return 1544;  // minus sign, as wide as the plus
         default:
             return kDefaultAdvance;
     }

@@ -145,7 +145,7 @@ std::string CoordinateText(double value) {
         }
         return std::string(digits, p);
     }
-    std::string text = calc::NumberText(value);
+    std::string text = calc::PlainNumberText(value);
     for (char& c : text) {
         if (c == ',') c = '.';
     }

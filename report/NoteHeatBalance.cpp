@@ -21,7 +21,7 @@ void HeatBalance(NoteBuilder& b, const DesignState& s) {
         "ψ = " + b.V(&S::BaseHeatShare) + " (частка тепла через основу), k_{р} = " + b.V(&S::FinAreaFactor) +
         " (ребра корпусу)";
     b.Result("Частота обертання черв'яка", "n_{1} = 30·ω_{1}/π", "30·" + b.P(&S::W1) + "/π",
-             b.V(&S::WormSpeed), "хв^{-1}");
+             b.V(&S::WormSpeed), "хв^{−1}");
     if (s.Fan && s.FanHeatTransferCoef > 0) {
         b.Paragraph("Корпус обдуває вентилятор на валу черв'яка; " + cooling + ".");
         b.Paragraph("Коефіцієнт тепловіддачі обдуваної частини корпусу за n_{1}: K_{tв} = " +

@@ -172,17 +172,23 @@ Cell NumberWithWords(const std::string& text, double value) {
     };
     cell.value = *shown;
     const std::string words = text.substr(0, at), after = quoted(text.substr(at + figure.size()));
-    const std::string digits = NumberFormatFor(*shown);
+    const std::string digits = DigitsFormatFor(*shown);
     // A negative figure carries its own minus in a second part: a one-part format would put the
-    // sign before the words ("-x = 0,438").
+    // spreadsheet's hyphen before the words ("-x = 0,438").
     cell.format.numberFormat = quoted(words) + digits + after;
-    if (*shown < 0) cell.format.numberFormat += ";" + quoted(words + "-") + digits + after;
+    if (*shown < 0) cell.format.numberFormat += ";" + quoted(words + std::string(calc::kMinusSign)) + digits + after;
     return cell;
 }
 
 }  // namespace
 
 std::string NumberFormatFor(double value) {
+    const std::string digits = DigitsFormatFor(value);
+    // The spreadsheet would show a hyphen-minus: the negative part writes the texts' minus sign.
+    return value < 0 ? digits + ";\"" + std::string(calc::kMinusSign) + "\"" + digits : digits;
+}
+
+std::string DigitsFormatFor(double value) {
     const std::string text = calc::NumberText(value);
     const std::size_t e = text.find('E');
     const std::size_t comma = text.find(',');

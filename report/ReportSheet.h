@@ -73,7 +73,11 @@ ReportSheet BuildReportSheet(const calc::DesignState& state);
 ReportSheet BuildChecksSheet(const calc::DesignState& state);
 
 // The number format that shows a stored value as the program's number text shows it: "0" for
-// whole numbers, "0.00" for two decimals, "0.0E-0" for the scientific form.
+// whole numbers, "0.00" for two decimals, "0.0E-0" for the scientific form; a negative value
+// gets a second part that writes its minus as the texts do ("0.00;\"−\"0.00").
 std::string NumberFormatFor(double value);
+
+// The digits part of NumberFormatFor, without a part for negative values.
+std::string DigitsFormatFor(double value);
 
 }  // namespace tarnelo::report

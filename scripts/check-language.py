@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Checks every text Tarnelo can show or write for words of another language, misspellings,
-# stand-in symbols and a CAD product's name: the string literals of the program's sources, the
+# stand-in symbols, a hyphen-minus for the minus sign and a CAD product's name: the string literals of the program's sources, the
 # packaging texts, the example designs and the golden outputs. Prints each finding as
 # "file:line: what — text" and exits 1 when there is one.
 #
@@ -39,6 +39,10 @@ SIGMA_STAND_IN = re.compile(NOT_BEFORE + r"(\[б\]|б(?:н|Н|f|F|В|в|т|Т)(?
 
 # Stand-ins of the old screens: a bar after a symbol or unit, "ІУІ" for [y], "y|" for γ.
 STAND_INS = re.compile(r"(?<![|\w])(?:[A-Za-zА-Яа-я%]{1,2}\|(?![|\w])|ІУІ)")
+
+# A hyphen-minus standing for the minus sign before a number ("x = -0,5", "від -1"): a person
+# reads "−". A hyphen between digits or letters ("ГОСТ 613-79", "8-В") is no sign.
+HYPHEN_MINUS = re.compile(r"(?<![\w\-+/.,:%])-(?=\d)")
 
 # Names of CAD products the program neither is nor uses.
 CAD_NAMES = re.compile(r"(?<![A-Za-z_])(?:auto ?cad|autolisp|bricscad|nanocad|zwcad|draftsight|"
@@ -80,7 +84,10 @@ def literals(line):
 SOURCE_ENTRY = re.compile(r"^\s*\d+\.\s+(?:ГОСТ|ДСТУ|[А-ЯІЇЄ][а-яіїє]+ [А-ЯІЇЄ]\.)")
 
 
-def findings(text):
+def findings(text, shown=True):
+    """What is wrong in a text; `shown` False leaves the hyphen-minus of a number a program reads."""
+    if shown == "minus only":
+        return ["hyphen-minus for «−»"] if HYPHEN_MINUS.search(text) else []
     if SOURCE_ENTRY.match(text):
         return []
     for title in CITED_TITLES:
@@ -101,7 +108,40 @@ def findings(text):
     m = CAD_NAMES.search(text)
     if m:
         found.append(f"CAD product «{m.group(0)}»")
+    m = HYPHEN_MINUS.search(text) if shown else None
+    if m:
+        found.append("hyphen-minus for «−»")
     return found
+
+
+# The numbers a program reads stay ASCII: in a file a program also reads, only the texts a person
+# reads are checked for a hyphen-minus. Those are the strings of a JSON file (not its numbers),
+# the contents of an SVG's text elements (not its coordinates), and the texts a command script
+# types at a text prompt (not its points and sizes).
+SVG_TEXT = re.compile(r"<text[^>]*>([^<]*)</text>")
+XML_TEXT = re.compile(r"<(?!v>)[\w:]+[^>]*>([^<]*)<")  # not a cell's value <v>
+SCRIPT_TEXT_AFTER = {"_.-text": 4, "_t": 1}
+
+
+def shown_texts(path, lines):
+    """(line number, text, whether a person reads all of it) for the file's texts."""
+    if path.endswith(".json"):
+        return [(n, line, False) for n, line in enumerate(lines, 1)] + [
+            (n, t, "minus only") for n, line in enumerate(lines, 1) for t in literals(line)]
+    if path.endswith((".svg", ".xml")):
+        pattern = SVG_TEXT if path.endswith(".svg") else XML_TEXT
+        return [(n, line, False) for n, line in enumerate(lines, 1)] + [
+            (n, t, "minus only") for n, line in enumerate(lines, 1) for t in pattern.findall(line)]
+    if os.path.basename(path) == "CMakeLists.txt":  # commands, not texts
+        return [(n, line, False) for n, line in enumerate(lines, 1)]
+    if path.endswith(".scr") or path.endswith(".expected.txt"):
+        answers = set()
+        for n, line in enumerate(lines):
+            offset = SCRIPT_TEXT_AFTER.get(line.strip())
+            if offset and n + offset < len(lines):
+                answers.add(n + offset + 1)
+        return [(n, line, n in answers) for n, line in enumerate(lines, 1)]
+    return [(n, line, True) for n, line in enumerate(lines, 1)]
 
 
 def check_file(path, only_literals, report):
@@ -129,9 +169,15 @@ def check_file(path, only_literals, report):
                 continue
             texts = literals(line)
         else:
-            texts = [line]
+            continue
+        # A number a program reads (a coordinate, a file's value) keeps its hyphen-minus.
+        shown = "ASCII for a program" not in line
         for text in texts:
-            for what in findings(text):
+            for what in findings(text, shown):
+                report.append(f"{path}:{number}: {what} — {text.strip()[:120]}")
+    if not only_literals:
+        for number, text, shown in shown_texts(path, lines):
+            for what in findings(text, shown):
                 report.append(f"{path}:{number}: {what} — {text.strip()[:120]}")
 
 

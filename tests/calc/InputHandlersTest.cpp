@@ -40,8 +40,12 @@ TEST_F(Handlers, EntriesAreReadWholeOrRefused) {
         {"Edit15", "100", 100, ""},  // four threads
         {"Edit6", "1,2", 0.9, "Коефіцієнт Cv: «1,2» — має бути більше 0 і не більше 1"},
         {"Edit12", "-14", 14, "Коефіцієнт тепловіддачі Kт: «-14» — має бути більше 0"},
-        {"Edit13", "-273,15", 23, "Температура повітря t0: «-273,15» — має бути більше -273,15"},
+        {"Edit13", "-273,15", 23, "Температура повітря t0: «-273,15» — має бути більше −273,15"},
         {"Edit13", "-40", -40, ""},
+        // The minus sign the program writes, and the en dash that looks like it, read as a minus.
+        {"Edit13", "−40", -40, ""},
+        {"Edit13", "–40", -40, ""},
+        {"Edit13", "–300", 23, "Температура повітря t0: «–300» — має бути більше −273,15"},
         {"Edit13", "0", 0, ""},
     };
     for (const auto& c : cases) {
@@ -345,7 +349,7 @@ TEST_F(Handlers, ListPicksBeforeASizingRunOnlyStore) {
     form.type("ComboBox9", "6,3x");
     EXPECT_TRUE(ComboBox9Change(s, form).ok);
     EXPECT_EQ(Shown(s.M), Shown(8));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка введення: потрібне число."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Помилка введення: «6,3x» — потрібне число."});
     form.type("ComboBox11", "200");
     ComboBox11Change(s, form);
     EXPECT_EQ(Shown(s.AwPick), Shown(200));  // the next sizing takes it when the strength needs less

@@ -99,7 +99,7 @@ TEST_F(LoadStep, NegativeTorqueStopsAtTheCubeRoot) {
     const auto outcome = Button4Click(s, form);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "Корінь з від'ємного числа");
-    EXPECT_EQ(form.text("Label5"), "-1025");
+    EXPECT_EQ(form.text("Label5"), "−1025");
     EXPECT_EQ(form.text("Label6"), "---");
     EXPECT_FALSE(form.isEnabled("Button6"));
 }

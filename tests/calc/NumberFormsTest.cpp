@@ -42,12 +42,12 @@ TEST(RoundDecimals, NegativeValuesAreRoundedAsTheirMagnitude) {
         double expected;
         const char* text;
     } cases[] = {
-        {-1.23456, 3, -1.235, "-1,235"},
-        {-0.15873015873015817, 3, -0.159, "-0,159"},
-        {-2.25, 1, -2.2, "-2,2"},      // half to even on the magnitude
-        {-3.9996, 3, -4, "-4"},        // carry
-        {-0.0004999, 3, -0.0, "0"},    // rounds to zero: no minus sign shown
-        {-12.5, 3, -12.5, "-12,5"},    // few decimals: unchanged
+        {-1.23456, 3, -1.235, "\u22121,235"},
+        {-0.15873015873015817, 3, -0.159, "\u22120,159"},
+        {-2.25, 1, -2.2, "\u22122,2"},  // half to even on the magnitude
+        {-3.9996, 3, -4, "\u22124"},    // carry
+        {-0.0004999, 3, -0.0, "0"},      // rounds to zero: no minus sign shown
+        {-12.5, 3, -12.5, "\u221212,5"},  // few decimals: unchanged
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundDecimals(c.value, c.n), c.expected) << c.value;
@@ -68,19 +68,33 @@ TEST(RoundDecimals, ValuesWithFewDecimalsComeBackBitForBit) {
     EXPECT_TRUE(std::signbit(RoundDecimals(negativeZero, 3)));
 }
 
+// A person reads the minus sign "−" (U+2212), a program the hyphen-minus: the same digits.
 TEST(NumberText, Forms) {
     const struct {
         double value;
         const char* text;
+        const char* plain;  // the form for programs, where it differs
     } cases[] = {
-        {10, "10"},          {0.5, "0,5"},          {0.00012, "0,00012"}, {0.000015, "1,5E-5"},
-        {2e20, "2E20"},      {-3, "-3"},            {0, "0"},             {-0.0, "0"},
+        {10, "10"},          {0.5, "0,5"},          {0.00012, "0,00012"}, {0.000015, "1,5E\u22125", "1,5E-5"},
+        {2e20, "2E20"},      {-3, "\u22123", "-3"},  {0, "0"},             {-0.0, "0"},
+        {-0.15873015873015817, "\u22120,158730158730158", "-0,158730158730158"},
+        {-2.5e-7, "\u22122,5E\u22127", "-2,5E-7"},  {-2e20, "\u22122E20", "-2E20"},
         {12.34, "12,34"},    {683.333, "683,333"},  {0.0001, "0,0001"},   {1e15, "1E15"},
         {999999999999999, "999999999999999"},       {1.0 / 3.0, "0,333333333333333"},
-        {137509870.83139777, "137509870,831398"},   {2.0 / 3.0 * 1e-7, "6,66666666666667E-8"},
-        {0.1 + 0.2, "0,3"},
+        {137509870.83139777, "137509870,831398"},   {2.0 / 3.0 * 1e-7, "6,66666666666667E\u22128", "6,66666666666667E-8"},
+        {0.1 + 0.2, "0,3"},  {-std::numeric_limits<double>::infinity(), "\u2212INF", "-INF"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(PlainNumberText(c.value), c.plain ? c.plain : c.text) << c.value;
+        // Both read back as the value they show.
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(ParseNumber(NumberText(c.value)), ParseNumber(PlainNumberText(c.value))) << c.value;
+        }
+    }
+    EXPECT_EQ(FixedNumberText(-1.5e-5), "\u22120,000015");
+    // A value rounding to zero shows no sign.
+    EXPECT_EQ(NumberText(RoundDecimals(-0.0004, 3)), "0");
 }
 
 TEST(ParseNumber, ReadsAWholeNumberOrNothing) {
@@ -99,6 +113,10 @@ TEST(ParseNumber, ReadsAWholeNumberOrNothing) {
         {"1.5,2", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt},
         {"1,2,3", std::nullopt}, {"1E", std::nullopt}, {"1 ,5", std::nullopt},
         {"--1", std::nullopt}, {"1E999", std::nullopt}, {"12,5x", std::nullopt},
+        // A minus as a person types it: the minus sign, or the en dash that looks like it.
+        {"\u22125", -5.0}, {"\u20135", -5.0}, {" \u22120,5 ", -0.5}, {"1,5E\u22125", 1.5e-5},
+        {"2e\u20133", 0.002}, {"\u2212", std::nullopt}, {"\u2212\u22125", std::nullopt},
+        {"\u2014" "5", std::nullopt}, {"5\u2212", std::nullopt}, {"\xE2\x88", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }

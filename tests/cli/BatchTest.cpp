@@ -117,7 +117,7 @@ TEST_F(BatchCommand, AGearThatCannotBeCutStopsAtTheSizing) {
     const auto r = Results(out);
     EXPECT_EQ(r["stopped"]["step"], "sizing");
     const std::string error = r["stopped"]["error"].get<std::string>();
-    EXPECT_NE(error.find("x = -24 поза межами −1 ≤ x ≤ 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("x = −24 поза межами −1 ≤ x ≤ 1"), std::string::npos) << error;
     EXPECT_NE(error.find("змініть U, Z1 або aw"), std::string::npos) << error;
     EXPECT_EQ(r["messages"].back()["text"], error);
     EXPECT_EQ(r["messages"].back()["kind"], "error");
@@ -267,7 +267,7 @@ TEST_F(BatchCommand, ReproducedCasesBeforeAndAfter) {
          R"({"P1": 3, "W1": 100, "U": 16, "Q": 8, "WheelMaterial": "БрА10Ж4Н4", "CastingMethod": "у кокіль"})",
          nullptr,
          [](const DesignState& s, const HeadlessForm& form) {
-             EXPECT_EQ(form.text("Label44"), "-0,159");
+             EXPECT_EQ(form.text("Label44"), "−0,159");
              EXPECT_EQ(s.Aw, 125);
          }},
         {"shift to one decimal: x 0,4 and aw 160,02 before",
@@ -368,7 +368,7 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         {R"({"Lh": 0})", "ключ \"Lh\": значення 0"},
         {R"({"Z2": 50.5})", "ключ \"Z2\": значення 50.5"},
         {R"({"Z2": 51})", "допустимі: ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
-        {R"({"AmbientTemp": -300})", "більше -273,15"},
+        {R"({"AmbientTemp": -300})", "більше −273,15"},
         {R"({"KLoad": 0})", "ключ \"KLoad\""},
         {R"({"HeatTransferCoef": -1})", "ключ \"HeatTransferCoef\""},
         {R"({"Cv": 1.2})", "ключ \"Cv\""},

@@ -68,7 +68,7 @@ TEST(AppendAnnotations, StartEntriesAndParameterTable) {
         {"555,334.25", "3.5", "0", calc::NumberText(s.M)},
         {"555,324.25", "3.5", "0", "50"},
         {"555,312.25", "3.5", "0", "Правий"},
-        {"555,298.75", "3.5", "0", "-0,159"},
+        {"555,298.75", "3.5", "0", "\u22120,159"},
         {"555,287.25", "2.5", "0", "ГОСТ 19036-94"},
         {"555,274.25", "3.5", "0", "8-В"},
         {"555,261.75", "3.5", "0", "200"},
@@ -174,6 +174,13 @@ TEST(AppendAnnotations, EnlargedByTheScale) {
     EXPECT_EQ(a[2], "17.5");
     EXPECT_EQ(std::vector<std::string>(a.end() - 4, a.end()),
               (std::vector<std::string>{"1010,217.5", "12.5", "0", "a"}));
+}
+
+// The minus sign of a negative number is as wide in the font as the plus (1544 of 2048 units),
+// twice the hyphen it replaced: a text measured with the default width would overrun its cell.
+TEST(TextMetrics, TheMinusSignHasItsOwnWidth) {
+    EXPECT_EQ(TextWidth("\u2212", 3.5), TextWidth("+", 3.5));
+    EXPECT_GT(TextWidth("\u22120,5", 3.5), TextWidth("-0,5", 3.5));
 }
 
 // The wrapping measures each head in one pass over the line; it must cut where measuring every

@@ -295,11 +295,11 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
         {12.34567, 12.346, "0.000"},  // rounded to three decimals
         {3.9996, 4, "0"},             // carry into the whole number
         {1989.70297673461, 1989.703, "0.000"},
-        {-1.23456, -1.235, "0.000"},  // a negative value is rounded as its magnitude
+        {-1.23456, -1.235, "0.000;\"\u2212\"0.000"},  // rounded as its magnitude, shown with "−"
         {0.0004999, 0, "0"},
         {-0.0, 0, "0"},
         {2e20, 2e20, "0E-0"},  // the scientific form of the number text
-        {-2.5e20, -2.5e20, "0.0E-0"},
+        {-2.5e20, -2.5e20, "0.0E-0;\"\u2212\"0.0E-0"},
         {-1.5e-5, 0, "0"},  // rounds to zero, shown without a sign
     };
     for (const NumberCase& c : cases) {
@@ -353,8 +353,8 @@ TEST(ReportSheet, ChecksFollowOnASecondSheet) {
     EXPECT_EQ(width.cells[3].format.fontColour, 0xC00000u);
     const SheetRow& shift = checks.rows[6];
     EXPECT_EQ(std::get<double>(shift.cells[1].value), -0.438);
-    EXPECT_EQ(shift.cells[1].format.numberFormat, "\"x = \"0.000;\"x = -\"0.000");
-    EXPECT_EQ(shift.cells[2].format.numberFormat, "\"від -1 до \"0");
+    EXPECT_EQ(shift.cells[1].format.numberFormat, "\"x = \"0.000;\"x = \u2212\"0.000");
+    EXPECT_EQ(shift.cells[2].format.numberFormat, "\"від \u22121 до \"0");
     EXPECT_EQ(shift.cells[3].format.fontColour, 0x008000u);
     EXPECT_GE(checks.rows[7].height, 45) << "the efficiency sentence takes several lines";
 
