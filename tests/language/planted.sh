@@ -1,6 +1,6 @@
 #!/bin/bash
 # The language check finds each fault planted in a file of one fault per line: Russian words and
-# letters, misspellings, "б" for σ and stand-in bars.
+# letters, misspellings, "б" for σ, stand-in bars and a hyphen-minus for the minus sign.
 # Usage: planted.sh CHECKER PLANTED_FILE
 checker=$1
 planted=$2
@@ -17,7 +17,8 @@ done
 clean=$(mktemp)
 trap 'rm -f "$clean"' EXIT
 printf '%s\n' "Число зубців черв'ячного колеса" "Допустиме контактне напруження [σ]H, МПа" \
-  "Накреслити" "Закрити креслення" "1. Дунаев П. Ф., Леликов О. П. Конструирование узлов и деталей машин" >"$clean"
+  "Накреслити" "Закрити креслення" "x = −0,5 у межах від −1 до 1" "ГОСТ 19036-94, 8-В, 1:2,5" \
+  "1. Дунаев П. Ф., Леликов О. П. Конструирование узлов и деталей машин" >"$clean"
 if ! /usr/bin/python3 "$checker" "$clean" >/dev/null; then
   echo "a correct text was refused:"
   /usr/bin/python3 "$checker" "$clean"
