@@ -239,6 +239,8 @@ private slots:
     void savedDesignOpensToTheSameResults() {
         QVERIFY(w().OpenDesign(QStringLiteral(TARNELO_EXAMPLES "/cast-iron-slow.json")));
         tarnelo::app::Pick(w(), "ComboBox9", QStringLiteral("10"));  // its own: any other leaves x beyond 1
+        // Typed with the minus sign a person reads, saved as the JSON number a program reads.
+        tarnelo::app::TypeAndLeave(w(), "Edit13", QStringLiteral("\u22125"));
         tarnelo::app::Control<QPushButton>(w(), "Button5")->click();
         tarnelo::app::TypeAndLeave(w(), "Edit22", QStringLiteral("Шевченко"));
         tarnelo::app::Control<QPushButton>(w(), "Button1")->click();
@@ -249,6 +251,7 @@ private slots:
         QCOMPARE(w().designPath(), saved);
         QVERIFY(!w().isWindowModified());
         QVERIFY(ReadAll(saved).find("\"ModulePick\": \"10\"") != std::string::npos);
+        QVERIFY(ReadAll(saved).find("\"AmbientTemp\": -5") != std::string::npos);
         const auto before = Fields(w().state());
         const auto inputs = w().CurrentDesign();
 
