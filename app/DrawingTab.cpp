@@ -89,10 +89,22 @@ DrawingTab::DrawingTab(QWidget* parent) : QWidget(parent) {
 
     QGroupBox* cad = MakeGroup("Креслення");
     auto* cadButtons = new QVBoxLayout(cad);
-    for (auto [name, caption] :
-         {std::pair{"Button2", "Накреслити"}, std::pair{"Button7", "Накреслити черв'як"},
-          std::pair{"Button3", "Закрити креслення"}}) {
+    // The drawing commands wait for the calculation and «Запам'ятати»: their hints say so, shown
+    // on the switched-off buttons too.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } drawingCommands[] = {
+        {"Button2", "Накреслити",
+         "Креслення колеса. Доступне після перевірочного розрахунку і натискання «Запам'ятати»."},
+        {"Button7", "Накреслити черв'як",
+         "Креслення черв'яка. Доступне після перевірочного розрахунку і натискання «Запам'ятати»."},
+        {"Button3", "Закрити креслення", "Закрити вікно креслення."},
+    };
+    for (const auto& [name, caption, hint] : drawingCommands) {
         QPushButton* button = MakeButton(name, caption);
+        button->setToolTip(QString::fromUtf8(hint));
         button->setFont(PlainFont());
         cadButtons->addWidget(button);
     }

@@ -82,6 +82,14 @@ int AddRows(QGridLayout* grid, std::span<const FormRow> rows, int firstRow, int 
             case Field::None:
                 break;
         }
+        // A screen reader names the field by its caption and unit (else by its hint), not by the
+        // group it stands in.
+        if (control) {
+            QString name = Qs(row.description.empty() ? row.hint : row.description);
+            name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (!row.unit.empty() && !name.isEmpty()) name += QStringLiteral(", ") + Qs(row.unit);
+            control->setAccessibleName(name);
+        }
         // The caption names the unit: no unit label is put beside the field as well.
         if (control && !row.description.empty() && !row.unit.empty() && !row.unitInHint)
             control->setProperty(kUnitInCaption, true);

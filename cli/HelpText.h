@@ -54,7 +54,8 @@ saves it ("steel-40Kh") or the text its list shows, in any case, blanks and look
 letters (the error message lists the accepted ones). Limits: a regular file
 (not a pipe or a device) of at most 1 MB (1048576 bytes), nesting at most 16 levels, a
 text at most 500 characters, a line of the requirements at most 2000; no key twice,
-nothing after the object, no NUL byte, UTF-8 only. The keys, in the order they are
+nothing after the object, no NUL byte, UTF-8 only, no control character in a text
+(not even as \u0000 or \u001b). The keys, in the order they are
 replayed:
 
 @KEYS@

@@ -205,7 +205,7 @@ std::string DigitsFormatFor(double value) {
 ReportSheet BuildReportSheet(const calc::DesignState& state) {
     ReportSheet sheet;
     sheet.name = "Аркуш1";
-    sheet.columnWidths = {60, 10, 10, kValueColumnWidth};
+    sheet.columnWidths = {60, 13, 10, kValueColumnWidth};  // the heading "Позначення" whole in bold
     sheet.rows.reserve(kReportRows.size());
     for (const ReportRow& row : kReportRows) {
         switch (row.kind) {

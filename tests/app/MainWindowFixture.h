@@ -172,4 +172,5 @@ private slots:
     void changedInputClearsWhatDependsOnIt_data();
     void changedInputClearsWhatDependsOnIt();
     void unitsStandBesideTheFields();
+    void fieldsHaveTheirOwnAccessibleNames();
 };

@@ -1,5 +1,9 @@
 // The desktop program's windows as they show: the home page link, the about and splash
 // windows, the fit on the screen, nothing clipped, the units beside the fields.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
 #include "tests/app/MainWindowFixture.h"
 
 void MainWindowTest::homePageLinkOpensANewRequestOnEveryClick() {
@@ -200,4 +204,20 @@ void MainWindowTest::unitsStandBesideTheFields() {
             QCOMPARE(label->parentWidget(), field->parentWidget());
         }
     }
+}
+
+// A screen reader names each entry field and list by its own caption, not by its group's title.
+void MainWindowTest::fieldsHaveTheirOwnAccessibleNames() {
+    QStringList groups;
+    for (QGroupBox* group : w().findChildren<QGroupBox*>()) groups << group->title();
+    int named = 0;
+    for (QWidget* field : w().findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QComboBox*>(field)) continue;
+        if (field->objectName().isEmpty() || qobject_cast<QComboBox*>(field->parentWidget())) continue;
+        if (field->accessibleName().isEmpty()) continue;  // fields outside the rows' tables
+        ++named;
+        QVERIFY2(!groups.contains(field->accessibleName()), qPrintable(field->objectName()));
+    }
+    QVERIFY(named >= 20);
+    QCOMPARE(Control(w(), "Edit1")->accessibleName(), QStringLiteral("Потужність на валу черв'яка, кВт"));
 }
