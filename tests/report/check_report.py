@@ -109,7 +109,7 @@ def check_report(path, fixture):
     n = len(ROWS)
     check(ws.max_row == n and ws.max_column == 4, f"{n} rows x 4 columns, got {ws.max_row}x{ws.max_column}")
 
-    for col, width in zip("ABCD", (60, 10, 10, 15)):
+    for col, width in zip("ABCD", (60, 13, 10, 15)):
         got = ws.column_dimensions[col].width
         check(got is not None and abs(got - width) < 1, f"width of {col}: {got}")
 
