@@ -60,13 +60,18 @@ for page in tarnelo tarnelo-cli; do
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
 grep -q '^\.SH EXIT STATUS' <(zcat "$usr/share/man/man1/tarnelo-cli.1.gz") || fail "manual page without EXIT STATUS"
+# PAGE OPTION: the roff text names the option itself, not only a longer one (\-\-help for -h).
+names_option() {
+  local roff=${2//-/\\-}
+  grep -qP -- "(?<!\\\\-)\\Q$roff\\E(?![a-z\\\\])" <<<"$1"
+}
 # Each program's page names every option its --help lists, and --help and --version print and
 # end (the window's before it looks for a display).
 for exe in tarnelo tarnelo-cli; do
   page=$(zcat "$usr/share/man/man1/$exe.1.gz")
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$usr/bin/$exe" --help) || fail "$exe --help"
   for option in $(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u); do
-    grep -qF -- "${option//-/\\-}" <<<"$page" || fail "manual page $exe without $option"
+    names_option "$page" "$option" || fail "manual page $exe without $option"
   done
   [ "$("$usr/bin/$exe" --version)" = "$exe $version" ] || fail "$exe --version"
 done
