@@ -34,6 +34,9 @@ inline constexpr std::array<HelpOption, 8> kHelpOptions{{
     {"--version", "", "print the version and exit"},
 }};
 
+// The help flag, which CLI11 answers itself: its names and text as the help and the page show them.
+inline constexpr std::string_view kHelpFlagText = "print this text and exit";
+
 struct HelpSection {
     std::string_view title;  // empty: the description that opens the help
     std::string_view body;   // "@KEYS@" on a line of its own: the list of the design file's keys

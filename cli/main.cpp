@@ -88,12 +88,13 @@ int main(int argc, char** argv) {
     // frees a large buffer per package entry, and trimming each time costs more than the work.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     CLI::App app{Description(), std::string(tarnelo::cli::kCommandName)};
+    app.set_help_flag("-h,--help", std::string(tarnelo::cli::kHelpFlagText));
     app.set_version_flag("--version", std::string(tarnelo::cli::kCommandName) + " " + TARNELO_VERSION,
                          std::string(OptionText("--version")));
     std::string designPath;
     std::string outDir;
-    app.add_option("DESIGN", designPath, std::string(OptionText("DESIGN")))->required();
-    app.add_option("--out", outDir, std::string(OptionText("--out")))->required();
+    app.add_option("DESIGN", designPath, std::string(OptionText("DESIGN")))->required()->type_name("");
+    app.add_option("--out", outDir, std::string(OptionText("--out")))->required()->type_name("DIR");
     bool writeNote = false;
     app.add_flag("--note", writeNote, std::string(OptionText("--note")));
     bool noWorm = false;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build tree into a staging folder (DESTDIR, prefix /usr) and checks the layout: every
 # file in its standard place, the file type of .tarnelo known to the MIME database built from the
-# staged entry, the manual page without warnings, and the installed batch command running an
-# installed example with the installed template.
-# Usage: check-install.sh BUILD_DIR STAGING_DIR
+# staged entry, the manual pages without warnings and naming every option of their program's
+# --help, and the installed batch command running an installed example with the installed template.
+# Usage: check-install.sh BUILD_DIR STAGING_DIR VERSION
 set -euo pipefail
 build=$1
 stage=$2
+version=$3
 rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 usr="$stage/usr"
@@ -58,12 +59,23 @@ for page in tarnelo tarnelo-cli; do
   warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1 || true)
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
-cli_page=$(zcat "$usr/share/man/man1/tarnelo-cli.1.gz")
-grep -q '^\.SH EXIT STATUS' <<<"$cli_page" || fail "manual page without EXIT STATUS"
-help=$("$usr/bin/tarnelo-cli" --help)
-for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
-  grep -qF -- "${option//-/\\-}" <<<"$cli_page" || fail "manual page without $option"
+grep -q '^\.SH EXIT STATUS' <(zcat "$usr/share/man/man1/tarnelo-cli.1.gz") || fail "manual page without EXIT STATUS"
+# PAGE OPTION: the roff text names the option itself, not only a longer one (\-\-help for -h).
+names_option() {
+  local roff=${2//-/\\-}
+  grep -qP -- "(?<!\\\\-)\\Q$roff\\E(?![a-z\\\\])" <<<"$1"
+}
+# Each program's page names every option its --help lists, and --help and --version print and
+# end (the window's before it looks for a display).
+for exe in tarnelo tarnelo-cli; do
+  page=$(zcat "$usr/share/man/man1/$exe.1.gz")
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$usr/bin/$exe" --help) || fail "$exe --help"
+  for option in $(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u); do
+    names_option "$page" "$option" || fail "manual page $exe without $option"
+  done
+  [ "$("$usr/bin/$exe" --version)" = "$exe $version" ] || fail "$exe --version"
 done
+help=$("$usr/bin/tarnelo-cli" --help)
 
 # The installed batch command: its help, and a full run on an installed example.
 grep -q 'Exit status' <<<"$help" || fail "tarnelo-cli --help"

@@ -2,9 +2,11 @@
 # Sets up, builds and starts the Tarnelo desktop program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Only what the programs need to build and run: no tests, no benchmarks, no test tools; compiled
-# in batches (unity build) as the test command compiles them.
-TARNELO_PACKAGES=run TARNELO_TARGETS="tarnelo tarnelo-cli" bash "$root/scripts/setup.sh" "$root/build" \
+# Only what the programs need to build and run: no tests, no benchmarks, no test tools. Without
+# the tests everything the tree builds is what `cmake --install` and cpack put in place: the two
+# programs, their manual pages and the changelog. Compiled in batches (unity build) as the test
+# command compiles them.
+TARNELO_PACKAGES=run bash "$root/scripts/setup.sh" "$root/build" \
   -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON
 if [ -x "$root/build/app/tarnelo" ]; then
   exec "$root/build/app/tarnelo" "$@"

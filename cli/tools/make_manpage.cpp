@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
                 }
                 out << Roff(option.text) << "\n";
             }
-            out << ".TP\n.B \\-\\-help\nprint this text and exit\n";
+            out << ".TP\n.BR \\-h \", \" \\-\\-help\n" << Roff(tarnelo::cli::kHelpFlagText) << "\n";
         }
     }
     out << ".SH SEE ALSO\n.BR tarnelo (1)\n";

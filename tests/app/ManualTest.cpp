@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -93,6 +94,27 @@ private slots:
             QVERIFY2(QFileInfo::exists(folder.filePath(file)), qPrintable(file));
         }
         QVERIFY(count >= 5);
+    }
+
+    // The build tree's manual beside the executable, else the installed one in ../share/tarnelo;
+    // with neither, the path beside it, which the window names.
+    void manualBesideOrInstalled() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir dir(root.path());
+        auto touch = [&](const QString& file) {
+            QVERIFY(dir.mkpath(QFileInfo(dir.filePath(file)).path()));
+            QFile page(dir.filePath(file));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        };
+        QCOMPARE(ManualPath(dir.filePath(QStringLiteral("usr/bin"))),
+                 dir.filePath(QStringLiteral("usr/bin/manual/index.html")));
+        touch(QStringLiteral("usr/share/tarnelo/manual/index.html"));
+        QCOMPARE(ManualPath(dir.filePath(QStringLiteral("usr/bin"))),
+                 dir.filePath(QStringLiteral("usr/share/tarnelo/manual/index.html")));
+        touch(QStringLiteral("usr/bin/manual/index.html"));
+        QCOMPARE(ManualPath(dir.filePath(QStringLiteral("usr/bin"))),
+                 dir.filePath(QStringLiteral("usr/bin/manual/index.html")));
     }
 
     void missingManualSaysWhere() {

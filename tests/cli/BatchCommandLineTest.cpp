@@ -1,5 +1,5 @@
 // The batch command as the shell runs it: version and help, standard input, argument errors,
-// hostile input, planted links, concurrent runs into one folder.
+// an earlier run's files, hostile input, planted links, concurrent runs into one folder.
 #include <map>
 #include <set>
 
@@ -21,6 +21,12 @@ std::set<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
 }
+
+// The files of a run without --note or --variants.
+const std::set<std::string> kOutputs = {"drawing.dxf", "drawing.pdf", "drawing.scr",
+                                        "drawing.svg", "report.xlsx", "results.json",
+                                        "worm.dxf",    "worm.pdf",    "worm.scr",
+                                        "worm.svg"};
 
 // A command line as the shell runs it; returns the exit status, stdout and stderr.
 struct Outcome {
@@ -68,6 +74,26 @@ TEST_F(BatchCommand, DesignFromStandardInput) {
     EXPECT_FALSE(fs::exists(dir / "bad"));
 }
 
+// Files of the command's names that a run did not write belong to an earlier run and go: a note
+// of 10 kW stayed beside the results of 5.5 kW, the variants beside a later design's results.
+TEST_F(BatchCommand, AnEarlierRunsNoteAndVariantsGoWithTheNextRun) {
+    const std::string out = " --out '" + (dir / "out").string() + "'";
+    const std::string start = "'" + (fs::path(TARNELO_EXAMPLES) / "start-design.json").string() + "'";
+    const std::string smaller = "'" + Write("smaller.json", R"({"P1": 5.5})").string() + "'";
+    ASSERT_EQ(Shell(dir, start + " --note" + out).status, 0);
+    ASSERT_TRUE(fs::exists(dir / "out" / "note.pdf") && fs::exists(dir / "out" / "note.odt"));
+
+    const Outcome withoutNote = Shell(dir, smaller + out);
+    ASSERT_EQ(withoutNote.status, 0) << withoutNote.err;
+    EXPECT_EQ(Results(dir / "out")["state"]["P1"], 5.5);
+    EXPECT_EQ(Names(dir / "out"), kOutputs);
+
+    ASSERT_EQ(Shell(dir, smaller + " --variants" + out).status, 0);
+    EXPECT_EQ(Names(dir / "out"), (std::set<std::string>{"variants.csv", "variants.json", "variants.xlsx"}));
+    ASSERT_EQ(Shell(dir, start + out).status, 0);
+    EXPECT_EQ(Names(dir / "out"), kOutputs);
+}
+
 // A wrong command line: exit 2, the reason in Ukrainian and where to read more, nothing written.
 TEST_F(BatchCommand, ArgumentErrorsInUkrainian) {
     const std::string design = "'" + (fs::path(TARNELO_EXAMPLES) / "start-design.json").string() + "'";
@@ -112,11 +138,6 @@ bool WellFormedXml(const fs::path& file) {
     while (!xml.atEnd()) xml.readNext();
     return !xml.hasError();
 }
-
-const std::set<std::string> kOutputs = {"drawing.dxf", "drawing.pdf", "drawing.scr",
-                                        "drawing.svg", "report.xlsx", "results.json",
-                                        "worm.dxf",    "worm.pdf",    "worm.scr",
-                                        "worm.svg"};
 
 // The reproducers of the hostile-input campaign: typed text drawn as a command after points beyond
 // the sheet, entries of mirror commands, texts XML cannot hold.
@@ -293,7 +314,9 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
                                  cli + c.arguments + outArg);
         const std::string err = Bytes(dir / "err.txt");
         EXPECT_EQ(status, c.exit) << err;
-        if (c.said) EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        if (c.said) {
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        }
         EXPECT_EQ(err.find('\x1b'), std::string::npos);
         EXPECT_EQ(err.find("[ERROR]"), std::string::npos) << err;
         EXPECT_EQ(err.find("filesystem error"), std::string::npos) << err;
@@ -305,7 +328,11 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
             EXPECT_TRUE(after == expected);
         } else if (c.after == After::NoteGone) {
             // A user's folder of that name stays, and so does a link: only files go.
-            EXPECT_EQ(fs::is_directory(out / "note.pdf"), c.setup.find("mkdir") != std::string::npos);
+            if (c.setup.find("mkdir") != std::string::npos) {
+                EXPECT_TRUE(fs::is_directory(out / "note.pdf"));
+            } else {
+                EXPECT_FALSE(fs::exists(out / "note.pdf"));
+            }
             EXPECT_FALSE(fs::exists(out / "note.odt"));
         } else {
             EXPECT_EQ(Names(out), (std::set<std::string>{"drawing.dxf", "drawing.pdf", "drawing.scr", "drawing.svg",
