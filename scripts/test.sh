@@ -20,11 +20,11 @@ mkdir -p "$root/build-test/tmp"
 TMPDIR="$root/build-test/tmp" ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 bash "$root/scripts/sanitize.sh"
-# Under the sanitizers, without three tests whose work the others already cover there: the
-# concurrent-runs test (it checks file locking, which the ordinary tree tests), the full disk at
+# Under the sanitizers, without four tests whose work the others already cover there: the two
+# concurrent-runs tests (they check file locking, which the ordinary tree tests), the full disk at
 # twenty points (the ordinary tree checks the files; a run failing on a full disk runs here in the
 # reproducer table) and the full variant grid through tarnelo-cli (the same step functions the
 # calculation's tests run).
 mkdir -p "$root/build-sanitize/tmp"
 TMPDIR="$root/build-sanitize/tmp" ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -L sanitize \
-  -E "TwoRunsIntoOneFolder|FullDiskAtAnyPoint|VariantsCommand"
+  -E "TwoRunsIntoOneFolder|ConcurrentRuns|FullDiskAtAnyPoint|VariantsCommand"
