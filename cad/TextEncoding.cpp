@@ -35,6 +35,12 @@ std::string Utf8ToDxf1251(std::string_view utf8) {
             out.push_back(c < 0x20 ? ' ' : static_cast<char>(c));
             continue;
         }
+        if (c == 0x2212) {
+            // The minus sign has no Windows-1251 code, and the fonts of other DXF readers lack it
+            // (LibreCAD draws a box): the hyphen-minus it stands for, which every reader draws.
+            out.push_back('-');
+            continue;
+        }
         int byte = -1;
         if (c >= 0x0410 && c <= 0x044F) byte = 0xC0 + static_cast<int>(c - 0x0410);
         for (int i = 0; byte < 0 && i < 64; ++i)

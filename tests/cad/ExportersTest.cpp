@@ -9,6 +9,7 @@
 #include "cad/CommandInterpreter.h"
 #include "cad/Exporters.h"
 #include "cad/SheetTemplate.h"
+#include "cad/TextEncoding.h"
 
 namespace tarnelo::cad {
 namespace {
@@ -19,6 +20,14 @@ QGuiApplication& Gui() {
     static char* argv[] = {name, option, platform, nullptr};
     static QGuiApplication app(argc, argv);
     return app;
+}
+
+// A DXF text in Windows-1251 for every reader: Cyrillic letters by their codes, a symbol outside
+// the code page as \U+XXXX, the minus sign as the hyphen-minus other readers' fonts all have.
+TEST(Exporters, DxfTextsInTheCodePageOfEveryReader) {
+    EXPECT_EQ(Utf8ToDxf1251("x = \u22120,5"), "x = -0,5");
+    EXPECT_EQ(Utf8ToDxf1251("\u0417\u0431 \u03C3"), "\xC7\xE1 \\U+03C3");
+    EXPECT_EQ(Dxf1251ToUtf8("\xC7\xE1 \\U+03C3"), "\u0417\u0431 \u03C3");
 }
 
 TEST(Exporters, SheetInMillimetresInEveryFormat) {
