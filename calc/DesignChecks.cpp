@@ -24,8 +24,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 // A figure as the sentences quote it: three decimals at most.
 std::string Figure(double value) { return NumberText(RoundDecimals(value, 3)); }
 
-// "qmin = 0,212·Z2 = ", before the figure.
-std::string QMinText() { return "qmin = " + NumberText(kMinWormCoefPerTooth) + "·Z2 = "; }
+// "qmin = 0,212·z2 = ", before the figure.
+std::string QMinText() { return "qmin = " + NumberText(kMinWormCoefPerTooth) + "·z2 = "; }
 
 // The material whose speed limit a bound is, in the genitive: "сірого чавуну".
 std::string MaterialGenitive(double limit) {
@@ -117,7 +117,7 @@ std::string_view CheckName(CheckKind kind) {
 std::string CheckValueText(const DesignCheck& c) {
     switch (c.kind) {
         case CheckKind::RimWidth: return "b2 = " + Figure(c.value) + " мм";
-        case CheckKind::WheelTeeth: return "Z2 = " + Figure(c.value);
+        case CheckKind::WheelTeeth: return "z2 = " + Figure(c.value);
         case CheckKind::WormStiffness: return "q = " + Figure(c.value);
         case CheckKind::ToolShift: return "x = " + Figure(c.value);
         case CheckKind::GearRatio:
@@ -160,9 +160,9 @@ std::string CheckText(const DesignCheck& c) {
                    "(дуга западин вужча за вінець). Збільште q або зменште Z2.";
         }
         case CheckKind::WheelTeeth:
-            if (c.ok) return "Z2 = " + Figure(c.value) + " не менше " + Figure(c.limit) +
+            if (c.ok) return "z2 = " + Figure(c.value) + " не менше " + Figure(c.limit) +
                              ": зуби колеса нарізаються без підрізання.";
-            return "Z2 = " + Figure(c.value) + " менше " + Figure(c.limit) +
+            return "z2 = " + Figure(c.value) + " менше " + Figure(c.limit) +
                    ": ніжки зубців колеса підрізаються під час нарізання. Потрібне більше "
                    "передаточне число або більше заходів черв'яка.";
         case CheckKind::WormStiffness:
@@ -179,7 +179,7 @@ std::string CheckText(const DesignCheck& c) {
                                         " на " + Figure(c.value) + " %";
             if (c.ok) return figures + ", не більше " + Figure(c.limit) + " %.";
             return figures + ", більше " + Figure(c.limit) +
-                   " %. Змініть передаточне число так, щоб Z1·U було ближчим до цілого.";
+                   " %. Змініть передаточне число так, щоб z1·u було ближчим до цілого.";
         }
         case CheckKind::ToolShift:
             if (c.ok) return "x = " + Figure(c.value) + " у межах від " + Figure(-c.limit) + " до " +

@@ -55,15 +55,15 @@ bool TeethAgree(double z2, double z1, double u) {
 
 std::string TeethAccepted(double z1, double u) {
     const double product = z1 * u;
-    std::string text = "ціле число, найближче до Z1·U = " + NumberText(z1) + "·" + NumberText(u) + " = " +
+    std::string text = "ціле число, найближче до z1·u = " + NumberText(z1) + "·" + NumberText(u) + " = " +
                        NumberText(product) + " (" + NumberText(std::round(product)) + ")";
     std::string others;
     for (int threads : kWormThreadCounts) {
         if (threads == z1) continue;
-        others += std::string(others.empty() ? "" : ", ") + NumberText(std::round(threads * u)) + " (Z1 = " +
+        others += std::string(others.empty() ? "" : ", ") + NumberText(std::round(threads * u)) + " (z1 = " +
                   std::to_string(threads) + ")";
     }
-    return text + ", або для інших Z1: " + others;
+    return text + ", або для інших z1: " + others;
 }
 
 std::optional<int> ThreadsOfTeeth(double z2, double u) {

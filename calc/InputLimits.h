@@ -35,12 +35,12 @@ inline constexpr double kNone = std::numeric_limits<double>::infinity();
 inline constexpr InputLimit kInputLimits[] = {
     {"P1", "Edit1", "Потужність P1", "кВт", &DesignState::P1, 0, false},
     {"W1", "Edit2", "Кутова швидкість ω1", "рад/с", &DesignState::W1, 0, false},
-    {"U", "Edit3", "Передаточне число U", "", &DesignState::U, 0, false},
+    {"U", "Edit3", "Передаточне число u", "", &DesignState::U, 0, false},
     {"Lh", "Edit4", "Строк служби Lh", "год", &DesignState::Lh, 0, false},
     {"OverloadPercent", "Edit5", "Перевантаження", "%", &DesignState::OverloadPercent, 0, false},
     {"Q", "Edit8", "Коефіцієнт діаметра черв'яка q", "", &DesignState::Q, 0, false},
     {"EfficiencyInput", "Edit9", "ККД", "", &DesignState::EfficiencyInput, 0, false, 1, false},
-    {"Z2", "Edit15", "Число зубців колеса Z2", "", &DesignState::Z2, 0, false, kNone, false, true},
+    {"Z2", "Edit15", "Число зубців колеса z2", "", &DesignState::Z2, 0, false, kNone, false, true},
     {"Cv", "Edit6", "Коефіцієнт Cv", "", &DesignState::Cv, 0, false, 1, true},
     {"ModuleCoef", "Edit10", "Коефіцієнт модуля", "", &DesignState::ModuleCoef, 0, false},
     {"KLoad", "Edit7", "Коефіцієнт навантаження K", "", &DesignState::KLoad, 0, false},
@@ -67,8 +67,8 @@ std::optional<std::string> Refusal(const InputLimit& limit, double value);
 
 // Teeth Z2 that agree with z1 threads at the ratio u: a whole number within a half of z1·u.
 bool TeethAgree(double z2, double z1, double u);
-// The teeth accepted for the threads and ratio: "ціле число, найближче до Z1·U = 2·25 = 50 (50),
-// або для інших Z1: 25 (Z1 = 1), 100 (Z1 = 4)".
+// The teeth accepted for the threads and ratio: "ціле число, найближче до z1·u = 2·25 = 50 (50),
+// або для інших z1: 25 (z1 = 1), 100 (z1 = 4)".
 std::string TeethAccepted(double z1, double u);
 // The worm threads (1, 2 or 4) whose Z1·U the teeth agree with; none for other teeth.
 std::optional<int> ThreadsOfTeeth(double z2, double u);

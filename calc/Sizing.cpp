@@ -93,10 +93,10 @@ std::string ShiftOutOfRangeText(const DesignState& s, double m, double x) {
         if (ShiftInRange(ShiftOf(trial, m))) fitting += (fitting.empty() ? "" : "; ") + NumberText(q);
     }
     std::string text = "Коефіцієнт зміщення x = " + NumberText(x) + " поза межами −1 ≤ x ≤ 1 (aw = " +
-                       NumberText(s.AwStd) + " мм, m = " + NumberText(m) + " мм, Z2 = " + NumberText(s.Z2) +
+                       NumberText(s.AwStd) + " мм, m = " + NumberText(m) + " мм, z2 = " + NumberText(s.Z2) +
                        ", q = " + NumberText(s.QAccepted) +
                        "): колесо не можна нарізати стандартним інструментом. ";
-    if (fitting.empty()) return text + "Жодне стандартне q не дає x у межах: змініть U, Z1 або aw.";
+    if (fitting.empty()) return text + "Жодне стандартне q не дає x у межах: змініть u, z1 або aw.";
     return text + "x у межах дають стандартні q: " + fitting + ".";
 }
 

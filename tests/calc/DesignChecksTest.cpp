@@ -40,8 +40,8 @@ TEST(DesignChecks, EachAtItsLimitAndJustBeyond) {
         {"b2 above 0.75 da1", CheckKind::RimWidth, [](DesignState& s) { s.B2 = 56.251; }, false},
         {"four threads: 0.67 da1", CheckKind::RimWidth, [](DesignState& s) { s.Z1 = 4, s.B2 = 50.25; }, true},
         {"four threads, above", CheckKind::RimWidth, [](DesignState& s) { s.Z1 = 4, s.B2 = 50.251; }, false},
-        {"Z2 = 28", CheckKind::WheelTeeth, [](DesignState& s) { s.Z2 = 28; }, true},
-        {"Z2 = 27", CheckKind::WheelTeeth, [](DesignState& s) { s.Z2 = 27; }, false},
+        {"z2 = 28", CheckKind::WheelTeeth, [](DesignState& s) { s.Z2 = 28; }, true},
+        {"z2 = 27", CheckKind::WheelTeeth, [](DesignState& s) { s.Z2 = 27; }, false},
         {"q = qmin", CheckKind::WormStiffness, [](DesignState& s) { s.QAccepted = 10.6; }, true},
         {"q below qmin", CheckKind::WormStiffness, [](DesignState& s) { s.QAccepted = 10.599; }, false},
         {"ratio off by 4 %", CheckKind::GearRatio, [](DesignState& s) { s.UActual = 26; }, true},
@@ -76,11 +76,11 @@ TEST(DesignChecks, TextsSayWhatFailsAndWhatToChange) {
         {CheckKind::RimWidth, "b2 = 56,8 мм", "≤ 0,75·da1 = 56,25 мм",
          "b2 = 56,8 мм більша за 0,75·da1 = 56,25 мм: вінець заширокий для черв'яка, і таке колесо "
          "креслення може відхилити (дуга западин вужча за вінець). Збільште q або зменште Z2."},
-        {CheckKind::WheelTeeth, "Z2 = 24", "≥ 28",
-         "Z2 = 24 менше 28: ніжки зубців колеса підрізаються під час нарізання. Потрібне більше "
+        {CheckKind::WheelTeeth, "z2 = 24", "≥ 28",
+         "z2 = 24 менше 28: ніжки зубців колеса підрізаються під час нарізання. Потрібне більше "
          "передаточне число або більше заходів черв'яка."},
-        {CheckKind::WormStiffness, "q = 5", "≥ qmin = 0,212·Z2 = 10,6",
-         "q = 5 менше qmin = 0,212·Z2 = 10,6: черв'як надто гнучкий, його прогин порушить "
+        {CheckKind::WormStiffness, "q = 5", "≥ qmin = 0,212·z2 = 10,6",
+         "q = 5 менше qmin = 0,212·z2 = 10,6: черв'як надто гнучкий, його прогин порушить "
          "зачеплення. Збільште q."},
         {CheckKind::GearRatio, "0 %", "≤ 4 %", "Фактичне передаточне число 25 дорівнює заданому."},
         {CheckKind::ToolShift, "x = −2,5", "від −1 до 1",

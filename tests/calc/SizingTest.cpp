@@ -253,9 +253,9 @@ TEST_F(Sizing, AModuleThatLeavesTheShiftOutOfRangeIsRefused) {
     // For aw 160, m 6.3 and Z2 50 no standard q keeps x within its range.
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{
-                  "Коефіцієнт зміщення x = −6,103 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 6,3 мм, Z2 = "
+                  "Коефіцієнт зміщення x = −6,103 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 6,3 мм, z2 = "
                   "50, q = 13): колесо не можна нарізати стандартним інструментом. Жодне "
-                  "стандартне q не дає x у межах: змініть U, Z1 або aw. Залишено модуль 5."});
+                  "стандартне q не дає x у межах: змініть u, z1 або aw. Залишено модуль 5."});
     EXPECT_NE(form.text("fcLabel138"), "---") << "the verification still holds";
     EXPECT_TRUE(form.isEnabled("Button1"));
 
@@ -317,7 +317,7 @@ TEST_F(Sizing, ToolShiftOutOfRangeStopsTheSizing) {
     EXPECT_EQ(Shown(s.X), Shown(-3));
     // q from 12 to 16 keeps x within -1...1: the standard 12.5, 14 and 16.
     EXPECT_EQ(outcome.error,
-              "Коефіцієнт зміщення x = −3 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 5 мм, Z2 = 50, "
+              "Коефіцієнт зміщення x = −3 поза межами −1 ≤ x ≤ 1 (aw = 160 мм, m = 5 мм, z2 = 50, "
               "q = 20): колесо не можна нарізати стандартним інструментом. x у межах дають "
               "стандартні q: 12,5; 14; 16.");
     EXPECT_EQ(MessageTexts().back(), outcome.error);

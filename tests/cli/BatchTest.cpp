@@ -118,7 +118,7 @@ TEST_F(BatchCommand, AGearThatCannotBeCutStopsAtTheSizing) {
     EXPECT_EQ(r["stopped"]["step"], "sizing");
     const std::string error = r["stopped"]["error"].get<std::string>();
     EXPECT_NE(error.find("x = −24 поза межами −1 ≤ x ≤ 1"), std::string::npos) << error;
-    EXPECT_NE(error.find("змініть U, Z1 або aw"), std::string::npos) << error;
+    EXPECT_NE(error.find("змініть u, z1 або aw"), std::string::npos) << error;
     EXPECT_EQ(r["messages"].back()["text"], error);
     EXPECT_EQ(r["messages"].back()["kind"], "error");
     for (const auto& conclusion : r["conclusions"]) EXPECT_EQ(conclusion, "");
@@ -367,7 +367,7 @@ TEST_F(BatchCommand, MalformedFilesWriteNothing) {
         {R"({"Z2": 0})", "ключ \"Z2\": значення 0"},
         {R"({"Lh": 0})", "ключ \"Lh\": значення 0"},
         {R"({"Z2": 50.5})", "ключ \"Z2\": значення 50.5"},
-        {R"({"Z2": 51})", "допустимі: ціле число, найближче до Z1·U = 2·25 = 50 (50)"},
+        {R"({"Z2": 51})", "допустимі: ціле число, найближче до z1·u = 2·25 = 50 (50)"},
         {R"({"AmbientTemp": -300})", "більше −273,15"},
         {R"({"KLoad": 0})", "ключ \"KLoad\""},
         {R"({"HeatTransferCoef": -1})", "ключ \"HeatTransferCoef\""},
