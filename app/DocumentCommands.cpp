@@ -193,9 +193,9 @@ void MainWindow::showNextStep() {
 void MainWindow::showUnits() {
     for (const calc::ControlUnit& entry : calc::kControlUnits) {
         QWidget* w = widget(entry.control);
-        // The results of tabs 3 and 4 keep their units in their hints for now: a unit label
-        // beside each widens their value column, and the captions and the checks then wrap
-        // beyond the start size.
+        // The results of tabs 3 and 4 carry their units in their captions (a unit label beside
+        // each would widen their value column, and the captions and the checks would then wrap
+        // beyond the start size); one without a caption unit gets no label either.
         const int tab = TabHolding(tabs_, w);
         if (qobject_cast<QLabel*>(w) && (tab == 2 || tab == 3)) continue;
         if (w->property(kUnitInCaption).toBool()) continue;

@@ -40,14 +40,13 @@ constexpr FormRow QuantityRow(Value calc::DesignState::*field, std::string_view 
 }
 
 // The row of a quantity under a short description where its words would wrap: its words stand
-// in the hint, with the unit (which the description then leaves out).
+// in the hint, the unit after the short description as after any other.
 template <typename Value>
 constexpr FormRow TerseRow(Value calc::DesignState::*field, std::string_view control, Field kind,
                            std::string_view description) {
     FormRow row = QuantityRow(field, control, kind);
     row.hint = row.description;
     row.description = description;
-    row.unitInHint = true;
     return row;
 }
 
