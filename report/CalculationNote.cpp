@@ -73,28 +73,33 @@ void InitialData(NoteBuilder& b, const DesignState& s) {
         rows.push_back(
             {ParseRuns(name), ParseRuns(symbol), ParseRuns(unit), {{value, Script::Normal}}});
     };
+    // A quantity's words, symbol and unit are its row's in calc/Quantities.h, as everywhere else.
+    auto quantity = [&row](const calc::Quantity& q, const std::string& value) {
+        row(q.words, q.symbol, q.unit.empty() ? "–" : q.unit, value);
+    };
+    auto given = [&](double S::*field) { quantity(calc::QuantityOf(field), b.V(field)); };
     row("Найменування параметра", "Позначення", "Одиниця", "Значення");
-    row("Потужність на валу черв'яка", "P_{1}", "кВт", b.V(&S::P1));
-    row("Кутова швидкість черв'яка", "ω_{1}", "рад/с", b.V(&S::W1));
-    row("Передаточне число", "u", "–", b.V(&S::U));
-    row("Строк служби передачі", "L_{h}", "год", b.V(&S::Lh));
+    given(&S::P1);
+    given(&S::W1);
+    given(&S::U);
+    given(&S::Lh);
     row("Режим навантаження", "–", "–", s.LoadModeName);
     row("Передача", "–", "–", s.DriveKind);
-    row("Короткочасні перевантаження", "–", "%", b.V(&S::OverloadPercent));
-    row("Число заходів черв'яка", "z_{1}", "–", b.I(&S::Z1));
-    row("Коефіцієнт діаметра черв'яка", "q", "–", b.V(&S::Q));
-    row("ККД передачі (попередньо)", "η'", "–", b.V(&S::EfficiencyInput));
+    given(&S::OverloadPercent);
+    quantity(calc::QuantityOf(&S::Z1), b.I(&S::Z1));
+    given(&S::Q);
+    given(&S::EfficiencyInput);
     row("Матеріал черв'яка", "–", "–", s.WormMaterial);
     row("Термообробка черв'яка", "–", "–", s.HeatTreatment);
     row("Твердість витків черв'яка", "–", s.WormHardnessUnit, b.I(&S::WormHardness));
     row("Матеріал вінця колеса", "–", "–", s.WheelMaterial);
     row("Спосіб відливання вінця", "–", "–", s.CastingMethod);
     row("Вид матеріалу вінця", "–", "–", s.BronzeKind);
-    row("Коефіцієнт інтенсивності спрацювання", "C_{v}", "–", b.V(&S::Cv));
-    row("Коефіцієнт модуля", "k_{m}", "–", b.V(&S::ModuleCoef));
-    row("Коефіцієнт навантаження", "K", "–", b.V(&S::KLoad));
-    row("Коефіцієнт тепловіддачі", "K_{t}", "Вт/(м^{2}·°C)", b.V(&S::HeatTransferCoef));
-    row("Температура навколишнього середовища", "t_{0}", "°C", b.V(&S::AmbientTemp));
+    given(&S::Cv);
+    given(&S::ModuleCoef);
+    given(&S::KLoad);
+    given(&S::HeatTransferCoef);
+    given(&S::AmbientTemp);
     b.Table(std::move(rows));
 }
 
