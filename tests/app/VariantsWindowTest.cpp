@@ -179,6 +179,30 @@ private slots:
         CheckTaken(v);
     }
 
+    // A row of other threads than the ratio proposes (two): taken, saved and opened again, the
+    // design keeps its threads (the file keeps them by its teeth) and its expected efficiency.
+    void takenRowOfOtherThreadsSurvivesADesignFile() {
+        VariantsWindow& variants = Search(QStringLiteral("0,5"));
+        Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
+        QTableView& view = variants.view();
+        int row = -1;
+        for (int r = 0; r < view.model()->rowCount() && row < 0; ++r) {
+            const auto& v = variants.model().variant(variants.filter().mapToSource(view.model()->index(r, 0)).row());
+            if (!v.fails(tarnelo::calc::kFailureStopped) && v.Z1 != 2) row = r;
+        }
+        QVERIFY(row >= 0);
+        const QModelIndex index = view.model()->index(row, VariantsModel::Aw);
+        view.setCurrentIndex(index);
+        const tarnelo::calc::Variant v = variants.model().variant(variants.filter().mapToSource(index).row());
+        Control<QPushButton>(variants, "VariantsTake")->click();
+        CheckTaken(v);
+        QCOMPARE(Control<QLineEdit>(w(), "Edit9")->text(), Shown(v.EfficiencyInput));
+        const QString path = documents_.filePath(QStringLiteral("four-threads.tarnelo"));
+        QVERIFY(w().SaveDesign(path));
+        QVERIFY(w().OpenDesign(path));
+        CheckTaken(v);
+    }
+
     void filtersAndSortingByNumber() {
         VariantsWindow& variants = Search(QStringLiteral("0,5"));
         Control<QCheckBox>(variants, "VariantsShowAll")->setChecked(true);
