@@ -16,15 +16,13 @@ done
 # The product-name rule, proven without writing a product's name into a fixture: every name the
 # rule knows, spelled out from its own pattern (a "?" taken both ways), is found in a sentence.
 if ! /usr/bin/python3 - "$checker" <<'PY'
-import importlib.util, re, sys
-spec = importlib.util.spec_from_file_location("check", sys.argv[1])
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
-body = re.search(r"\(\?:(.*)\)\(\?!", check.CAD_NAMES.pattern).group(1)
+import re, runpy, sys
+check = runpy.run_path(sys.argv[1], run_name="language_check")  # its names, without running main
+body = re.search(r"\(\?:(.*)\)\(\?!", check["CAD_NAMES"].pattern).group(1)
 names = []
 for alternative in body.split("|"):
     names += [alternative.replace(" ?", " "), alternative.replace(" ?", "")]
-missed = [n for n in names if not check.findings(f"Креслення для {n.upper()} готове.")]
+missed = [n for n in names if not check["findings"](f"Креслення для {n.upper()} готове.")]
 assert len(names) >= 10 and not missed, missed
 PY
 then
