@@ -9,6 +9,7 @@
 // reversed cycle), [sH]0 from seizure (cast iron, tin-free bronze: a - b Vs) or from wear
 // (tin bronze: c sB Cv), limit stresses under peak load from sB or sT.
 #include <algorithm>
+#include <span>
 
 #include "StepSupport.h"
 
@@ -34,17 +35,24 @@ Num BasicContact(const ContactBase& base, Num sigmaB, Num cv, Num vs) {
     return base.constant - base.perSpeed * vs;
 }
 
+// The choices a message offers: "a, b або c", each between `open` and `close`.
+std::string Choices(std::span<const std::string_view> texts, std::string_view open = {},
+                    std::string_view close = {}) {
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == texts.size() ? " або " : ", ");
+        list += std::string(open) + std::string(texts[i]) + std::string(close);
+    }
+    return list;
+}
+
 }  // namespace
 
 std::optional<std::string> UnsuitableRimGrade(const DesignState& s) {
     const std::vector<std::string_view> suited = RimGradesFor(SpeedBandOf(s.VsEstimate));
     if (std::find(suited.begin(), suited.end(), s.WheelMaterial) != suited.end()) return std::nullopt;
-    std::string names;
-    for (std::size_t i = 0; i < suited.size(); ++i) {
-        names += (i == 0 ? "" : (i + 1 == suited.size() ? " або " : ", ")) + std::string(suited[i]);
-    }
     return "Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
-           SlidingSpeedText(s.VsEstimate) + ": оберіть " + names + ".";
+           SlidingSpeedText(s.VsEstimate) + ": оберіть " + Choices(suited) + ".";
 }
 
 SpeedBand StressBandOf(const DesignState& s) {
@@ -54,8 +62,8 @@ SpeedBand StressBandOf(const DesignState& s) {
 
 void AllowableStresses(DesignState& s, UiPort& ui) {
     using S = DesignState;
-    // The formulas of a band hold for its own two grades only: any other grade (typed, or left
-    // in a design file) stops the run before anything is stored.
+    // A grade of a slower band than the expected speed's (typed, or left in a design file) would
+    // seize: it stops the run before anything is stored.
     if (auto unsuitable = UnsuitableRimGrade(s)) throw CalcError(*unsuitable);
 
     s.ESteel = kSteelModulus;
@@ -66,11 +74,10 @@ void AllowableStresses(DesignState& s, UiPort& ui) {
         // A grade whose strength depends on the casting, with none picked and no strength shown
         // before: nothing to rate it by (the formulas would divide by zero).
         const RimCastings castings = RimCastingsOf(s.WheelMaterial, s.VsEstimate);
-        std::string names;
-        for (int i = 0; i < castings.count; ++i) {
-            names += std::string(i == 0 ? "" : " або ") + "«" + std::string(castings.items[static_cast<std::size_t>(i)]) + "»";
-        }
-        throw CalcError("Оберіть спосіб відливання вінця з " + s.WheelMaterial + ": " + names + ".");
+        const std::span<const std::string_view> items(castings.items.data(),
+                                                       static_cast<std::size_t>(castings.count));
+        throw CalcError("Оберіть спосіб відливання вінця з " + s.WheelMaterial + ": " + Choices(items, "«", "»") +
+                        ".");
     }
     if (rim && rim->casting.empty()) {
         s.SigmaB = rim->sigmaB;

@@ -37,12 +37,10 @@ void ComboBox5Change(DesignState& s, UiPort& ui) {
     ui.setItems("ComboBox6", items);
     ui.setText("ComboBox6", castings.shown);
     s.RimCasting = castings.shown;  // the user's pick, CastingMethod, stays as it was
-    // The kind is the grade's: the kind box offers it alone. A tin bronze is rated with the wear
-    // coefficient Cv, whatever band the expected speed fell in.
+    // The kind is the grade's: the kind box offers it alone. Only a tin bronze is rated with the
+    // wear coefficient Cv, whatever band the expected speed fell in.
     if (const RimGrade* row = LookUpRimGrade(s.WheelMaterial)) {
-        if (row->material == RimMaterial::TinBronze) {
-            for (auto control : kWearCoefRow) ui.setVisible(control, true);
-        }
+        for (auto control : kWearCoefRow) ui.setVisible(control, row->material == RimMaterial::TinBronze);
         const std::string_view kind = KindText(row->material);
         ui.setItems("ComboBox8", {std::string(kind)});
         ui.setText("ComboBox8", kind);

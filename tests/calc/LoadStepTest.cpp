@@ -134,6 +134,10 @@ TEST_F(LoadStep, AFasterGradePickedAfterTheLoadStepIsRatedByItsOwnFormulas) {
     ASSERT_NE(wear.ofUltimate, 0);
     EXPECT_NEAR(s.SigmaH0, wear.ofUltimate * s.SigmaB * s.Cv, 0.0005);
     EXPECT_EQ(s.BronzeKind, kTinBronze);
+    // Back to the band's tin-free bronze: Cv rates it no longer, its row goes.
+    form.type("ComboBox5", "БрА10Ж4Н4");
+    ComboBox5Change(s, form);
+    for (auto control : {"Edit6", "fcLabel60", "fcLabel61"}) EXPECT_FALSE(form.isVisible(control));
 
     // A slower band's grade is refused with the grades that suit.
     s.WheelMaterial = "СЧ15";
