@@ -49,8 +49,9 @@ std::string Choices(std::span<const std::string_view> texts, std::string_view op
 }  // namespace
 
 std::optional<std::string> UnsuitableRimGrade(const DesignState& s) {
-    const std::vector<std::string_view> suited = RimGradesFor(SpeedBandOf(s.VsEstimate));
-    if (std::find(suited.begin(), suited.end(), s.WheelMaterial) != suited.end()) return std::nullopt;
+    const SpeedBand band = SpeedBandOf(s.VsEstimate);
+    if (const RimGrade* grade = LookUpRimGrade(s.WheelMaterial); grade && grade->band >= band) return std::nullopt;
+    const std::vector<std::string_view> suited = RimGradesFor(band);
     return "Матеріал вінця «" + s.WheelMaterial + "» не підходить для швидкості ковзання " +
            SlidingSpeedText(s.VsEstimate) + ": оберіть " + Choices(suited) + ".";
 }
