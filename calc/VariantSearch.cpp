@@ -475,15 +475,9 @@ std::string NoVariantSentence(const VariantTable& table) {
            "» (у " + std::to_string(*most) + " варіантах).";
 }
 
-void SetWormThreads(DesignState& s, UiPort& ui, int z1) {
-    s.Z1 = z1;
-    Show<&DesignState::Z1>(s, ui);
-}
-
 StepOutcome TakeVariant(DesignState& s, UiPort& ui, const Variant& v,
                         const std::function<void(std::string_view radio)>& select) {
-    SetWormThreads(s, ui, v.Z1);
-    ui.setText("Edit15", NumberText(v.Z2));
+    ui.setText("Edit15", NumberText(v.Z2));  // the teeth choose the threads
     Edit15Exit(s, ui);
     ui.setText("Edit8", NumberText(v.Q));
     Edit8Change(s, ui);
