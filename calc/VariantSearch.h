@@ -157,11 +157,10 @@ void SortByDefault(std::vector<Variant>& rows);
 // Keeps the first row of every gear (Z1, Z2, q, m, x, aw, grade, casting, cooling) of sorted rows.
 void KeepDistinctGears(std::vector<Variant>& rows);
 
-// Takes a candidate into a form as a person sets it: z2 (which chooses z1), q and the expected efficiency on
-// tab 1, the load step, the
-// materials, the bronze kind, the bending basis (`select` selects a radio button on the form),
-// the module coefficient and the centre distance on tab 2, the sizing, the cooling on tab 4 and
-// the verification.
+// Takes a candidate into a form as a person sets it: z2 (which chooses z1), q and the expected
+// efficiency on tab 1, the load step, the materials, the bronze kind, the bending basis (`select`
+// selects a radio button on the form), the module coefficient and the centre distance on tab 2,
+// the sizing, the cooling on tab 4 and the verification.
 StepOutcome TakeVariant(DesignState& s, UiPort& ui, const Variant& v,
                         const std::function<void(std::string_view radio)>& select);
 
