@@ -104,31 +104,13 @@ void CheckLength(std::string_view key, const Json& value, std::size_t limit) {
     }
 }
 
-// The first control character of a text (C0, DEL or C1; a line break counts as one where the key
-// takes no line breaks), as "U+001B"; none: empty. Such a byte would reach the drawing's command
-// text, its DXF and the terminal raw (a NUL, an escape sequence).
-std::string ControlCharacterIn(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        unsigned code = 0x110000;
-        if (c < 0x20 || c == 0x7F) {
-            code = c;
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-            code = static_cast<unsigned char>(text[i + 1]);
-        }
-        if (code <= 0xFF) {
-            char name[8];
-            std::snprintf(name, sizeof name, "U+%04X", code);
-            return name;
-        }
-    }
-    return {};
-}
-
+// A control character would reach the drawing's command text, its DXF and the terminal raw (a
+// NUL, an escape sequence).
 void CheckControl(std::string_view key, const Json& value) {
-    if (const std::string control = ControlCharacterIn(value.get_ref<const std::string&>()); !control.empty()) {
-        Reject(key, value, "має керівний символ " + control, "текст без керівних символів");
+    if (const auto control = FirstControlCharacter(value.get_ref<const std::string&>())) {
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*control));
+        Reject(key, value, "має керівний символ " + std::string(name), "текст без керівних символів");
     }
 }
 

@@ -120,6 +120,16 @@ std::size_t AppendShown(std::string& out, std::string_view text, bool keepLineBr
 
 }  // namespace
 
+std::optional<char32_t> FirstControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceAt(text, i, code);
+        if (length > 0 && IsControl(code)) return code;
+        i += length > 0 ? length : 1;
+    }
+    return std::nullopt;
+}
+
 std::size_t FirstIllFormedByte(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;

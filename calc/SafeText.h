@@ -1,6 +1,7 @@
 // Texts made safe for the files we write: valid UTF-8, and nothing an XML document cannot hold.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string XmlSafeText(std::string_view text);
 // The byte offset of the first byte of `text` that does not belong to a well-formed UTF-8
 // sequence; npos when the whole text is well-formed.
 std::size_t FirstIllFormedByte(std::string_view text);
+
+// The first control character of `text` (C0, DEL, C1: what ShownText escapes); none: nullopt.
+std::optional<char32_t> FirstControlCharacter(std::string_view text);
 
 // A text for a terminal or a message box: every control character (C0, DEL, C1) shown as
 // "\x1B" or "\u0085", every ill-formed byte as "\xFF", so that nothing in it can move the
