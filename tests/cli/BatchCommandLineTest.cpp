@@ -304,11 +304,16 @@ TEST_F(BatchCommand, OwnedFolderAndBoundedInputReproducers) {
         {"a full disk deleted the earlier report, drawing and note", "trap '' XFSZ; ulimit -f 30",
          "'" + start.string() + "' --note", 1, After::Kept, "перевищує дозволений розмір"},
     };
+    // The set each row starts from (the report, the drawings and the note), made once and copied.
+    const fs::path startSet = dir / "start-set";
+    ASSERT_EQ(Run(start, startSet), 0);
+    ASSERT_EQ(Shell(cli + "'" + start.string() + "' --note --out '" + startSet.string() + "' 2>'" +
+                    (dir / "err.txt").string() + "'"),
+              0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(out);
-        ASSERT_EQ(Run(start, out), 0);
-        ASSERT_EQ(Shell(cli + "'" + start.string() + "' --note" + outArg), 0);
+        fs::copy(startSet, out, fs::copy_options::recursive);
         const auto before = Contents(out);
         const int status = Shell("cd '" + dir.string() + "' && " + c.setup + (c.setup.empty() ? "" : " && ") +
                                  cli + c.arguments + outArg);
