@@ -24,6 +24,7 @@
 #include "calc/DesignState.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
+#include "tests/app/WindowTests.h"
 #include "tests/drawing/RecordingDrawingApp.h"
 
 using tarnelo::app::MainWindow;
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesignFileWindowTest)
+TARNELO_WINDOW_TEST(DesignFileWindowTest);
 #include "DesignFileWindowTest.moc"

@@ -2,6 +2,7 @@
 // Messages go to a recorder; no modal box is ever opened. This file: the window set up for
 // each test, the chain of commands from the start to the drawing, what a changed input clears.
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/WindowTests.h"
 
 void MainWindowTest::initTestCase() {
     tarnelo::app::InitResources();
@@ -304,4 +305,5 @@ void MainWindowTest::changedInputClearsWhatDependsOnIt() {
     if (control == "ComboBox9") QCOMPARE(w().state().M, Control<QComboBox>(w(), "ComboBox9")->currentText().replace(',', '.').toDouble());
 }
 
-QTEST_MAIN(MainWindowTest)
+TARNELO_WINDOW_TEST(MainWindowTest);
+#include "moc_MainWindowFixture.cpp"

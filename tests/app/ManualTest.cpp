@@ -17,6 +17,7 @@
 #include "app/Resources.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
+#include "tests/app/WindowTests.h"
 #include "tests/drawing/RecordingDrawingApp.h"
 
 using namespace tarnelo::app;
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ManualTest)
+TARNELO_WINDOW_TEST(ManualTest);
 #include "ManualTest.moc"

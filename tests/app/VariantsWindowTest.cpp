@@ -18,6 +18,7 @@
 #include "calc/NumberForms.h"
 #include "tests/app/FormDriver.h"
 #include "tests/app/RecordingSink.h"
+#include "tests/app/WindowTests.h"
 #include "tests/drawing/RecordingDrawingApp.h"
 
 using tarnelo::app::Click;
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VariantsWindowTest)
+TARNELO_WINDOW_TEST(VariantsWindowTest);
 #include "VariantsWindowTest.moc"

@@ -9,6 +9,7 @@
 
 #include "app/DrawingViewer.h"
 #include "cad/BuiltInDrawingApp.h"
+#include "tests/app/WindowTests.h"
 
 using tarnelo::app::DrawingViewer;
 using Answer = DrawingViewer::SaveAnswer;
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewerWindowTest)
+TARNELO_WINDOW_TEST(ViewerWindowTest);
 #include "ViewerWindowTest.moc"
