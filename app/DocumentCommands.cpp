@@ -18,6 +18,7 @@
 
 #include "app/DesignDocument.h"
 #include "app/FieldGuard.h"
+#include "app/FileNames.h"
 #include "app/FormRows.h"
 #include "app/FormStyle.h"
 #include "app/MainWindow.h"
@@ -34,14 +35,6 @@ namespace {
 
 const QString kDocumentsFolderKey = QStringLiteral("documentsFolder");
 const QColor kNextStepColour(0, 85, 200);
-
-// A file name of the texts given: the characters no file system takes become "_".
-QString FileNameOf(QString name) {
-    for (QChar& c : name) {
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = u'_';
-    }
-    return name.simplified();
-}
 
 // The layout that holds `w`, searched from `root` down.
 QLayout* LayoutHolding(QLayout* root, QWidget* w) {

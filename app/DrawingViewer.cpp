@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FileNames.h"
 #include "cad/ExportFormat.h"
 #include "cad/QtPainterRenderer.h"
 #include "calc/AtomicFile.h"
@@ -182,18 +183,6 @@ QString FilterOf(const cad::ExportFormatInfo& format) {
 constexpr const char* kSaved = "tarneloSaved";
 constexpr const char* kPath = "tarneloPath";
 constexpr const char* kDesignation = "tarneloDesignation";
-
-// A designation as a file name: the characters no file name may hold become "_".
-QString FileNameOf(QString name) {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name) {
-        if (forbidden.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
-    }
-    // A designation ending in a full stop ("ВЕЛКО.ДМ.") gives no doubled dot before the kind.
-    name = name.trimmed();
-    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
-    return name.trimmed();
-}
 
 QString PaperName(const QPrinter& printer) {
     return printer.pageLayout().pageSize().name();

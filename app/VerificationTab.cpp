@@ -25,7 +25,7 @@ constexpr FormRow Row(double S::*field, std::string_view control) {
     return QuantityRow(field, control, Field::Value);
 }
 
-constexpr FormRow kTeethRows[] = {
+constexpr FormRow kToothCheckRows[] = {
     QuantityRow(&S::KLoad, "Edit7", Field::Edit, "1,1…1,3"),
     Row(&S::SigmaH, "Label53"),
     {kVerdict, "", "fcLabel138", Field::Conclusion},
@@ -110,7 +110,7 @@ VerificationTab::VerificationTab(QWidget* parent) : QWidget(parent) {
     right->addWidget(RowsGroup("Перевірка черв'яка на жорсткість", kStiffnessRows));
     right->addWidget(HeatGroup());
     auto* left = new QVBoxLayout;
-    left->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kTeethRows));
+    left->addWidget(RowsGroup("Розрахунок зубців черв'ячного колеса ", kToothCheckRows));
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # programs, their manual pages and the changelog. Compiled in batches (unity build) as the test
 # command compiles them.
 TARNELO_PACKAGES=run bash "$root/scripts/setup.sh" "$root/build" \
-  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON
+  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0
 if [ -x "$root/build/app/tarnelo" ]; then
   exec "$root/build/app/tarnelo" "$@"
 fi

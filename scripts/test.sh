@@ -10,10 +10,10 @@ export LC_ALL=C.UTF-8
 jobs="$(nproc)"
 
 # No benchmarks and no debug information (a third of the compile time): the program as it runs.
-# Both trees compile each target's files in batches (unity build): the Qt, JSON and GoogleTest
-# headers are parsed once a batch instead of once a file, which takes 40 % off a fresh build.
+# Both trees compile each target's files as one batch (unity build): the Qt, JSON and GoogleTest
+# headers are parsed once a target instead of once a file, which takes half off a fresh build.
 bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+  -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 # Each tree's tests keep their temporary folders in the tree: two trees tested at once (or another
 # checkout's tests) never meet in one folder of /tmp.
 mkdir -p "$root/build-test/tmp"
