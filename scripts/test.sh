@@ -11,7 +11,8 @@ jobs="$(nproc)"
 
 # No benchmarks and no debug information (a third of the compile time): the program as it runs.
 # Both trees compile each target's files as one batch (unity build): the Qt, JSON and GoogleTest
-# headers are parsed once a target instead of once a file, which takes half off a fresh build.
+# headers are parsed once a target instead of once a file (the ordinary tree builds in 100 s on
+# two cores, in 150 s with batches of eight files).
 bash "$root/scripts/setup.sh" "$root/build-test" -DTARNELO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 # Each tree's tests keep their temporary folders in the tree: two trees tested at once (or another
