@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
         tarnelo::cli::NoteOutput note;
-        // The note before the drawing: the drawing stores B2, Aw and X rounded for its sheet.
         std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
         outputs.push_back(&drawing);

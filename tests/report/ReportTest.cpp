@@ -319,12 +319,14 @@ TEST(ReportSheet, NumbersAreRoundedAndShownAsTheProgramShowsThem) {
         << "no NaN in the package";
 }
 
-TEST(ReportSheet, AReportAfterADrawingShowsTheValuesTheDrawingStored) {
+// The report shows the state's values as they are: a whole centre distance (a design file may
+// hold one) without decimals.
+TEST(ReportSheet, ShowsTheStatesValuesWholeOnesWithoutDecimals) {
     calc::DesignState s = FullDesign();
     s.Aw = 157.5, s.X = 0.5, s.B2 = 56.8;
     const ReportSheet before = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(before.rows[36].cells[3].value), 157.5);  // D37
-    s.Aw = 158, s.X = 0.5, s.B2 = 57;  // as the drawing rounds them in place
+    s.Aw = 158, s.X = 0.5, s.B2 = 57;
     const ReportSheet after = BuildReportSheet(s);
     EXPECT_EQ(std::get<double>(after.rows[36].cells[3].value), 158);
     EXPECT_EQ(after.rows[36].cells[3].format.numberFormat, "0");
