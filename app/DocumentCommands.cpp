@@ -148,7 +148,7 @@ void MainWindow::drawWheel() {
     if (!consistentRun()) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templatePath);
+    drawing::Button2Click(state_, *this, *services_.drawingApp, services_.templates.wheel);
 }
 
 bool MainWindow::confirm(const QString& question) {

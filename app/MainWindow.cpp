@@ -449,11 +449,7 @@ void MainWindow::drawWorm() {
     if (!consistentRun()) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    // The worm's sheet template lies beside the wheel's.
-    const std::filesystem::path wormTemplate =
-        std::filesystem::path(services_.templatePath).parent_path() /
-        drawing::kWormTemplateFileName;
-    drawing::Button7Click(state_, *this, *services_.drawingApp, wormTemplate.string());
+    drawing::Button7Click(state_, *this, *services_.drawingApp, services_.templates.worm);
 }
 
 void MainWindow::showShaftDefaults() {

@@ -22,6 +22,7 @@
 #include "calc/VariantSearch.h"
 #include "calc/Wiring.h"
 #include "calc/WormShaft.h"
+#include "drawing/DrawingApp.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -29,10 +30,6 @@ class QDropEvent;
 class QMenu;
 class QSettings;
 class QTabWidget;
-
-namespace tarnelo::drawing {
-class DrawingApp;
-}
 
 namespace tarnelo::app {
 
@@ -50,9 +47,9 @@ struct WindowServices {
     std::filesystem::path documentsFolder;
     // The creation date the report and the note carry (read once, at the program's start).
     calc::CreationDate creationDate;
-    // The drawing application and the template of a new drawing.
+    // The drawing application and a user's own sheet templates (none: the built-in sheets).
     drawing::DrawingApp* drawingApp = nullptr;
-    std::string templatePath;
+    drawing::SheetTemplates templates;
     // Asks about the drawings not yet saved before they are closed; false when the user keeps
     // them open. None: nothing to ask.
     std::function<bool()> confirmDrawingsClosed;

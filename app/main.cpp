@@ -93,11 +93,11 @@ int main(int argc, char* argv[]) {
     // The one reading of SOURCE_DATE_EPOCH: every document the window writes carries its date.
     services.creationDate = tarnelo::calc::CreationDate::FromEnvironment();
     services.examplesFolder = ExamplesFolder();
-    // The program's own drawing application, with the sheet template beside the executable.
+    // The program's own drawing application, with its built-in sheets unless the user gives a
+    // template of their own (read once, here).
     tarnelo::cad::BuiltInDrawingApp drawingApp;
     services.drawingApp = &drawingApp;
-    services.templatePath = tarnelo::drawing::TemplatePath(
-        std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+    services.templates = tarnelo::drawing::SheetTemplates::FromEnvironment();
     tarnelo::app::DrawingViewer viewer;
     viewer.Attach(drawingApp);
     viewer.creationDate = services.creationDate;

@@ -44,7 +44,7 @@ class NoDrawing : public tarnelo::drawing::DrawingApp {
 public:
     void Connect() override {}
     void SetVisible(bool) override {}
-    void AddDocument(const std::string&) override {}
+    void AddDocument(tarnelo::drawing::Sheet, const std::string&) override {}
     void SendCommand(const std::string&) override {}
     void Quit() override {}
 };

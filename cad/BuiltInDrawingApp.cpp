@@ -28,13 +28,17 @@ void BuiltInDrawingApp::SetVisible(bool visible) {
     if (onVisibilityChanged) onVisibilityChanged(visible);
 }
 
-void BuiltInDrawingApp::AddDocument(const std::string& templatePath) {
+void BuiltInDrawingApp::AddDocument(drawing::Sheet sheet, const std::string& templatePath) {
     RequireRunning("відкрити шаблон аркуша");
     auto doc = std::make_shared<Document>();
-    try {
-        doc->drawing = LoadSheetTemplate(templatePath);
-    } catch (const std::exception& e) {
-        throw drawing::DrawingAppError(e.what());
+    if (templatePath.empty()) {
+        doc->drawing = sheet == drawing::Sheet::Worm ? MakeWormSheetTemplate() : MakeSheetTemplate();
+    } else {
+        try {
+            doc->drawing = LoadSheetTemplate(templatePath);
+        } catch (const std::exception& e) {
+            throw drawing::DrawingAppError(e.what());
+        }
     }
     doc->name = "Креслення " + std::to_string(++counter_);
     documents_.push_back(doc);

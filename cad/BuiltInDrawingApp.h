@@ -1,5 +1,6 @@
-// The program's own drawing application behind the drawing link: documents made from the sheet
-// template, command texts run on the active one, the documents kept for the viewer.
+// The program's own drawing application behind the drawing link: documents made from its
+// built-in sheets (or a user's DXF template), command texts run on the active one, the documents
+// kept for the viewer.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@ class BuiltInDrawingApp : public drawing::DrawingApp {
 public:
     void Connect() override;
     void SetVisible(bool visible) override;
-    void AddDocument(const std::string& templatePath) override;
+    void AddDocument(drawing::Sheet sheet, const std::string& templatePath) override;
     void SendCommand(const std::string& text) override;
     // Resumes only at the marked command beginnings after an answer it could not take.
     void SendScript(const drawing::CommandScript& script) override;

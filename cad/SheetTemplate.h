@@ -39,7 +39,7 @@ void AddParameterTable(Drawing& d, const ParameterTableColumns& columns,
 // resources/tarnelo-worm.dxf is this sheet written by make_template.
 Drawing MakeWormSheetTemplate();
 
-// Opening the sheet template: the sheet read from a DXF file. Throws std::runtime_error whose
+// A user's own template: the sheet read from a DXF file. Throws std::runtime_error whose
 // message names the path when the file is missing, unreadable or lacks one of the six drawing
 // layers.
 Drawing LoadSheetTemplate(const std::filesystem::path& path);

@@ -22,7 +22,7 @@ void DrawingOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
                           const std::filesystem::path& outDir, nlohmann::ordered_json& results) {
     cad::BuiltInDrawingApp app;
     const drawing::WheelDrawing wheel = drawing::DrawWormWheel(
-        state, app, drawing::TemplatePath(drawing::ExecutableDirectory()),
+        state, app, templatePath,
         requirements ? *requirements : drawing::SplitLines(form.text("Memo1")));
     results["drawing"] =
         nlohmann::ordered_json::parse(drawing::DrawingSummary(state, wheel).dump());

@@ -21,6 +21,8 @@ public:
     // The requirement lines as the design file gives them, every one kept (a trailing empty
     // line too); without them the lines of the requirements box on the form.
     std::optional<std::vector<std::string>> requirements;
+    // A user's own template of the wheel's sheet (a DXF file); empty: the built-in sheet.
+    std::string templatePath;
 };
 
 }  // namespace tarnelo::cli

@@ -42,7 +42,7 @@ struct HelpSection {
     std::string_view body;   // "@KEYS@" on a line of its own: the list of the design file's keys
 };
 
-inline constexpr std::array<HelpSection, 7> kHelpSections{{
+inline constexpr std::array<HelpSection, 8> kHelpSections{{
     {"", R"(Replays a worm-gear design as a person sets it in the Tarnelo window and writes
 the results into the output folder. Every value of the design file goes through the
 handler the window runs when a person sets it, in the window's order: load data, load
@@ -115,10 +115,15 @@ tries every rim grade, those of other bands marked as refused.)"},
        reads the design from standard input
   tarnelo-cli design.tarnelo --variants --out variants
        searches the variants of the design's load)"},
-    {"Files", R"(  /usr/share/tarnelo/tarnelo.dxf
-       the sheet template of the drawing (looked for beside the executable first)
-  /usr/share/tarnelo/tarnelo-worm.dxf
-       the worm's A3 sheet template
+    {"Environment", R"(  TARNELO_TEMPLATE, TARNELO_WORM_TEMPLATE
+       a DXF file the wheel's (the worm's) sheet starts from in place of the sheet
+       built into the program; it must hold the six drawing layers
+  SOURCE_DATE_EPOCH
+       the creation date every file carries, in seconds since 1970-01-01 UTC (unset:
+       the moment of writing), so that a design gives the same bytes on every run)"},
+    {"Files", R"(  /usr/share/tarnelo/tarnelo.dxf, /usr/share/tarnelo/tarnelo-worm.dxf
+       the wheel's and the worm's sheets as built into the program: a start for a
+       template of one's own
   /usr/share/tarnelo/examples/
        example designs, which the window also opens from its File menu)"},
 }};

@@ -22,9 +22,7 @@ void WormOutput::Write(calc::DesignState& state, calc::HeadlessForm& form,
     cad::BuiltInDrawingApp app;
     drawing::WormDrawing worm;
     try {
-        worm = drawing::DrawWorm(
-            state, calc::ReadShaftInputs(form), app,
-            drawing::TemplatePath(drawing::ExecutableDirectory(), drawing::kWormTemplateFileName));
+        worm = drawing::DrawWorm(state, calc::ReadShaftInputs(form), app, templatePath);
     } catch (const calc::CalcError& error) {
         throw StepStopped(error.what());
     }

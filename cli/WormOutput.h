@@ -17,6 +17,9 @@ public:
     void Write(calc::DesignState& state, calc::HeadlessForm& form,
                const std::filesystem::path& outDir, nlohmann::ordered_json& results) override;
     std::vector<std::string> FileNames() const override;
+
+    // A user's own template of the worm's sheet (a DXF file); empty: the built-in sheet.
+    std::string templatePath;
 };
 
 }  // namespace tarnelo::cli

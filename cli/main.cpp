@@ -19,6 +19,7 @@
 #include "cli/ReportOutput.h"
 #include "cli/HelpText.h"
 #include "cli/VariantsOutput.h"
+#include "drawing/DrawingApp.h"
 
 namespace {
 
@@ -127,14 +128,18 @@ int main(int argc, char** argv) {
     }
     try {
         if (variants) return tarnelo::cli::RunVariants(design, outDir, {.allGrades = allGrades}, &std::cerr, run);
+        // A user's own sheet templates, read once, here.
+        const auto templates = tarnelo::drawing::SheetTemplates::FromEnvironment();
         tarnelo::cli::ReportOutput report;
         tarnelo::cli::DrawingOutput drawing;
         drawing.requirements = design.requirements;
+        drawing.templatePath = templates.wheel;
         tarnelo::cli::NoteOutput note;
         std::vector<tarnelo::cli::BatchOutput*> outputs{&report};
         if (writeNote) outputs.push_back(&note);
         outputs.push_back(&drawing);
         tarnelo::cli::WormOutput worm;
+        worm.templatePath = templates.worm;
         if (!noWorm) outputs.push_back(&worm);
         return tarnelo::cli::RunBatch(design, outDir, outputs, &std::cerr, run);
     } catch (const std::exception& e) {

@@ -1,34 +1,19 @@
 // The drawing of the worm wheel in its order: geometry, link, document, one text sent once.
 #include "DrawWormWheel.h"
 
-#include <system_error>
+#include <cstdlib>
 
 #include "Annotations.h"
 #include "DrawingScript.h"
 
 namespace tarnelo::drawing {
 
-std::filesystem::path ExecutableDirectory() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
-}
-
-std::string TemplatePath(const std::filesystem::path& executableDirectory) {
-    return TemplatePath(executableDirectory, kTemplateFileName);
-}
-
-std::string TemplatePath(const std::filesystem::path& executableDirectory,
-                         std::string_view fileName) {
-    const std::filesystem::path beside = executableDirectory / fileName;
-    // Installed: bin/ beside share/tarnelo/.
-    const std::filesystem::path installed =
-        (executableDirectory / ".." / "share" / "tarnelo" / fileName).lexically_normal();
-    std::error_code error;
-    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)) {
-        return installed.string();
-    }
-    return beside.string();
+SheetTemplates SheetTemplates::FromEnvironment() {
+    const auto path = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    return {.wheel = path("TARNELO_TEMPLATE"), .worm = path("TARNELO_WORM_TEMPLATE")};
 }
 
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
@@ -54,7 +39,7 @@ WheelDrawing DrawWormWheel(const calc::DesignState& s, DrawingApp& app, const st
     WheelDrawing w = ComputeWheelDrawing(s);
     app.Connect();
     app.SetVisible(true);
-    app.AddDocument(templatePath);
+    app.AddDocument(Sheet::WormWheel, templatePath);
     const CommandScript script = BuildDrawingScript(s, w, requirementLines, &w.Notes);
     app.SendScript(script);
     w.Refused = app.Refused();

@@ -15,14 +15,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The sheets a drawing starts from: both are built into the drawing application (layers, frame,
+// title block, parameter table).
+enum class Sheet { WormWheel, Worm };
+
+// A user's own sheet templates (DXF files, such as a copy of share/tarnelo/tarnelo.dxf with
+// another title block) in place of the built-in sheets. A program reads them once at its start
+// from TARNELO_TEMPLATE (the wheel's sheet) and TARNELO_WORM_TEMPLATE (the worm's); an empty
+// path: the built-in sheet.
+struct SheetTemplates {
+    std::string wheel;
+    std::string worm;
+
+    static SheetTemplates FromEnvironment();
+};
+
+// The program's own drawing application: documents made from a sheet, command texts run on the
+// active one, the documents shown in its viewer window.
 class DrawingApp {
 public:
     virtual ~DrawingApp() = default;
-    // Creates the application, or attaches to the running one when creation fails.
+    // Starts the application when it is not running (again after Quit); a running one goes on.
     virtual void Connect() = 0;
+    // Shows or hides the viewer window (an application without one ignores it).
     virtual void SetVisible(bool visible) = 0;
-    // Opens the sheet template as a new document, which becomes the active one.
-    virtual void AddDocument(const std::string& templatePath) = 0;
+    // Opens a new document, which becomes the active one: the built-in `sheet`, or, when
+    // `templatePath` is not empty, the sheet read from that DXF file (a user's own template).
+    virtual void AddDocument(Sheet sheet, const std::string& templatePath) = 0;
     // Runs the whole command text on the active document; every answer ends with CR.
     virtual void SendCommand(const std::string& text) = 0;
     // The same text with the beginnings of its commands. An application that can use them resumes
@@ -31,7 +50,7 @@ public:
     // The answers of the last text sent that the application could not take, each described for
     // the user; an application that does not tell gives none.
     virtual std::vector<std::string> Refused() const { return {}; }
-    // Closes the drawing application.
+    // Ends the session: the documents close, and the viewer with them.
     virtual void Quit() = 0;
 };
 

@@ -423,7 +423,7 @@ WormDrawing DrawWorm(const calc::DesignState& s, const calc::ShaftInputs& given,
     WormDrawing w = ComputeWormDrawing(s, given);
     app.Connect();
     app.SetVisible(true);
-    app.AddDocument(templatePath);
+    app.AddDocument(Sheet::Worm, templatePath);
     app.SendScript(BuildWormScript(s, w, &w.Notes));
     w.Refused = app.Refused();
     return w;

@@ -13,8 +13,6 @@
 
 namespace tarnelo::drawing {
 
-// The worm's sheet template, beside the wheel's.
-inline constexpr std::string_view kWormTemplateFileName = "tarnelo-worm.dxf";
 
 struct WormDrawing {
     calc::WormShaft shaft;
@@ -52,8 +50,9 @@ std::vector<std::string> WormRequirements(const calc::DesignState& s,
 CommandScript BuildWormScript(const calc::DesignState& s, const WormDrawing& w,
                               std::vector<std::string>* notes = nullptr);
 
-// Computes the drawing (an error there: nothing contacted), then adds a document from the
-// worm's template and sends the whole text once.
+// Computes the drawing (an error there: nothing contacted), then adds a document on the worm's
+// sheet (`templatePath`: a user's template in place of the built-in one, or empty) and sends the
+// whole text once.
 WormDrawing DrawWorm(const calc::DesignState& s, const calc::ShaftInputs& given, DrawingApp& app,
                      const std::string& templatePath);
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         BuiltInDrawingApp drawingApp;
         drawingApp.Connect();
-        drawingApp.AddDocument(argv[1]);
+        drawingApp.AddDocument(tarnelo::drawing::Sheet::WormWheel, argv[1]);
         std::ifstream in(argv[2], std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -88,7 +88,6 @@ private:
         services.openUrl = [](const QUrl&) { return true; };
         services.documentsFolder = dir_.path().toStdString();
         services.drawingApp = &drawingApp_;
-        services.templatePath = "/sheets/tarnelo.dxf";
         services.chooseDesignFile = [this](WindowServices::FileDialog, const QString&) {
             return chosen_;
         };

@@ -35,9 +35,9 @@ TEST(DrawingViewer, TabsPerDrawingRejectedListSaveAndQuit) {
     app.Connect();
     app.SetVisible(true);
     EXPECT_TRUE(viewer.isVisible());
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(tarnelo::drawing::Sheet::WormWheel, "");
     app.SendCommand(kSquare);
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(tarnelo::drawing::Sheet::WormWheel, "");
     app.SendCommand(std::string(kSquare) + "_.circle\r");
     EXPECT_EQ(viewer.DocumentCount(), 2);
     auto lists = viewer.findChildren<QListWidget*>(QStringLiteral("rejected"));
@@ -75,9 +75,9 @@ TEST(DrawingViewer, SavesTheCurrentDrawingInTheFormatOfEachRow) {
     DrawingViewer viewer;
     viewer.Attach(app);
     app.Connect();
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(tarnelo::drawing::Sheet::WormWheel, "");
     app.SendCommand("_.line\r0,0\r10,10\r\r");
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(tarnelo::drawing::Sheet::WormWheel, "");
     app.SendCommand(kSquare);
     const cad::Document& shown = *app.ActiveDocument();  // the tab opened last is the current one
 

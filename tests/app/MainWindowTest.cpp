@@ -21,7 +21,8 @@ void MainWindowTest::init() {
     services.documentsFolder = documents_.path().toStdString();
     drawingApp_ = {};
     services.drawingApp = &drawingApp_;
-    services.templatePath = "/sheets/tarnelo.dxf";
+    // A user's own templates: the drawing commands pass them on.
+    services.templates = {.wheel = "/sheets/tarnelo.dxf", .worm = "/sheets/tarnelo-worm.dxf"};
     keepDrawings_ = false;
     asked_ = 0;
     services.confirmDrawingsClosed = [this] {

@@ -97,7 +97,6 @@ private slots:
         services.documentsFolder = documents_.path().toStdString();
         drawingApp_ = {};
         services.drawingApp = &drawingApp_;
-        services.templatePath = "/sheets/tarnelo.dxf";
         questions_.clear();
         services.confirm = [this](const QString& question) {
             questions_ << question;

@@ -39,7 +39,7 @@ private:
 
     void Draw(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            app_->AddDocument(TARNELO_TEMPLATE);
+            app_->AddDocument(tarnelo::drawing::Sheet::WormWheel, "");
             app_->SendCommand(kSquare);
         }
     }

@@ -12,9 +12,9 @@ TEST(BuiltInDrawingApp, EachDocumentIsNewAndTheTextRunsOnTheActiveOne) {
     app.onDocumentDrawn = [&](std::shared_ptr<const Document>) { ++drawn; };
     app.Connect();
     app.SetVisible(true);
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(drawing::Sheet::WormWheel, "");  // the built-in sheet
     app.SendCommand("_.-layer\r_s\rOsnovnie\r\r_.line\r0,0\r10,0\r\r");
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(drawing::Sheet::WormWheel, TARNELO_TEMPLATE);  // a user's template
     app.SendCommand("_.circle\r");
     ASSERT_EQ(app.Documents().size(), 2u);
     EXPECT_EQ(drawn, 2);
@@ -34,7 +34,7 @@ TEST(BuiltInDrawingApp, SecondQuitAndCallsAfterQuitFail) {
     app.Quit();
     EXPECT_TRUE(quit);
     EXPECT_THROW(app.Quit(), drawing::DrawingAppError);
-    EXPECT_THROW(app.AddDocument(TARNELO_TEMPLATE), drawing::DrawingAppError);
+    EXPECT_THROW(app.AddDocument(drawing::Sheet::Worm, ""), drawing::DrawingAppError);
     app.Connect();  // starts afresh
     EXPECT_NO_THROW(app.Quit());
 }
@@ -44,7 +44,7 @@ TEST(BuiltInDrawingApp, MissingTemplateAndNoDocument) {
     app.Connect();
     EXPECT_THROW(app.SendCommand("_.line\r"), drawing::DrawingAppError);
     try {
-        app.AddDocument("/missing/dir/tarnelo.dxf");
+        app.AddDocument(drawing::Sheet::WormWheel, "/missing/dir/tarnelo.dxf");
         FAIL();
     } catch (const drawing::DrawingAppError& e) {
         EXPECT_NE(std::string(e.what()).find("/missing/dir/tarnelo.dxf"), std::string::npos);

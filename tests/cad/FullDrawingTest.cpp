@@ -102,7 +102,7 @@ TEST(FullDrawing, ExportedFilesAndAuditedDxf) {
     OffscreenGui gui;
     BuiltInDrawingApp app;
     app.Connect();
-    app.AddDocument(TARNELO_TEMPLATE);
+    app.AddDocument(drawing::Sheet::WormWheel, "");
     app.SendCommand(StartDesignText());
     EXPECT_TRUE(app.ActiveDocument()->rejected.empty());
     std::ptrdiff_t files = 0;

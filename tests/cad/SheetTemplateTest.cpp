@@ -1,5 +1,6 @@
-// The sheet template: the shipped file is the sheet in code, it has the layers the command text
-// uses, and every fixed text point of the title block and the parameter table lies in a cell.
+// The sheet template: the shipped files are the sheets in code (a start for a user's own
+// template), it has the layers the command text uses, and every fixed text point of the title
+// block and the parameter table lies in a cell.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,12 +15,18 @@
 namespace tarnelo::cad {
 namespace {
 
-TEST(SheetTemplate, ShippedFileIsTheSheetInCode) {
-    std::ifstream in(TARNELO_TEMPLATE, std::ios::binary);
-    std::stringstream shipped;
-    shipped << in.rdbuf();
-    EXPECT_EQ(shipped.str(), DxfText(MakeSheetTemplate()))
-        << "resources/tarnelo.dxf is stale: cmake --build <dir> --target make_template and run it";
+TEST(SheetTemplate, ShippedFilesAreTheSheetsInCode) {
+    const struct {
+        const char* file;
+        Drawing sheet;
+    } sheets[] = {{TARNELO_TEMPLATE, MakeSheetTemplate()}, {TARNELO_WORM_TEMPLATE, MakeWormSheetTemplate()}};
+    for (const auto& [file, sheet] : sheets) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream shipped;
+        shipped << in.rdbuf();
+        EXPECT_EQ(shipped.str(), DxfText(sheet))
+            << file << " is stale: cmake --build <dir> --target make_template and run it";
+    }
 }
 
 TEST(SheetTemplate, LoadsWithLayersAndDimensionSettings) {

@@ -1,4 +1,5 @@
 // Tests of the drawing command and the close command: order of the calls, errors, enabling.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "RecordingDrawingApp.h"
@@ -121,10 +122,20 @@ TEST(Button3Click, QuitsAndReportsARefusal) {
     EXPECT_EQ(form.messages[0].kind, calc::MessageKind::Error);
 }
 
-TEST(TemplatePath, BesideTheExecutable) {
-    EXPECT_EQ(TemplatePath("/opt/tarnelo"), "/opt/tarnelo/tarnelo.dxf");
-    EXPECT_EQ(TemplatePath("/opt/tarnelo/"), "/opt/tarnelo/tarnelo.dxf");
-    EXPECT_FALSE(ExecutableDirectory().empty());
+// Without the variables the built-in sheets (empty paths); with them, the user's files.
+TEST(SheetTemplates, FromTheEnvironment) {
+    unsetenv("TARNELO_TEMPLATE");
+    unsetenv("TARNELO_WORM_TEMPLATE");
+    SheetTemplates none = SheetTemplates::FromEnvironment();
+    EXPECT_EQ(none.wheel, "");
+    EXPECT_EQ(none.worm, "");
+    setenv("TARNELO_TEMPLATE", "/home/a/wheel.dxf", 1);
+    setenv("TARNELO_WORM_TEMPLATE", "/home/a/worm.dxf", 1);
+    SheetTemplates own = SheetTemplates::FromEnvironment();
+    unsetenv("TARNELO_TEMPLATE");
+    unsetenv("TARNELO_WORM_TEMPLATE");
+    EXPECT_EQ(own.wheel, "/home/a/wheel.dxf");
+    EXPECT_EQ(own.worm, "/home/a/worm.dxf");
 }
 
 TEST(DrawingSummary, FieldsSizesAndPoints) {

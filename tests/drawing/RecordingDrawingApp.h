@@ -11,7 +11,8 @@ namespace tarnelo::drawing {
 
 class RecordingDrawingApp : public DrawingApp {
 public:
-    // Every call in order: "Connect", "SetVisible(1)", "AddDocument(<path>)", "SendCommand",
+    // Every call in order: "Connect", "SetVisible(1)", "AddDocument(<path>)" (a
+    // built-in sheet: "AddDocument(wheel sheet)" or "AddDocument(worm sheet)"), "SendCommand",
     // "Quit". A refused call is recorded too.
     std::vector<std::string> calls;
     // The texts sent, one per SendCommand.
@@ -27,8 +28,9 @@ public:
     void SetVisible(bool visible) override {
         Record("SetVisible", visible ? "SetVisible(1)" : "SetVisible(0)");
     }
-    void AddDocument(const std::string& templatePath) override {
-        Record("AddDocument", "AddDocument(" + templatePath + ")");
+    void AddDocument(Sheet sheet, const std::string& templatePath) override {
+        const char* builtIn = sheet == Sheet::Worm ? "worm sheet" : "wheel sheet";
+        Record("AddDocument", "AddDocument(" + (templatePath.empty() ? builtIn : templatePath) + ")");
     }
     void SendCommand(const std::string& text) override {
         Record("SendCommand", "SendCommand");
