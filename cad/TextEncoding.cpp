@@ -1,8 +1,14 @@
 // Windows-1251 <-> UTF-8 with the DXF escape \U+XXXX for the rest.
 #include "cad/TextEncoding.h"
 
+#include <iconv.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "calc/SafeText.h"
 #include "drawing/TextMetrics.h"
@@ -10,19 +16,43 @@
 namespace tarnelo::cad {
 namespace {
 
-// Upper half of Windows-1251 (0x98 is unassigned).
-constexpr std::array<char16_t, 64> kHigh{
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+using UpperHalf = std::array<char32_t, 128>;
+
+// The code points of bytes 0x80..0xFF as glibc's iconv reads Windows-1251; a byte it rejects
+// (0x98, unassigned) is U+FFFD.
+UpperHalf ReadUpperHalf() {
+    iconv_t cd = iconv_open("UTF-32BE", "CP1251");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("iconv cannot convert from CP1251 to UTF-32BE: ") +
+                                 std::strerror(errno));
+    UpperHalf table{};
+    for (int i = 0; i < 128; ++i) {
+        char in = static_cast<char>(0x80 + i);
+        unsigned char out[8] = {};
+        char* inPtr = &in;
+        char* outPtr = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        if (r == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) {
+            table[i] = 0xFFFD;
+            continue;
+        }
+        table[i] = static_cast<char32_t>(out[0]) << 24 | static_cast<char32_t>(out[1]) << 16 |
+                   static_cast<char32_t>(out[2]) << 8 | static_cast<char32_t>(out[3]);
+    }
+    iconv_close(cd);
+    return table;
+}
+
+const UpperHalf& High() {
+    static const UpperHalf table = ReadUpperHalf();  // built once, thread-safe
+    return table;
+}
 
 char32_t FromByte(unsigned char b) {
     if (b < 0x80) return b;
-    if (b >= 0xC0) return 0x0410 + (b - 0xC0);
-    return kHigh[b - 0x80];
+    return High()[b - 0x80];
 }
 
 }  // namespace
@@ -43,8 +73,9 @@ std::string Utf8ToDxf1251(std::string_view utf8) {
         }
         int byte = -1;
         if (c >= 0x0410 && c <= 0x044F) byte = 0xC0 + static_cast<int>(c - 0x0410);
-        for (int i = 0; byte < 0 && i < 64; ++i)
-            if (kHigh[i] == c && c != 0xFFFD) byte = 0x80 + i;
+        const UpperHalf& high = High();
+        for (int i = 0; byte < 0 && c != 0xFFFD && i < 128; ++i)
+            if (high[i] == c) byte = 0x80 + i;
         if (byte >= 0) {
             out.push_back(static_cast<char>(byte));
         } else {

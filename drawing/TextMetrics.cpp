@@ -1,5 +1,7 @@
 // Advance widths of DejaVu Sans Condensed Oblique (font units of 2048 per em, capitals 1493
-// high), taken from the font file for the characters a drawing uses.
+// high), taken from the font file for the characters a drawing uses. The drawing library links
+// no font library; tests/drawing/FontAdvanceTest.cpp checks every value of these tables, the em
+// and the cap height against the font file the program ships with.
 #include "drawing/TextMetrics.h"
 
 #include <algorithm>
@@ -29,7 +31,9 @@ constexpr std::array<short, 96> kCyrillicAdvance{
     1170, 1013, 1073, 1090, 1575, 1090, 1254, 1089, 1686, 1736, 1302, 1455, 1086, 1011, 1551, 1108,
     1134, 1134, 1152, 968,  1011, 960,  512,  512,  512,  1663, 1656, 1201, 1113, 1197, 1090, 1205};
 
-int Advance(char32_t c) {
+}  // namespace
+
+int AdvanceUnits(char32_t c) {
     if (c >= 0x20 && c < 0x7f) return kAsciiAdvance[c - 0x20];
     if (c >= 0x400 && c < 0x460) return kCyrillicAdvance[c - 0x400];
     switch (c) {
@@ -45,8 +49,6 @@ int Advance(char32_t c) {
             return kDefaultAdvance;
     }
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
@@ -152,16 +154,16 @@ HeadAdvances HeadAdvancesOf(std::string_view text) {
         const char* sub = text[i] == '%' && i + 2 < n && text[i + 1] == '%' ? CodeCharacter(text[i + 2]) : nullptr;
         if (sub) {
             // A head that ends inside the code reads its "%" signs as they are.
-            heads.units[i + 1] = units + Advance('%');
-            heads.units[i + 2] = units + 2 * Advance('%');
+            heads.units[i + 1] = units + AdvanceUnits('%');
+            heads.units[i + 2] = units + 2 * AdvanceUnits('%');
             heads.inCode[i + 1] = heads.inCode[i + 2] = true;
-            units += Advance(DecodeUtf8(sub).front());
+            units += AdvanceUnits(DecodeUtf8(sub).front());
             i += 3;
         } else {
             const auto b = static_cast<unsigned char>(text[i]);
             const std::size_t length = std::min<std::size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, n - i);
             for (std::size_t k = 1; k < length; ++k) heads.units[i + k] = units;  // not a boundary
-            units += Advance(DecodeUtf8(text.substr(i, length)).front());
+            units += AdvanceUnits(DecodeUtf8(text.substr(i, length)).front());
             i += length;
         }
         heads.units[i] = units;
@@ -175,7 +177,7 @@ double WidthOfUnits(double units, double height, double widthFactor) {
 
 double TextWidth(std::string_view utf8, double height, double widthFactor) {
     double units = 0;
-    for (char32_t c : DecodeUtf8(utf8)) units += Advance(c);
+    for (char32_t c : DecodeUtf8(utf8)) units += AdvanceUnits(c);
     return WidthOfUnits(units, height, widthFactor);
 }
 

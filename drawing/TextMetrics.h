@@ -32,6 +32,10 @@ struct HeadAdvances {
 };
 HeadAdvances HeadAdvancesOf(std::string_view utf8);
 
+// Advance width of one character in font units (2048 per em); a character the table lacks is as
+// wide as a digit.
+int AdvanceUnits(char32_t c);
+
 // TextWidth of a text whose advances add up to `units` font units.
 double WidthOfUnits(double units, double height, double widthFactor = 1);
 

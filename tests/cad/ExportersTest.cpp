@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <string>
+#include <utility>
 
 #include "cad/CommandInterpreter.h"
 #include "cad/Exporters.h"
@@ -28,6 +29,22 @@ TEST(Exporters, DxfTextsInTheCodePageOfEveryReader) {
     EXPECT_EQ(Utf8ToDxf1251("x = \u22120,5"), "x = -0,5");
     EXPECT_EQ(Utf8ToDxf1251("\u0417\u0431 \u03C3"), "\xC7\xE1 \\U+03C3");
     EXPECT_EQ(Dxf1251ToUtf8("\xC7\xE1 \\U+03C3"), "\u0417\u0431 \u03C3");
+}
+
+// Every byte of the upper half reads as its code-page character and is written back as the same
+// byte; 0x98 has no character and reads as U+FFFD, which goes out escaped.
+TEST(Exporters, EveryUpperHalfByteOfTheCodePageRoundTrips) {
+    const std::pair<char, const char*> known[] = {
+        {'\x80', "\u0402"}, {'\x88', "\u20AC"}, {'\x98', "\uFFFD"}, {'\xA0', "\u00A0"},
+        {'\xA8', "\u0401"}, {'\xB9', "\u2116"}, {'\xC0', "\u0410"}, {'\xFF', "\u044F"}};
+    for (const auto& [byte, utf8] : known)
+        EXPECT_EQ(Dxf1251ToUtf8(std::string(1, byte)), utf8) << std::hex << int(byte & 0xFF);
+    EXPECT_EQ(Utf8ToDxf1251("\uFFFD"), "\\U+FFFD");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        if (b == 0x98) continue;
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToDxf1251(Dxf1251ToUtf8(byte)), byte) << std::hex << b;
+    }
 }
 
 TEST(Exporters, SheetInMillimetresInEveryFormat) {
