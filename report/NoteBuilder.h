@@ -12,6 +12,7 @@
 
 #include "CalculationNote.h"
 #include "calc/NumberForms.h"
+#include "calc/Quantities.h"
 #include "calc/ResultLabels.h"
 
 namespace tarnelo::report::note {
@@ -64,6 +65,19 @@ public:
         std::string line(formula);
         if (!numbers.empty()) line += " = " + numbers;
         Formula(line + ResultEnd(value, unit));
+    }
+
+    // The result of a quantity of the table, its words, symbol and unit taken from its row:
+    // "symbol = formula = numbers = value unit", `formula` the right-hand side ("d_{1} − 2,4·m";
+    // empty: none). `aside` follows the words ("(округлено до цілого)").
+    void Result(double S::*field, std::string_view formula, const std::string& numbers,
+                std::string_view aside = {}) {
+        const calc::Quantity& row = calc::QuantityOf(field);
+        std::string what(row.words);
+        if (!aside.empty()) what += " " + std::string(aside);
+        std::string line(row.symbol);
+        if (!formula.empty()) line += " = " + std::string(formula);
+        Result(what, line, numbers, V(field), row.unit);
     }
 
     // "= value unit." held together on one line (no-break spaces), the degree sign close up.

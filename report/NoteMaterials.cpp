@@ -121,7 +121,8 @@ void Materials(NoteBuilder& b, const DesignState& s) {
             "Для вінця з безолов'яної бронзи або чавуну допустиме контактне напруження не "
             "залежить від числа циклів:",
             true);
-        b.Formula("[σ]_{H} = [σ]_{H0}" + NoteBuilder::ResultEnd(b.V(&S::SigmaHAllowEstimate), "МПа"));
+        b.Formula("[σ]_{H} = [σ]_{H0}" +
+                  NoteBuilder::ResultEnd(b.V(&S::SigmaHAllowEstimate), "МПа"));
     }
 
     if (s.BendingBasis != calc::kBendingOfTeeth) {
@@ -130,8 +131,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
                    LawText(calc::kBendingLifeLaw, b.P(&S::NFE2)),
                    calc::LifeFactorOf(calc::kBendingLifeLaw, s.NFE2), s.KFL, "K_{FL}",
                    calc::kBendingLifeFactorRange);
-        b.Result("Допустиме напруження згину", "[σ]_{F} = [σ]_{F0}·K_{FL}",
-                 b.P(&S::SigmaF0) + "·" + b.P(&S::KFL), b.V(&S::SigmaFAllow), "МПа");
+        b.Result(&S::SigmaFAllow, "[σ]_{F0}·K_{FL}", b.P(&S::SigmaF0) + "·" + b.P(&S::KFL));
     } else {
         b.Paragraph(
             "Допустиме напруження згину прийнято для зубців колеса без коефіцієнта довговічності:",

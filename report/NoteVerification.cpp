@@ -26,9 +26,8 @@ void Verification(NoteBuilder& b, const DesignState& s) {
     b.Section("Перевірочний розрахунок зубців колеса");
     const std::string k = b.P(&S::KLoad);
     b.Result(
-        "Розрахункове контактне напруження", "σ_{H} = (480/d_{2})·(T_{2}·K·10^{3}/d_{1})^{1/2}",
-        "(480/" + b.P(&S::D2) + ")·(" + b.P(&S::T2) + "·" + k + "·1000/" + b.P(&S::D1) + ")^{1/2}",
-        b.V(&S::SigmaH), "МПа");
+        &S::SigmaH, "(480/d_{2})·(T_{2}·K·10^{3}/d_{1})^{1/2}",
+        "(480/" + b.P(&S::D2) + ")·(" + b.P(&S::T2) + "·" + k + "·1000/" + b.P(&S::D1) + ")^{1/2}");
     const double low = calc::kContactStressBand.low * s.SigmaHAllow;
     const double high = calc::kContactStressBand.high * s.SigmaHAllow;
     b.Paragraph("Умова: 0,85·[σ]_{H} ≤ σ_{H} ≤ 1,03·[σ]_{H}, тобто " +
@@ -37,10 +36,8 @@ void Verification(NoteBuilder& b, const DesignState& s) {
                 " МПа; σ_{H} = " + b.V(&S::SigmaH) + " МПа.");
     Conclusion(b, s, calc::Verdict::ContactFatigue);
 
-    b.Result("Контактне напруження при максимальному навантаженні",
-             "σ_{Hmax} = σ_{H}·(T_{2max}/T_{2})^{1/2}",
-             b.P(&S::SigmaH) + "·(" + b.P(&S::T2max) + "/" + b.P(&S::T2) + ")^{1/2}",
-             b.V(&S::SigmaHmax), "МПа");
+    b.Result(&S::SigmaHmax, "σ_{H}·(T_{2max}/T_{2})^{1/2}",
+             b.P(&S::SigmaH) + "·(" + b.P(&S::T2max) + "/" + b.P(&S::T2) + ")^{1/2}");
     b.Paragraph("Умова: " +
                 Compared("σ_{Hmax} = " + b.V(&S::SigmaHmax), !(s.SigmaHmax > s.SigmaHmaxAllow),
                          "[σ]_{Hmax} = " + b.V(&S::SigmaHmaxAllow)) +
@@ -49,18 +46,17 @@ void Verification(NoteBuilder& b, const DesignState& s) {
 
     b.Paragraph("Коефіцієнт форми зуба колеса за еквівалентним числом зубців z_{v2} = " +
                 b.V(&S::Zv2) + ": Y_{F2} = " + b.V(&S::YF2) + ".");
-    b.Result("Напруження згину в зубцях колеса", "σ_{F} = 0,7·Y_{F2}·F_{t2}·K/(b_{2}·m)",
+    b.Result(&S::SigmaF, "0,7·Y_{F2}·F_{t2}·K/(b_{2}·m)",
              "0,7·" + b.P(&S::YF2) + "·" + b.P(&S::Ft2) + "·" + k + "/(" + b.P(&S::B2) + "·" +
-                 b.P(&S::M) + ")",
-             b.V(&S::SigmaF), "МПа");
+                 b.P(&S::M) + ")");
     b.Paragraph("Умова: " +
                 Compared("σ_{F} = " + b.V(&S::SigmaF), !(s.SigmaF > s.SigmaFAllow),
                          "[σ]_{F} = " + b.V(&S::SigmaFAllow)) +
                 " МПа.");
     Conclusion(b, s, calc::Verdict::BendingFatigue);
 
-    b.Result("Напруження згину при максимальному навантаженні", "σ_{Fmax} = σ_{F}·T_{2max}/T_{2}",
-             b.P(&S::SigmaF) + "·" + b.P(&S::T2max) + "/" + b.P(&S::T2), b.V(&S::SigmaFmax), "МПа");
+    b.Result(&S::SigmaFmax, "σ_{F}·T_{2max}/T_{2}",
+             b.P(&S::SigmaF) + "·" + b.P(&S::T2max) + "/" + b.P(&S::T2));
     b.Paragraph("Умова: " +
                 Compared("σ_{Fmax} = " + b.V(&S::SigmaFmax), !(s.SigmaFmax > s.SigmaFmaxAllow),
                          "[σ]_{Fmax} = " + b.V(&S::SigmaFmaxAllow)) +
@@ -68,28 +64,23 @@ void Verification(NoteBuilder& b, const DesignState& s) {
     Conclusion(b, s, calc::Verdict::BendingPeak);
 
     b.Paragraph("Перевірка черв'яка на жорсткість.", true);
-    b.Result("Рівнодійна колової і радіальної сил на черв'яку",
-             "F = (F_{t1}^{2} + F_{r}^{2})^{1/2}",
-             "(" + b.P(&S::Ft1) + "^{2} + " + b.P(&S::Fr) + "^{2})^{1/2}", b.V(&S::FWorm), "Н");
-    b.Result("Осьовий момент інерції перерізу черв'яка", "I_{0} = π·d_{f1}^{4}/64",
-             "π·" + b.P(&S::Df1) + "^{4}/64", b.V(&S::I0), "мм^{4}");
-    b.Result("Відстань між опорами черв'яка", "l = 0,8·d_{2}", "0,8·" + b.P(&S::D2),
-             b.V(&S::SupportSpan), "мм");
-    b.Result("Стрілка прогину черв'яка", "y = l^{3}·F/(48·E·I_{0})",
+    b.Result(&S::FWorm, "(F_{t1}^{2} + F_{r}^{2})^{1/2}",
+             "(" + b.P(&S::Ft1) + "^{2} + " + b.P(&S::Fr) + "^{2})^{1/2}");
+    b.Result(&S::I0, "π·d_{f1}^{4}/64", "π·" + b.P(&S::Df1) + "^{4}/64");
+    b.Result(&S::SupportSpan, "0,8·d_{2}", "0,8·" + b.P(&S::D2));
+    b.Result(&S::Deflection, "l^{3}·F/(48·E·I_{0})",
              b.P(&S::SupportSpan) + "^{3}·" + b.P(&S::FWorm) + "/(48·" + b.P(&S::ESteel) + "·" +
-                 b.P(&S::I0) + ")",
-             b.V(&S::Deflection), "мм");
-    b.Result("Допустима стрілка прогину", "[y] = 0,01·m", "0,01·" + b.P(&S::M),
-             b.V(&S::DeflectionAllow), "мм");
+                 b.P(&S::I0) + ")");
+    b.Result(&S::DeflectionAllow, "0,01·m", "0,01·" + b.P(&S::M));
     b.Paragraph("Умова: " +
                 Compared("y = " + b.V(&S::Deflection), !(s.Deflection > s.DeflectionAllow),
                          "[y] = " + b.V(&S::DeflectionAllow)) +
                 " мм.");
     Conclusion(b, s, calc::Verdict::Stiffness);
 
-    b.Result(
-        "Найбільший діаметр колеса (округлено до цілого)", "d_{aM2} = d_{a2} + 6·m/(z_{1} + 2)",
-        b.P(&S::Da2) + " + 6·" + b.P(&S::M) + "/(" + b.I(&S::Z1) + " + 2)", b.V(&S::DaM2), "мм");
+    b.Result(&S::DaM2, "d_{a2} + 6·m/(z_{1} + 2)",
+             b.P(&S::Da2) + " + 6·" + b.P(&S::M) + "/(" + b.I(&S::Z1) + " + 2)",
+             "(округлено до цілого)");
 }
 
 void DesignChecks(NoteBuilder& b, const DesignState& s) {
