@@ -21,10 +21,8 @@ void LoadParameters(NoteBuilder& b, const DesignState& s) {
     b.Result(&S::T2, "P_{2}·10^{3}/ω_{2}", b.P(&S::P2) + "·1000/" + b.P(&S::W2));
     b.Result(&S::T2max, "p·T_{2}/100", b.P(&S::OverloadPercent) + "·" + b.P(&S::T2) + "/100");
     const std::string factor = calc::NumberText(calc::kSlidingSpeedEstimateFactor);
-    b.Result("Очікувана швидкість ковзання в зачепленні",
-             "V_{s}' = " + factor + "·ω_{2}·u·T_{2}^{1/3}/10^{3}",
-             factor + "·" + b.P(&S::W2) + "·" + b.P(&S::U) + "·" + b.P(&S::T2) + "^{1/3}/1000",
-             b.V(&S::VsEstimate), "м/с");
+    b.Result(&S::VsEstimate, factor + "·ω_{2}·u·T_{2}^{1/3}/10^{3}",
+             factor + "·" + b.P(&S::W2) + "·" + b.P(&S::U) + "·" + b.P(&S::T2) + "^{1/3}/1000");
     b.Result(&S::NSum, "1800·ω_{1}·L_{h}/(π·u)",
              "1800·" + b.P(&S::W1) + "·" + b.P(&S::Lh) + "/(π·" + b.P(&S::U) + ")");
     b.Paragraph("Коефіцієнти еквівалентності для режиму навантаження «" + s.LoadModeName +

@@ -17,7 +17,7 @@ namespace tarnelo::report::note {
 
 namespace {
 
-// "0,8·σ_{В}·C_{v}" or "175 − 35·V_{s}'", and the same with the numbers.
+// "0,8·σ_{В}·C_{v}" or "175 − 35·V_{s}′", and the same with the numbers.
 struct FormulaPair {
     std::string symbols;
     std::string numbers;
@@ -44,7 +44,7 @@ FormulaPair ContactBasic(const calc::ContactBase& base, const NoteBuilder& b) {
         return {factor + "·σ_{В}·C_{v}", factor + "·" + b.I(&S::SigmaB) + "·" + b.P(&S::Cv)};
     }
     const std::string a = calc::NumberText(base.constant), k = calc::NumberText(base.perSpeed);
-    return {a + " − " + k + "·V_{s}'", a + " − " + k + "·" + b.P(&S::VsEstimate)};
+    return {a + " − " + k + "·V_{s}′", a + " − " + k + "·" + b.P(&S::VsEstimate)};
 }
 
 // "(10^{7}/N_{HE})^{1/8}" of a life-factor law, with the cycles given as symbol or number.
@@ -76,7 +76,7 @@ void Materials(NoteBuilder& b, const DesignState& s) {
     const char* bandText = band == calc::SpeedBand::Low      ? "не більша за 2 м/с"
                            : band == calc::SpeedBand::Middle ? "від 2 до 5 м/с"
                                                              : "більша за 5 м/с";
-    b.Paragraph("Очікувана швидкість ковзання V_{s}' = " + b.V(&S::VsEstimate) + " м/с " +
+    b.Paragraph("Очікувана швидкість ковзання V_{s}′ = " + b.V(&S::VsEstimate) + " м/с " +
                 bandText + ": для вінця колеса обрано " + s.WheelMaterial +
                 (s.CastingMethod.empty() ? std::string() : ", відливання " + s.CastingMethod) +
                 "; черв'як – " + s.WormMaterial + ", " + s.HeatTreatment + ", твердість " +
@@ -91,15 +91,12 @@ void Materials(NoteBuilder& b, const DesignState& s) {
     const bool reversing = s.DriveKind == calc::kReversing;
     const FormulaPair bending =
         BendingBasic(reversing ? stresses.bendingReversing : stresses.bendingNonReversing, b);
-    b.Result(std::string("Основне допустиме напруження згину (") +
-                 (reversing ? "реверсивна" : "нереверсивна") + " передача)",
-             "[σ]_{F0} = " + bending.symbols, bending.numbers, b.V(&S::SigmaF0), "МПа");
+    b.Result(&S::SigmaF0, bending.symbols, bending.numbers,
+             std::string("(") + (reversing ? "реверсивна" : "нереверсивна") + " передача)");
     const FormulaPair contactLimit = OfStrength(stresses.contactLimit, b);
-    b.Result("Граничне допустиме контактне напруження", "[σ]_{Hmax} = " + contactLimit.symbols,
-             contactLimit.numbers, b.V(&S::SigmaHmaxAllow), "МПа");
+    b.Result(&S::SigmaHmaxAllow, contactLimit.symbols, contactLimit.numbers);
     const FormulaPair bendingLimit = OfStrength(stresses.bendingLimit, b);
-    b.Result("Граничне допустиме напруження згину", "[σ]_{Fmax} = " + bendingLimit.symbols,
-             bendingLimit.numbers, b.V(&S::SigmaFmaxAllow), "МПа");
+    b.Result(&S::SigmaFmaxAllow, bendingLimit.symbols, bendingLimit.numbers);
 
     const bool hard = calc::IsHardWorm(s.WormHardness, s.WormHardnessUnit);
     const FormulaPair contact =

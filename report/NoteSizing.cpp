@@ -16,10 +16,9 @@ namespace tarnelo::report::note {
 void Sizing(NoteBuilder& b, const DesignState& s) {
     b.Section("Проектний розрахунок передачі");
     const std::string factor = calc::NumberText(calc::kCentreDistanceFactor);
-    b.Result("Мінімальна міжосьова відстань з умови контактної витривалості",
-             "a_{w min} = " + factor + "·(10^{3}·T_{2}/[σ]_{H}^{2})^{1/3}",
+    b.Result(&S::AwMin, factor + "·(10^{3}·T_{2}/[σ]_{H}^{2})^{1/3}",
              factor + "·(1000·" + b.P(&S::T2) + "/" + b.P(&S::SigmaHAllowEstimate) + "^{2})^{1/3}",
-             b.V(&S::AwMin), "мм");
+             "з умови контактної витривалості");
     const std::string lastAw(calc::kCentreDistanceSeries.back());
     if (s.AwMin > calc::ParseNumber(lastAw).value_or(0)) {
         b.Paragraph(
@@ -31,9 +30,8 @@ void Sizing(NoteBuilder& b, const DesignState& s) {
         b.Paragraph("За стандартним рядом (ГОСТ 2144) приймаємо a_{w} = " + b.V(&S::AwStd) +
                     " мм.");
     }
-    b.Result("Розрахунковий модуль", "m = k_{m}·a_{w}/z_{2}",
-             b.P(&S::ModuleCoef) + "·" + b.P(&S::AwStd) + "/" + Put(s.Z2ForModule), b.V(&S::MCalc),
-             "мм");
+    b.Result(&S::MCalc, "k_{m}·a_{w}/z_{2}",
+             b.P(&S::ModuleCoef) + "·" + b.P(&S::AwStd) + "/" + Put(s.Z2ForModule));
     const std::string lastModule(calc::kModuleSeries.back());
     if (s.MCalc > calc::ParseNumber(lastModule).value_or(0)) {
         b.Paragraph(
@@ -44,8 +42,7 @@ void Sizing(NoteBuilder& b, const DesignState& s) {
     }
     b.Result(&S::Z2, "z_{1}·u", b.I(&S::Z1) + "·" + b.P(&S::U), "(ціле)");
     const std::string perTooth = calc::NumberText(calc::kMinWormCoefPerTooth);
-    b.Result("Мінімальний коефіцієнт діаметра черв'яка", "q_{min} = " + perTooth + "·z_{2}",
-             perTooth + "·" + b.P(&S::Z2), b.V(&S::QMin), "");
+    b.Result(&S::QMin, perTooth + "·z_{2}", perTooth + "·" + b.P(&S::Z2));
     b.Paragraph("Приймаємо коефіцієнт діаметра черв'яка q = " + b.V(&S::QAccepted) + ".");
     b.Result(&S::UActual, "z_{2}/z_{1}", b.P(&S::Z2) + "/" + b.I(&S::Z1));
     b.Result(&S::X, "a_{w}/m − (z_{2} + q)/2",
@@ -73,20 +70,17 @@ void Geometry(NoteBuilder& b, const DesignState& s) {
         if (s.Z1 < row.threadsFrom || s.Z1 > row.threadsTo) continue;
         const std::string perAw = calc::NumberText(row.rimWidthPerAw),
                           perTip = calc::NumberText(row.maxRimWidthPerTip);
-        b.Result("Ширина вінця колеса (z₁ = " + b.I(&S::Z1) +
-                     "), не більша за ту, яку охоплюють витки черв'яка",
-                 "b_{2} = min(" + perAw + "·a_{w}; " + perTip + "·d_{a1})",
+        b.Result(&S::B2, "min(" + perAw + "·a_{w}; " + perTip + "·d_{a1})",
                  "min(" + perAw + "·" + b.P(&S::Aw) + "; " + perTip + "·" + b.P(&S::Da1) + ")",
-                 b.V(&S::B2), "мм");
+                 "(z₁ = " + b.I(&S::Z1) + "), не більша за ту, яку охоплюють витки черв'яка");
         const calc::WormLengthFactors length = calc::WormLengthFor(s.Z1, s.X, s.Z2);
         const std::string perTooth = calc::NumberText(length.perTooth),
                           base = calc::NumberText(length.base);
         const std::string grinding = calc::NumberText(calc::GrindingAllowance(s.M));
-        b.Result("Довжина нарізаної частини черв'яка (x = " + x + "), з припуском Δ = " + grinding +
-                     " мм на вихід шліфувального круга",
-                 "b_{1} = (" + base + " + " + perTooth + "·z_{2})·m + Δ",
-                 "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m + " + " + grinding,
-                 b.V(&S::B1), "мм");
+        b.Result(
+            &S::B1, "(" + base + " + " + perTooth + "·z_{2})·m + Δ",
+            "(" + base + " + " + perTooth + "·" + b.P(&S::Z2) + ")·" + m + " + " + grinding,
+            "(x = " + x + "), з припуском Δ = " + grinding + " мм на вихід шліфувального круга");
         break;
     }
     b.Result(&S::Ha, "m", "");
@@ -108,7 +102,7 @@ void ContactAtActualSpeed(NoteBuilder& b, const DesignState& s) {
     const bool hard = calc::IsHardWorm(s.WormHardness, s.WormHardnessUnit);
     const calc::ContactBase& base = hard ? stresses.contactHardWorm : stresses.contactSoftWorm;
     b.Paragraph("Допустиме контактне напруження за фактичною швидкістю ковзання V_{s} = " +
-                b.V(&S::Vs) + " м/с (за очікуваною V_{s}' = " + b.V(&S::VsEstimate) +
+                b.V(&S::Vs) + " м/с (за очікуваною V_{s}′ = " + b.V(&S::VsEstimate) +
                 " м/с було [σ]_{H} = " + b.V(&S::SigmaHAllowEstimate) + " МПа).");
     if (base.ofUltimate != 0) {
         b.Paragraph(
