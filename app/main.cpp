@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -22,7 +23,7 @@
 #include "app/SplashWindow.h"
 #include "app/Translations.h"
 #include "cad/BuiltInDrawingApp.h"
-#include "drawing/DrawWormWheel.h"
+#include "drawing/DrawingApp.h"
 
 namespace {
 

@@ -1,20 +1,10 @@
 // The drawing of the worm wheel in its order: geometry, link, document, one text sent once.
 #include "DrawWormWheel.h"
 
-#include <cstdlib>
-
 #include "Annotations.h"
 #include "DrawingScript.h"
 
 namespace tarnelo::drawing {
-
-SheetTemplates SheetTemplates::FromEnvironment() {
-    const auto path = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    return {.wheel = path("TARNELO_TEMPLATE"), .worm = path("TARNELO_WORM_TEMPLATE")};
-}
 
 std::string BuildDrawingText(const calc::DesignState& s, const WheelDrawing& w,
                              const std::vector<std::string>& requirementLines) {

@@ -1,9 +1,7 @@
 // The drawing of the worm wheel from start to end: geometry, then the drawing application.
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "DrawingApp.h"

@@ -1,6 +1,7 @@
 // The link to the drawing application: the calls the drawing command makes, in its order.
 #pragma once
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,13 @@ struct SheetTemplates {
     std::string wheel;
     std::string worm;
 
-    static SheetTemplates FromEnvironment();
+    static SheetTemplates FromEnvironment() {
+        const auto path = [](const char* name) {
+            const char* value = std::getenv(name);
+            return std::string(value ? value : "");
+        };
+        return {.wheel = path("TARNELO_TEMPLATE"), .worm = path("TARNELO_WORM_TEMPLATE")};
+    }
 };
 
 // The program's own drawing application: documents made from a sheet, command texts run on the

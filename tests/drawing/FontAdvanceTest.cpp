@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/OffscreenGui.h"
 #include "drawing/TextMetrics.h"
 
 namespace tarnelo::drawing {
@@ -23,16 +23,8 @@ namespace {
 constexpr const char* kFontPath =
     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Oblique.ttf";
 
-QGuiApplication& FontTestGui() {
-    static int argc = 3;
-    static char name[] = "drawing_tests", option[] = "-platform", platform[] = "offscreen";
-    static char* argv[] = {name, option, platform, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 QRawFont DrawingFont() {
-    FontTestGui();
+    static const cad::OffscreenGui gui;  // QRawFont needs a QGuiApplication
     return QRawFont(QString::fromLatin1(kFontPath), 2048, QFont::PreferNoHinting);
 }
 
