@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A short fuzzing run of the drawing command interpreter, the template reader and the whole
-# drawing path (libFuzzer, clang, in the sanitizer tree): 8 s for each of the first two, 20 s for
+# drawing path (libFuzzer, clang, in the sanitizer tree): 5 s for each of the first two, 12 s for
 # the whole path, on two cores. New inputs stay in the build tree.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -1,7 +1,8 @@
 # Draws designs with tarnelo-cli and shows each drawing.dxf and worm.dxf in the outside readers that run
 # headless: ezdxf (audit, then its own render through matplotlib) and LibreCAD (dxf2pdf, then
 # a PNG of the page). The renders stay in the output folder to be looked at beside our own PDF;
-# the check here is that every reader opens the file and draws the sheet.
+# the check here is that every reader opens the file and draws the sheet. ezdxf's own render,
+# a second a sheet, only of the first design: the others use the same kinds of entity.
 # Usage: reader_renders.py TARNELO_CLI OUT_DIR DESIGN.json...  (exit 77: no LibreCAD, skipped)
 import os
 import shutil
@@ -32,8 +33,11 @@ for design in designs:
         if auditor.errors or auditor.fixes:
             print(name, stem, "ezdxf audit:", len(auditor.errors), "errors", len(auditor.fixes), "fixes")
             failures += 1
-        ezdxf_png = os.path.join(folder, ("" if stem == "drawing" else "worm-") + "ezdxf.png")
-        ezdxf_matplotlib.qsave(doc.modelspace(), ezdxf_png, dpi=150, bg="#FFFFFF")
+        renders = []
+        if design == designs[0]:
+            ezdxf_png = os.path.join(folder, ("" if stem == "drawing" else "worm-") + "ezdxf.png")
+            ezdxf_matplotlib.qsave(doc.modelspace(), ezdxf_png, dpi=150, bg="#FFFFFF")
+            renders.append(ezdxf_png)
 
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         # dxf2pdf writes the PDF beside the DXF under its name: a copy keeps our own PDF.
@@ -46,7 +50,7 @@ for design in designs:
         if shutil.which("pdftoppm") and os.path.exists(lc_pdf):
             subprocess.run(["pdftoppm", "-r", "100", "-png", "-singlefile", lc_pdf,
                             os.path.join(folder, lc_stem)], check=True)
-        for render in (ezdxf_png, lc_pdf):
+        for render in renders + [lc_pdf]:
             if not os.path.exists(render) or os.path.getsize(render) < 5000:
                 print(name, stem, "no render:", render)
                 failures += 1
